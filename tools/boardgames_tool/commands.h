@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Each subcommand of boardgames-tool gets the words after its name and writes to out / err.
+// It returns the process exit code.
+namespace tool {
+
+using Args = std::vector<std::string>;
+
+int RunTexts(const Args& args, std::ostream& out, std::ostream& err);
+int RunReversi(const Args& args, std::ostream& out, std::ostream& err);
+int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err);
+int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tool
