@@ -1,0 +1,126 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/platform_services.h"
+#include "engine/task_scheduler.h"
+
+namespace engine {
+
+// Builds the objects of a scene under its root.
+using SceneBuilder = std::function<void(Node& root)>;
+
+// The engine's main loop state: the scene tree (current scene and the objects kept across
+// scenes), the registered scenes, app time, delayed tasks and pointer routing.
+//
+// One frame, in this order (Step):
+//   1. time advances; queued pointer events are delivered;
+//   2. components added since the last frame start (children before their parents);
+//   3. every active component's Update runs, the current scene first, then the kept objects;
+//   4. delayed tasks that are due run;
+//   5. objects and components marked for removal go;
+//   6. a requested scene load happens: kept objects move aside, the scene's objects go (and with
+//      them every task they own), the new scene is built and started, then listeners hear of it.
+// Backends draw after Step.
+class App {
+public:
+    explicit App(PlatformServices services);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    PlatformServices& Services() { return services_; }
+    void LogLine(std::string_view line) { services_.log.Write(line); }
+
+    // --- scenes ---
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // Loads the scene at the end of the current frame. An unknown name keeps the current scene and
+    // writes a log line.
+    void LoadScene(const std::string& name);
+    // Loads a scene at once; for start-up and tools, not for calls from inside a frame.
+    void LoadSceneNow(const std::string& name);
+    const std::string& CurrentSceneName() const { return currentScene_; }
+    Node& SceneRoot() { return *sceneRoot_; }
+    Node& PersistentRoot() { return *persistentRoot_; }
+    // Calls `listener` after every scene load until `owner` is removed.
+    void AddSceneLoadedListener(const Component* owner, std::function<void(const std::string&)> listener);
+
+    // --- time ---
+    double AppTime() const { return appTime_; }
+    float FrameTime() const { return frameTime_; }
+    std::uint64_t FrameCount() const { return frameCount_; }
+
+    // --- tasks ---
+    TaskScheduler& Tasks() { return tasks_; }
+
+    // --- input ---
+    void PointerDown(Vec2 position);
+    void PointerMove(Vec2 position);
+    void PointerUp(Vec2 position);
+    const PointerState& Pointer() const { return pointer_; }
+    // The node that would take a gesture beginning at `position`, or nullptr.
+    Node* HitTest(Vec2 position);
+    // Movement beyond this many logical pixels turns a press into a drag.
+    static constexpr float kDragThreshold = 12.0f;
+
+    // --- the loop ---
+    void Step(float frameTime);
+    // A counter that changes whenever something may look different: a frame whose Update, task
+    // or input did work bumps it. Backends use it (with the draw list) to sleep while idle.
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+
+private:
+    friend class Component;
+    friend class Node;
+    struct SceneListener {
+        const Component* owner;
+        std::function<void(const std::string&)> listener;
+    };
+    struct QueuedPointer {
+        enum Kind { Down, Move, Up } kind;
+        Vec2 position;
+    };
+
+    void DeliverPointer(const QueuedPointer& event);
+    void StartPending();
+    void StartSubtree(Node& node);
+    void UpdateSubtree(Node& node, float frameTime);
+    void SweepRemoved(Node& node);
+    void PerformSceneLoad(const std::string& name);
+    void CollectKept(Node& node, std::vector<std::unique_ptr<Node>>& out);
+    void ForgetComponent(const Component* component);
+    Node* HitTestSubtree(Node& node, Vec2 position);
+
+    PlatformServices services_;
+    TaskScheduler tasks_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::vector<SceneListener> sceneListeners_;
+    std::unique_ptr<Node> sceneRoot_;
+    std::unique_ptr<Node> persistentRoot_;
+    std::string currentScene_;
+    std::optional<std::string> pendingScene_;
+    double appTime_ = 0.0;
+    float frameTime_ = 0.0f;
+    std::uint64_t frameCount_ = 0;
+    std::uint64_t changeStamp_ = 0;
+    bool pendingStarts_ = false;
+
+    PointerState pointer_;
+    std::deque<QueuedPointer> pointerQueue_;
+    Node* gestureTarget_ = nullptr;
+    bool gestureDragging_ = false;
+    Vec2 gestureOrigin_;
+    Vec2 gestureLast_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/asset_text_resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+bool AssetTextResources::IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    for (char c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    }
+    return true;
+}
+
+std::optional<std::string> AssetTextResources::Load(std::string_view name) {
+    if (!IsPlainName(name)) return std::nullopt;
+    for (const char* extension : {".csv", ".txt"}) {
+        const auto path = folder_ / (std::string(name) + extension);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path DefaultAssetsFolder() {
+    if (const char* env = std::getenv("BOARDGAMES_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+            if (std::filesystem::exists(dir / "assets" / "Texts.csv", ec)) return dir / "assets";
+        }
+    }
+    return BOARDGAMES_ASSETS_DIR;
+}
+
+}  // namespace engine

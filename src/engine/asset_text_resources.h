@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform_services.h"
+
+namespace engine {
+
+// Text resources read from the assets folder: the resource "Texts" is the file Texts.csv (or
+// Texts.txt). Names are plain resource names; anything that could leave the folder (a slash, a
+// backslash, "..") is refused.
+class AssetTextResources final : public TextResources {
+public:
+    explicit AssetTextResources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::optional<std::string> Load(std::string_view name) override;
+    static bool IsPlainName(std::string_view name);
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The folder of the app's assets: BOARDGAMES_ASSETS (environment) when set, else the folder next
+// to the executable, else the source tree's.
+std::filesystem::path DefaultAssetsFolder();
+
+}  // namespace engine

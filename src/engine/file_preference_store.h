@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform_services.h"
+#include "engine/preference_store.h"
+
+namespace engine {
+
+// The preference store kept in one text file. A save writes a new file next to the old one and
+// renames it into place, so a crash during a save leaves either the old or the new file.
+//
+// A file that cannot be read is reported in the log and moved aside (to NAME.damaged, or
+// NAME.damaged.N when that exists) so that the next save cannot overwrite what the user had; its
+// keys then yield their defaults.
+//
+// Format: a first line "boardgames-preferences 1", then one line per key:
+//   i <TAB> key <TAB> decimal integer
+//   s <TAB> key <TAB> text
+// with backslash, tab, CR and LF in keys and texts written as \\ \t \r \n.
+class FilePreferenceStore final : public PreferenceStore {
+public:
+    FilePreferenceStore(std::filesystem::path file, Log& log);
+    bool Save() override;
+    const std::filesystem::path& File() const { return file_; }
+    // Where a damaged file was moved, or empty.
+    const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
+
+private:
+    void Load();
+    void SetAside(const std::string& reason);
+
+    std::filesystem::path file_;
+    Log& log_;
+    std::filesystem::path damagedCopy_;
+};
+
+}  // namespace engine

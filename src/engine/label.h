@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// Style shared by the plain and the rich label.
+struct TextStyle {
+    float fontSize = 32.0f;  // logical pixels
+    Color color = Color::Hex(0x2B2B2B);
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+};
+
+// A plain text label. Lines break at CR LF (or LF) and wrap at the object's width.
+class Label : public Component {
+public:
+    Label() = default;
+    explicit Label(std::string initial, TextStyle textStyle = {}) : text(std::move(initial)), style(textStyle) {}
+
+    std::string text;
+    TextStyle style;
+};
+
+}  // namespace engine

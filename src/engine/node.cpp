@@ -1,0 +1,107 @@
+#include "engine/node.h"
+
+#include <algorithm>
+
+#include "engine/app.h"
+
+namespace engine {
+
+Node::Node(App& app, Node* parent, std::string name) : app_(&app), parent_(parent), name_(std::move(name)) {}
+
+Node::~Node() {
+    // Components go before children so an OnDestroy may still look at its object's subtree.
+    for (auto& c : components_) {
+        c->OnDestroy();
+        app_->ForgetComponent(c.get());
+    }
+    components_.clear();
+    children_.clear();
+    if (app_->gestureTarget_ == this) app_->gestureTarget_ = nullptr;
+}
+
+Node& Node::AddChild(std::string name) {
+    children_.push_back(std::make_unique<Node>(*app_, this, std::move(name)));
+    return *children_.back();
+}
+
+int Node::IndexInParent() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Node* next = nullptr;
+        for (const auto& child : current->children_) {
+            if (!child->destroyed_ && child->name_ == part) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Node*>(current);
+}
+
+Node* Node::FindDescendant(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->destroyed_) continue;
+        if (child->name_ == name) return child.get();
+        if (Node* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+void Node::Attach(std::unique_ptr<Component> component) {
+    component->node_ = this;
+    components_.push_back(std::move(component));
+    app_->pendingStarts_ = true;
+}
+
+void Node::RemoveComponent(Component& component) {
+    for (auto& c : components_) {
+        if (c.get() == &component) c->removed_ = true;
+    }
+}
+
+void Node::SetActive(bool active) {
+    if (active && !active_) app_->pendingStarts_ = true;
+    active_ = active;
+}
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->active_ || n->destroyed_) return false;
+    }
+    return true;
+}
+
+Vec3 Node::WorldPosition() const {
+    Vec3 world = localPosition;
+    for (const Node* n = parent_; n; n = n->parent_) world = world + n->localPosition;
+    return world;
+}
+
+Vec3 Node::WorldToParentLocal(Vec3 world) const {
+    Vec3 origin;
+    for (const Node* n = parent_; n; n = n->parent_) origin = origin + n->localPosition;
+    return world - origin;
+}
+
+void Node::SetWorldPosition(Vec3 world) { localPosition = WorldToParentLocal(world); }
+
+Rect Node::WorldRect() const {
+    const Vec3 p = WorldPosition();
+    return Rect{p.x, p.y, size.x, size.y};
+}
+
+}  // namespace engine
