@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/button.h"
+#include "engine/geometry.h"
+#include "engine/image.h"
+#include "engine/label.h"
+#include "engine/node.h"
+
+// Small builders that give every screen the same look. Screens are laid out on the 720×1280
+// logical canvas; a rect is the object's top-left corner in its parent's space and its size.
+namespace ui {
+
+inline constexpr float kCanvasWidth = 720.0f;
+inline constexpr float kCanvasHeight = 1280.0f;
+
+namespace palette {
+inline constexpr engine::Color kInk = engine::Color::Hex(0x2E2A26);
+inline constexpr engine::Color kInkSoft = engine::Color::Hex(0x6B625A);
+inline constexpr engine::Color kOnButton = engine::Color::Hex(0xFFFFFF);
+inline constexpr engine::Color kAccent = engine::Color::Hex(0xE8A33D);
+inline constexpr engine::Color kDim = engine::Color::Hex(0x000000, 0.55f);
+inline constexpr engine::Color kCard = engine::Color::Hex(0xFFF8EE);
+}  // namespace palette
+
+// Text sizes, in logical pixels.
+inline constexpr float kTitleSize = 52.0f;
+inline constexpr float kHeadingSize = 40.0f;
+inline constexpr float kBodySize = 32.0f;
+inline constexpr float kSmallSize = 26.0f;
+
+engine::Node& MakeNode(engine::Node& parent, std::string name, engine::Rect rect);
+
+// An object showing `picture` (or a plain rectangle of `color` when picture is empty).
+engine::Node& MakeImage(engine::Node& parent, std::string name, engine::Rect rect, std::string picture,
+                        engine::Color color = engine::Color::White());
+
+engine::Node& MakeLabel(engine::Node& parent, std::string name, engine::Rect rect, std::string text,
+                        engine::TextStyle style = {});
+
+// A tappable picture.
+engine::Node& MakeButton(engine::Node& parent, std::string name, engine::Rect rect, std::string picture,
+                         std::function<void()> onClick);
+
+// A button with a text label child named "Label" filling it.
+engine::Node& MakeTextButton(engine::Node& parent, std::string name, engine::Rect rect, std::string picture,
+                             std::string text, std::function<void()> onClick, float fontSize = kBodySize);
+
+// A round icon button: the small button background with an icon child named "Icon".
+engine::Node& MakeIconButton(engine::Node& parent, std::string name, engine::Rect rect, std::string icon,
+                             std::function<void()> onClick);
+
+// A modal panel: a full-canvas object named `name` that dims what is beneath and takes every tap
+// (so the board under an open panel gets nothing), holding a card child named "Card" of `cardRect`
+// (in canvas coordinates). Returns the panel object; its card is panel.Find("Card").
+engine::Node& MakeModalPanel(engine::Node& parent, std::string name, engine::Rect cardRect);
+
+}  // namespace ui
