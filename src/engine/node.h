@@ -16,8 +16,8 @@ class App;
 // space (position is the top-left corner relative to the parent's top-left corner).
 //
 // The tree may be walked while components change it: new children and components take part from
-// the next frame, and Destroy / RemoveComponent only mark; the app removes marked objects at the
-// end of the frame, after every Update and delayed task of that frame has run.
+// the next frame, and Destroy / RemoveComponent only mark: a marked object or component gets no
+// further calls, and the app removes it at the end of the frame.
 class Node {
 public:
     Node(App& app, Node* parent, std::string name);
