@@ -69,8 +69,22 @@ void Node::Attach(std::unique_ptr<Component> component) {
 
 void Node::RemoveComponent(Component& component) {
     for (auto& c : components_) {
-        if (c.get() == &component) c->removed_ = true;
+        if (c.get() != &component) continue;
+        c->removed_ = true;
+        // Its tasks stop now, not at the end of the frame: a marked component gets no more calls.
+        app_->tasks_.CancelOwnedBy(c.get());
     }
+}
+
+void Node::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    CancelTasksInSubtree();
+}
+
+void Node::CancelTasksInSubtree() {
+    for (auto& c : components_) app_->tasks_.CancelOwnedBy(c.get());
+    for (auto& child : children_) child->CancelTasksInSubtree();
 }
 
 void Node::SetActive(bool active) {

@@ -96,7 +96,7 @@ public:
     Vec3 WorldToParentLocal(Vec3 world) const;
 
     // Removes the object and its subtree at the end of the frame.
-    void Destroy() { destroyed_ = true; }
+    void Destroy();
     bool IsDestroyed() const { return destroyed_; }
 
     // The object survives scene loads: when the current scene is unloaded it moves to the app's
@@ -107,6 +107,7 @@ public:
 private:
     friend class App;
     void Attach(std::unique_ptr<Component> component);
+    void CancelTasksInSubtree();
 
     App* app_;
     Node* parent_;

@@ -65,6 +65,29 @@ TEST_F(TasksTest, TasksDieWithTheirOwner) {
     }
 }
 
+TEST_F(TasksTest, AnObjectDestroyedDuringTheFrameItsTaskIsDueDoesNotRunIt) {
+    // Updates run before tasks, so a component can destroy the owner in the very frame its
+    // task falls due.
+    class Killer : public engine::Component {
+    public:
+        engine::Node* victim = nullptr;
+        double at = 0.0;
+
+    protected:
+        void Update(float) override {
+            if (victim && GetApp().AppTime() >= at - 1e-6) victim->Destroy();
+        }
+    };
+    bool ran = false;
+    const double due = h.App().AppTime() + 0.5;
+    owner->Delay(0.5f, [&] { ran = true; });
+    auto& killer = h.App().SceneRoot().AddChild("Killer").AddComponent<Killer>();
+    killer.victim = &owner->GetNode();
+    killer.at = due;
+    h.Advance(1.0);
+    EXPECT_FALSE(ran);
+}
+
 TEST_F(TasksTest, ATaskMayCancelAnotherThatIsDueInTheSameFrame) {
     bool secondRan = false;
     engine::TaskId second = engine::kNoTask;
