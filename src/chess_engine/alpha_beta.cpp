@@ -1,0 +1,261 @@
+#include "chess_engine/alpha_beta.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "chess_engine/move_walker.h"
+#include "chess_engine/score_formula.h"
+#include "engine/platform_services.h"
+#include "engine/random_source.h"
+
+namespace chess_engine {
+
+namespace {
+
+using search_grid::Code;
+using search_grid::kBlackSide;
+using search_grid::kCodes;
+using search_grid::kSquares;
+using search_grid::kWhiteSide;
+
+// Depths and the level draws: a draw r in [0, 100) below the first bound gives the shallow
+// depth, below the second the middle one, otherwise the deep one.
+constexpr int kShallowPlies = 2;
+constexpr int kMiddlePlies = 3;
+constexpr int kDeepPlies = 4;
+constexpr int kAlwaysDeepLevel = 3;
+constexpr int kMiddleLevel = 2;
+constexpr int kDrawRange = 100;
+constexpr int kMiddleLevelShallowBound = 30;
+constexpr int kMiddleLevelMiddleBound = 60;
+constexpr int kOtherLevelShallowBound = 40;
+constexpr int kOtherLevelMiddleBound = 80;
+
+constexpr std::uint64_t Bit(int mailbox) {
+    return std::uint64_t{1} << kSquares.toBit[mailbox];
+}
+
+}  // namespace
+
+AlphaBeta::AlphaBeta(int level, engine::RandomSource& random, engine::Log* log)
+    : maxDepth(_DrawDepth(level, random)), nivelCPU(level) {
+    _BuildValueTables();
+    if (log != nullptr) log->Write("maxDepth----> " + std::to_string(maxDepth));
+}
+
+AlphaBeta::AlphaBeta(FixedDepth depth) : maxDepth(std::max(0, depth.plies)) {
+    _BuildValueTables();
+}
+
+// The search depth for a computer level; level 3 needs no draw.
+int AlphaBeta::_DrawDepth(int level, engine::RandomSource& random) {
+    if (level == kAlwaysDeepLevel) return kDeepPlies;
+    const int r = random.Range(0, kDrawRange);
+    const bool middle = level == kMiddleLevel;
+    const int shallowBound = middle ? kMiddleLevelShallowBound : kOtherLevelShallowBound;
+    const int middleBound = middle ? kMiddleLevelMiddleBound : kOtherLevelMiddleBound;
+    if (r < shallowBound) return kShallowPlies;
+    if (r < middleBound) return kMiddlePlies;
+    return kDeepPlies;
+}
+
+// Reads the Weights once into per-code tables over the mailbox. The positional value is the one
+// at the square of the tile holding the piece; BLACK's pieces read the mirror tables, every other
+// colour the plain ones, as the evaluation passes WHITE for its side.
+void AlphaBeta::_BuildValueTables() {
+    for (int code = 0; code < search_grid::kCodeCount; ++code) {
+        const search_grid::CodeInfo& info = kCodes.info[code];
+        if (!info.counted) continue;
+        const auto type = static_cast<Piece::pieceType>(info.kind);
+        const Piece::playerColor color =
+            info.side == kBlackSide ? Piece::playerColor::BLACK : Piece::playerColor::WHITE;
+        _material[code] = _weight.GetPieceWeight(type);
+        for (int y = 0; y < Board::kSize; ++y) {
+            for (int x = 0; x < Board::kSize; ++x) {
+                const Vector2 square{static_cast<float>(x), static_cast<float>(y)};
+                _squareValue[code][search_grid::MailboxIndex(x, y)] =
+                    static_cast<std::int16_t>(_weight.GetSquareWeight(type, square, color));
+            }
+        }
+    }
+}
+
+// Copies the board's grid into the mailbox and sums material and positional values per side.
+// Refuses a grid with a missing tile or a tile that is not where its cell is.
+bool AlphaBeta::_GetBoardState() {
+    _position = search_grid::Position{};
+    _position.squares.fill(search_grid::kOffBoard);
+    for (int y = 0; y < Board::kSize; ++y) {
+        for (int x = 0; x < Board::kSize; ++x) {
+            const Tile* tile = _board->_board[x][y].get();
+            const Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
+            if (tile == nullptr || tile->Position() != cell) return false;
+            const int square = search_grid::MailboxIndex(x, y);
+            const Code code = search_grid::CodeOf(tile->CurrentPiece());
+            _position.squares[square] = code;
+            const search_grid::CodeInfo& info = kCodes.info[code];
+            if (!info.counted) continue;
+            _position.movers[info.side] |= Bit(square);
+            _position.totals.positional[info.side] += _squareValue[code][square];
+            _position.totals.material[info.side] += _material[code];
+        }
+    }
+    return true;
+}
+
+Move AlphaBeta::GetMove() {
+    // Step 1. Take the board and read its position once.
+    _board = &Board::Instance();
+    _nodes = 0;
+    _bestFrom = -1;
+    _bestTo = -1;
+    _bestScore = kLowestScore;
+    if (!_GetBoardState()) {
+        bestMove = Move{};
+        return bestMove;
+    }
+    // Step 2. Search from BLACK's side over the full window.
+    AB<true>(maxDepth, kLowestScore, kHighestScore);
+    // Step 3. Answer the best root move, or the placeholder on tile (0, 0) when none beat the floor.
+    const int corner = search_grid::MailboxIndex(0, 0);
+    if (_bestFrom < 0) {
+        bestMove = _CreateMove(corner, corner);
+    } else {
+        bestMove = _CreateMove(_bestFrom, _bestTo);
+        bestMove.score = _bestScore;
+    }
+    return bestMove;
+}
+
+// One node: a leaf is evaluated, a node one ply above the leaves scores its moves without trying
+// them, any other node tries and undoes each move.
+template <bool kMax>
+int AlphaBeta::AB(int depth, int alpha, int beta) {
+    ++_nodes;
+    if (depth == 0) return _Evaluate(_position.totals);
+    if (depth == 1) return _SearchLastPly<kMax>(alpha, beta);
+    return _SearchAboveLeaves<kMax>(depth, alpha, beta);
+}
+
+// The moves of the side to move, its pieces by row and then column, each piece's moves in the
+// generator's order, with fail-hard cut-offs. At the root a move replaces the best one only with a
+// strictly higher value.
+template <bool kMax>
+int AlphaBeta::_SearchAboveLeaves(int depth, int alpha, int beta) {
+    const bool root = depth == maxDepth;
+    std::uint64_t movers = _position.movers[kMax ? kBlackSide : kWhiteSide];
+    while (movers != 0) {
+        const int from = kSquares.toMailbox[std::countr_zero(movers)];
+        movers &= movers - 1;
+        const Code mover = _position.squares[from];
+        const bool finished = move_walker::ForEachTarget(_position.squares.data(), from, mover, [&](int to) {
+            const int value = _TryMove<kMax>(depth, alpha, beta, from, to, mover);
+            if constexpr (kMax) {
+                if (value > alpha) {
+                    if (root && value > _bestScore) {
+                        _bestFrom = from;
+                        _bestTo = to;
+                        _bestScore = value;
+                    }
+                    alpha = value;
+                }
+                return value < beta;
+            } else {
+                if (value < beta) beta = value;
+                return value > alpha;
+            }
+        });
+        if (!finished) break;
+    }
+    return kMax ? alpha : beta;
+}
+
+// The same loop one ply above the leaves: each child is a leaf, counted as a node and scored from
+// the sums the move would leave, so the move is never played on the grid.
+template <bool kMax>
+int AlphaBeta::_SearchLastPly(int alpha, int beta) {
+    const bool root = maxDepth == 1;
+    std::uint64_t movers = _position.movers[kMax ? kBlackSide : kWhiteSide];
+    while (movers != 0) {
+        const int from = kSquares.toMailbox[std::countr_zero(movers)];
+        movers &= movers - 1;
+        const Code mover = _position.squares[from];
+        const bool finished = move_walker::ForEachTarget(_position.squares.data(), from, mover, [&](int to) {
+            ++_nodes;
+            const int value = _Evaluate(_TotalsAfter(from, to, mover, _position.squares[to]));
+            if constexpr (kMax) {
+                if (value > alpha) {
+                    if (root && value > _bestScore) {
+                        _bestFrom = from;
+                        _bestTo = to;
+                        _bestScore = value;
+                    }
+                    alpha = value;
+                }
+                return value < beta;
+            } else {
+                if (value < beta) beta = value;
+                return value > alpha;
+            }
+        });
+        if (!finished) break;
+    }
+    return kMax ? alpha : beta;
+}
+
+// Plays the move on the grid, searches the reply and takes the move back; the masks and sums are
+// restored from copies.
+template <bool kMax>
+int AlphaBeta::_TryMove(int depth, int alpha, int beta, int from, int to, Code mover) {
+    auto& squares = _position.squares;
+    const Code captured = squares[to];
+    const auto savedMovers = _position.movers;
+    const search_grid::Totals savedTotals = _position.totals;
+
+    _position.totals = _TotalsAfter(from, to, mover, captured);
+    const search_grid::CodeInfo& victim = kCodes.info[captured];
+    if (victim.counted) _position.movers[victim.side] &= ~Bit(to);
+    auto& own = _position.movers[kMax ? kBlackSide : kWhiteSide];
+    own = (own & ~Bit(from)) | Bit(to);
+    squares[to] = mover;
+    squares[from] = search_grid::kEmpty;
+
+    const int value = AB<!kMax>(depth - 1, alpha, beta);
+
+    squares[from] = mover;
+    squares[to] = captured;
+    _position.movers = savedMovers;
+    _position.totals = savedTotals;
+    return value;
+}
+
+// The sums after `mover` goes from `from` to `to`, taking `captured` off the board.
+search_grid::Totals AlphaBeta::_TotalsAfter(int from, int to, Code mover, Code captured) const {
+    search_grid::Totals totals = _position.totals;
+    const int moverSide = kCodes.info[mover].side;
+    totals.positional[moverSide] += _squareValue[mover][to] - _squareValue[mover][from];
+    const int victimSide = kCodes.info[captured].side;
+    totals.positional[victimSide] -= _squareValue[captured][to];
+    totals.material[victimSide] -= _material[captured];
+    return totals;
+}
+
+int AlphaBeta::_Evaluate(const search_grid::Totals& totals) const {
+    return ScoreFromSums(totals.positional[kWhiteSide], totals.positional[kBlackSide],
+                         totals.material[kWhiteSide], totals.material[kBlackSide]);
+}
+
+// A move record over the board's tiles, with the pieces standing on them now.
+Move AlphaBeta::_CreateMove(int from, int to) const {
+    Move move;
+    move.firstPosition = _board->GetTileFromBoard(Vector2{static_cast<float>(search_grid::ColumnOf(from)),
+                                                          static_cast<float>(search_grid::RowOf(from))});
+    move.secondPosition = _board->GetTileFromBoard(
+        Vector2{static_cast<float>(search_grid::ColumnOf(to)), static_cast<float>(search_grid::RowOf(to))});
+    move.pieceMoved = move.firstPosition->CurrentPiece();
+    move.pieceKilled = move.secondPosition->CurrentPiece();
+    return move;
+}
+
+}  // namespace chess_engine

@@ -1,0 +1,71 @@
+#include "chess_engine/position_text.h"
+
+#include <cctype>
+
+namespace chess_engine {
+
+namespace {
+
+constexpr int kWhitePawnStartRow = 6;
+constexpr int kBlackPawnStartRow = 1;
+
+// The kind named by a piece letter in either case, or nothing.
+std::optional<Piece::pieceType> TypeOfLetter(char letter) {
+    switch (std::tolower(static_cast<unsigned char>(letter))) {
+        case 'k':
+            return Piece::pieceType::KING;
+        case 'q':
+            return Piece::pieceType::QUEEN;
+        case 'b':
+            return Piece::pieceType::BISHOP;
+        case 'r':
+            return Piece::pieceType::ROOK;
+        case 'n':
+            return Piece::pieceType::KNIGHT;
+        case 'p':
+            return Piece::pieceType::PAWN;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<TextPosition> ParsePosition(const std::vector<std::string>& rows, MovedPawns movedPawns,
+                                          std::string& error) {
+    if (rows.size() != Board::kSize) {
+        error = "expected 8 rows, got " + std::to_string(rows.size());
+        return std::nullopt;
+    }
+    TextPosition position;
+    for (int y = 0; y < Board::kSize; ++y) {
+        const std::string& row = rows[y];
+        if (row.size() != Board::kSize) {
+            error = "row " + std::to_string(y) + ": expected 8 characters, got " + std::to_string(row.size());
+            return std::nullopt;
+        }
+        for (int x = 0; x < Board::kSize; ++x) {
+            auto tile = std::make_unique<Tile>(x, y);
+            const char c = row[x];
+            if (c != '.') {
+                const std::optional<Piece::pieceType> type = TypeOfLetter(c);
+                if (!type) {
+                    error = "row " + std::to_string(y) + ", column " + std::to_string(x) +
+                            ": unknown piece '" + std::string(1, c) + "'";
+                    return std::nullopt;
+                }
+                const bool white = std::isupper(static_cast<unsigned char>(c)) != 0;
+                const int startRow = white ? kWhitePawnStartRow : kBlackPawnStartRow;
+                const bool moved =
+                    movedPawns == MovedPawns::kAuto && *type == Piece::pieceType::PAWN && y != startRow;
+                position.pieces.push_back(std::make_unique<Piece>(
+                    *type, white ? Piece::playerColor::WHITE : Piece::playerColor::BLACK, moved));
+                tile->SetCurrentPiece(position.pieces.back().get());
+            }
+            position.grid[x][y] = std::move(tile);
+        }
+    }
+    return position;
+}
+
+}  // namespace chess_engine

@@ -1,0 +1,61 @@
+// The engine against the plain reference search: on self-play and hand-made positions, at every
+// depth from 1 to 4, both must return the same move, score and number of AB calls.
+
+#include <gtest/gtest.h>
+
+#include "chess_engine/alpha_beta.h"
+#include "chess_engine/differential_positions.h"
+#include "chess_engine/reference_search.h"
+#include "chess_engine/test_board.h"
+
+namespace chess_engine::testing {
+namespace {
+
+constexpr int kSelfPlayCount = 200;
+constexpr unsigned kSelfPlaySeed = 20240611;
+
+std::vector<PositionSpec> AllPositions() {
+    std::vector<PositionSpec> positions = SelfPlayPositions(kSelfPlayCount, kSelfPlaySeed);
+    for (PositionSpec& p : TacticalPositions()) positions.push_back(std::move(p));
+    return positions;
+}
+
+const std::vector<PositionSpec>& Positions() {
+    static const std::vector<PositionSpec> positions = AllPositions();
+    return positions;
+}
+
+std::string Describe(const PositionSpec& spec) {
+    std::string text = spec.name + "\n";
+    for (const std::string& row : spec.rows) text += row + "\n";
+    return text;
+}
+
+class Differential : public ::testing::TestWithParam<int> {};
+
+TEST_P(Differential, EngineMatchesReference) {
+    const int depth = GetParam();
+    for (const PositionSpec& spec : Positions()) {
+        SCOPED_TRACE(Describe(spec));
+        TestBoard board(spec);
+        reference::ReferenceAlphaBeta reference(depth);
+        const Move expected = reference.GetMove();
+        AlphaBeta engine(AlphaBeta::FixedDepth{depth});
+        const Move actual = engine.GetMove();
+        ASSERT_EQ(actual.firstPosition, expected.firstPosition);
+        ASSERT_EQ(actual.secondPosition, expected.secondPosition);
+        ASSERT_EQ(actual.pieceMoved, expected.pieceMoved);
+        ASSERT_EQ(actual.pieceKilled, expected.pieceKilled);
+        ASSERT_EQ(actual.score, expected.score);
+        ASSERT_EQ(engine.NodeCount(), reference.NodeCount());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, Differential, ::testing::Values(1, 2, 3, 4));
+
+TEST(DifferentialPositions, SuiteIsLargeAndVaried) {
+    EXPECT_GE(Positions().size(), 200u);
+}
+
+}  // namespace
+}  // namespace chess_engine::testing
