@@ -1,0 +1,252 @@
+#include "app/game_manager.h"
+
+#include <algorithm>
+
+#include "app/flying_piece.h"
+#include "app/scenes.h"
+#include "audio/audio_manager.h"
+#include "engine/app.h"
+#include "engine/node.h"
+#include "engine/ports/advertising_service.h"
+#include "engine/preference_store.h"
+#include "engine/random_source.h"
+#include "localization/game_texts_container.h"
+#include "localization/texts.h"
+
+namespace app {
+
+namespace {
+
+GameManager* gInstance = nullptr;
+
+constexpr const char* kDebugPrefix = "--Debug: ";
+
+}  // namespace
+
+GameManager* GameManager::Instance() {
+    return gInstance;
+}
+
+std::string GameManager::CpuLevelKey(juegos juego) {
+    return kCpuLevelKeyPrefix + NombreJuego(juego);
+}
+
+void GameManager::Start() {
+    // 1. A later copy (a game manager in a scene loaded again) goes with its whole tree.
+    if (gInstance) {
+        GetNode().Destroy();
+        return;
+    }
+    // 2. This one stays for the whole run.
+    gInstance = this;
+    GetNode().KeepAcrossScenes();
+    engine::PlatformServices& services = GetApp().Services();
+    // 3. The screen must not dim during a match.
+    services.system.KeepScreenOn(true);
+    // 4.-6. Advertising, language, consent.
+    if (!services.ads.IsInitialized()) services.ads.Initialize();
+    ReadLanguage();
+    services.ads.GrantDataPrivacyConsent();
+
+    if (pSettings) pSettings->SetActive(false);
+    if (pRate) pRate->SetActive(false);
+    if (aMusicas.empty()) {
+        for (const char* name : kMusicClips) aMusicas.push_back(services.audio.LoadClip(name));
+    }
+}
+
+void GameManager::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void GameManager::ReadLanguage() {
+    engine::PlatformServices& services = GetApp().Services();
+    const localization::LanguageCode system = localization::Texts::GetSystemLanguage(services.device);
+    if (!services.preferences.HasKey(PP_language)) {
+        language_ = system;
+        return;
+    }
+    const std::string stored = services.preferences.GetString(PP_language);
+    if (const auto parsed = localization::ParseLanguageCode(stored)) {
+        language_ = *parsed;
+        return;
+    }
+    // A damaged or hand-edited preference file must not keep the app from starting.
+    language_ = system;
+    GetApp().LogLine(std::string("GameManager: \"") + PP_language + "\" holds \"" + stored +
+                     "\", which is not a language; using the system language " +
+                     std::string(localization::LanguageName(system)));
+}
+
+void GameManager::IniciarJuegoAct() {
+    switch (juegoAct) {
+        case juegos::ajedrez:
+            GetApp().LoadScene(kSceneAjedrez);
+            return;
+        case juegos::damas:
+            GetApp().LoadScene(kSceneDamas);
+            return;
+        case juegos::reversi:
+            GetApp().LoadScene(kSceneReversi);
+            return;
+        case juegos::molino:
+            GetApp().LoadScene(kSceneMolino);
+            return;
+    }
+    GetApp().LogLine("GameManager: juegoAct holds no game (" + std::to_string(static_cast<int>(juegoAct)) +
+                     "); no scene loaded");
+}
+
+void GameManager::FlushPreferences() const {
+    if (!GetApp().Services().preferences.Save())
+        GetApp().LogLine("GameManager: the preferences could not be saved");
+}
+
+void GameManager::MarkRatingAnswered() {
+    if (pRate) pRate->SetActive(false);
+    GetApp().Services().preferences.SetInt(kRateMostradoKey, 1);
+    FlushPreferences();
+}
+
+void GameManager::RateSi() {
+    MarkRatingAnswered();
+    engine::PlatformServices& services = GetApp().Services();
+    services.system.OpenUrl(storeUrlPrefix + services.appInfo.packageId);
+}
+
+void GameManager::RateNo() {
+    MarkRatingAnswered();
+}
+
+Ctrl_FichaMovAnim* GameManager::IniciarFichaAnimada(engine::Vec3 pPosIni, engine::Vec3 pPosFin,
+                                                    const std::string& pSprite, float tiempo) {
+    if (!pfFichaMov || !goCanvas) {
+        GetApp().LogLine("GameManager: no flying-piece template or canvas; the piece does not fly");
+        return nullptr;
+    }
+    engine::Node& piece = pfFichaMov(*goCanvas);
+    auto* flight = piece.GetComponentInChildren<Ctrl_FichaMovAnim>();
+    if (!flight) {
+        GetApp().LogLine("GameManager: the flying-piece template has no Ctrl_FichaMovAnim");
+        piece.Destroy();
+        return nullptr;
+    }
+    flight->Iniciar(pPosIni, pPosFin, pSprite, tiempo);
+    return flight;
+}
+
+void GameManager::MostrarBanner(bool mostrar) {
+    engine::AdvertisingService& ads = GetApp().Services().ads;
+    if (mostrar) {
+        ads.ShowBanner();
+    } else {
+        ads.HideBanner();
+    }
+}
+
+void GameManager::MostrarIntersticialPaced(float gap) {
+    engine::AdvertisingService& ads = GetApp().Services().ads;
+    if (!ads.IsInterstitialReady()) return;
+    const double now = GetApp().AppTime();
+    if (now > tUltimoIntersticial + gap) {
+        ads.ShowInterstitial();
+        tUltimoIntersticial = now;
+    }
+}
+
+void GameManager::MostrarIntersticial() {
+    MostrarIntersticialPaced(frecuenciaIntersticial);
+}
+
+void GameManager::MostrarIntersticialAjedrez() {
+    MostrarIntersticialPaced(frecuenciaIntersticialAjedrez);
+}
+
+void GameManager::MostrarRewarded() {
+    engine::AdvertisingService& ads = GetApp().Services().ads;
+    if (ads.IsRewardedReady()) ads.ShowRewarded();
+}
+
+void GameManager::MostrarSettings(bool mostrar) {
+    if (pSettings) pSettings->SetActive(mostrar);
+}
+
+void GameManager::PartidaTerminada(int resultado) {
+    // 1. The music stops; the next IniciarMusica starts it again.
+    if (asMusica) asMusica->Stop();
+    // 2.-3. Sound and level.
+    audio::AudioManager* audioManager = audio::AudioManager::Instance();
+    engine::ClipRef clip;
+    if (tipoAct == tipoPartida::multiLocal) {
+        if (audioManager) clip = audioManager->audioWin;
+    } else if (resultado == 2) {
+        ActualizarNivelCPUJuego(juegoAct, -1);
+        if (audioManager) clip = audioManager->audioLose;
+    } else if (resultado == 1) {
+        ActualizarNivelCPUJuego(juegoAct, +1);
+        if (audioManager) clip = audioManager->audioWin;
+    }
+    if (clip) audioManager->PlaySound(clip, 1.0f, true);
+    // 4. Every finished match counts.
+    engine::PreferenceStore& preferences = GetApp().Services().preferences;
+    preferences.SetInt(kPartidasJugadasKey, preferences.GetInt(kPartidasJugadasKey, 0) + 1);
+    FlushPreferences();
+    // 5. The rating prompt comes back until the user has answered it.
+    if (preferences.GetInt(kRateMostradoKey, 0) == 0 && pRate) pRate->SetActive(true);
+}
+
+int GameManager::ClampLevel(long long level) const {
+    return static_cast<int>(std::min<long long>(maxNivelCpu, std::max<long long>(minNivelCpu, level)));
+}
+
+void GameManager::ActualizarNivelCPUJuego(juegos juego, int cantidad) {
+    engine::PreferenceStore& preferences = GetApp().Services().preferences;
+    const std::string key = CpuLevelKey(juego);
+    const long long level = preferences.GetInt(key, initNivelCpu);
+    preferences.SetInt(key, ClampLevel(level + cantidad));
+    FlushPreferences();
+}
+
+int GameManager::ObtNivelCpuJuego(juegos juego) const {
+    // A hand-edited preference file may hold anything; the level always stays within bounds.
+    return ClampLevel(GetApp().Services().preferences.GetInt(CpuLevelKey(juego), initNivelCpu));
+}
+
+void GameManager::IniciarMusica(bool esMenu) {
+    // 1. The track playing now stops; the audio manager discards its source.
+    if (asMusica && asMusica->IsPlaying()) asMusica->Pause();
+    // 2. The menu track, or any match track but never the menu track.
+    const int tracks = static_cast<int>(aMusicas.size());
+    if (tracks == 0 || (!esMenu && tracks < 2)) {
+        GetApp().LogLine(std::string("GameManager: no ") + (esMenu ? "menu" : "match") +
+                         " music track; none plays");
+        return;
+    }
+    const int index = esMenu ? 0 : GetApp().Services().random.Range(1, tracks);
+    // 3. Played as a looping scene sound, so it fades out when the scene changes.
+    audio::AudioManager* audioManager = audio::AudioManager::Instance();
+    if (!audioManager) {
+        GetApp().LogLine("GameManager: no audio manager; the music does not play");
+        return;
+    }
+    audio::ManagedSource* source =
+        audioManager->PlaySound(aMusicas[static_cast<std::size_t>(index)], 1.0f, true);
+    source->SetLoop(true);
+    source->Play();
+    asMusica = source;
+}
+
+void GameManager::PausarMusica() {
+    if (asMusica) asMusica->Stop();
+}
+
+std::string GameManager::GetTraduccion(std::string_view sCode) const {
+    if (!textsContainer_) return std::string(sCode);
+    return textsContainer_->GetTexts().GetText(language_, sCode);
+}
+
+void GameManager::DebugPrint(std::string_view v) const {
+    GetApp().LogLine(kDebugPrefix + std::string(v));
+}
+
+}  // namespace app

@@ -1,0 +1,205 @@
+#include "localization/csv_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <regex>
+
+namespace localization {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+const std::regex& LineSplitPattern() {
+    static const std::regex pattern{std::string(CSVReader::LINE_SPLIT_RE)};
+    return pattern;
+}
+
+const std::regex& FieldSplitPattern() {
+    static const std::regex pattern{std::string(CSVReader::SPLIT_RE)};
+    return pattern;
+}
+
+// A piece of a text with the byte offset where it begins.
+struct Piece {
+    std::string_view text;
+    std::size_t offset = 0;
+};
+
+// Splits `text` at every match of `pattern`, keeping empty pieces (a trailing one too).
+std::vector<Piece> SplitKeepingEmpty(std::string_view text, const std::regex& pattern) {
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    using Iterator = std::regex_iterator<std::string_view::const_iterator>;
+    for (Iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+        const auto matchStart = static_cast<std::size_t>(it->position(0));
+        pieces.push_back({text.substr(start, matchStart - start), start});
+        start = matchStart + static_cast<std::size_t>(it->length(0));
+    }
+    pieces.push_back({text.substr(start), start});
+    return pieces;
+}
+
+// The 1-based character column of byte `offset` of `line`.
+int ColumnOf(std::string_view line, std::size_t offset) {
+    int column = 1;
+    for (std::size_t i = 0; i < offset && i < line.size(); ++i) {
+        // UTF-8 continuation bytes do not start a character.
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+    }
+    return column;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimSpaces(std::string_view s) {
+    constexpr std::string_view kSpaces = " \t";
+    const auto first = s.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(kSpaces) - first + 1);
+}
+
+// Skips a run of digits from `i`; returns how many there were.
+std::size_t SkipDigits(std::string_view s, std::size_t& i) {
+    const std::size_t from = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    return i - from;
+}
+
+// Whether `s` is written as a decimal number: sign, digits with an optional fraction (or a
+// fraction alone), an optional exponent.
+bool LooksDecimal(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = SkipDigits(s, i);
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        digits += SkipDigits(s, i);
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (SkipDigits(s, i) == 0) return false;
+    }
+    return i == s.size();
+}
+
+bool LooksInteger(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    return SkipDigits(s, i) > 0 && i == s.size();
+}
+
+// The typed value of a cleaned field: a 32-bit integer, else a decimal number, else the text.
+CsvValue Classify(std::string text) {
+    std::string_view s = TrimSpaces(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (LooksInteger(s)) {
+        std::int64_t wide = 0;
+        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), wide);
+        if (ec == std::errc{} && ptr == s.data() + s.size() && wide >= std::numeric_limits<int>::min() &&
+            wide <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(wide);
+        }
+    }
+    if (LooksDecimal(s)) {
+        float value = 0.0f;
+        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (ec == std::errc::result_out_of_range) {
+            value = s.front() == '-' ? -std::numeric_limits<float>::infinity()
+                                     : std::numeric_limits<float>::infinity();
+        }
+        return value;
+    }
+    return text;
+}
+
+// Removes the outer double quotes and every backslash of a raw field.
+std::string CleanField(std::string_view raw) {
+    auto isTrim = [](char c) {
+        return std::find(std::begin(CSVReader::TRIM_CHARS), std::end(CSVReader::TRIM_CHARS), c) !=
+               std::end(CSVReader::TRIM_CHARS);
+    };
+    while (!raw.empty() && isTrim(raw.front())) raw.remove_prefix(1);
+    while (!raw.empty() && isTrim(raw.back())) raw.remove_suffix(1);
+    std::string cleaned;
+    cleaned.reserve(raw.size());
+    for (char c : raw) {
+        if (c != '\\') cleaned.push_back(c);
+    }
+    return cleaned;
+}
+
+}  // namespace
+
+const CsvValue* CsvRow::Find(std::string_view column) const {
+    for (const auto& cell : cells) {
+        if (cell.column == column) return &cell.value;
+    }
+    return nullptr;
+}
+
+std::vector<CsvRow> CSVReader::Read(std::string_view data) {
+    return ReadDocument(data).rows;
+}
+
+CsvDocument CSVReader::ReadDocument(std::string_view data) {
+    CsvDocument document;
+    if (data.starts_with(kUtf8Bom)) data.remove_prefix(kUtf8Bom.size());
+    const std::vector<Piece> lines = SplitKeepingEmpty(data, LineSplitPattern());
+    document.lineCount = static_cast<int>(lines.size());
+
+    // Splits one line into its fields, or reports why it cannot.
+    auto splitLine = [&document](std::string_view line, int lineNumber) -> std::optional<std::vector<Piece>> {
+        if (line.size() > kMaxLineBytes) {
+            document.problems.push_back(
+                {{lineNumber, ColumnOf(line, kMaxLineBytes) + 1},
+                 "line is longer than " + std::to_string(kMaxLineBytes) + " bytes and was not read"});
+            return std::nullopt;
+        }
+        return SplitKeepingEmpty(line, FieldSplitPattern());
+    };
+    // An unclosed quote makes every comma before it part of one long field.
+    auto checkQuotes = [&document](std::string_view line, int lineNumber) {
+        if (std::count(line.begin(), line.end(), '"') % 2 == 0) return;
+        document.problems.push_back({{lineNumber, ColumnOf(line, line.rfind('"'))},
+                                     "odd number of double quotes on the line: a quoted field is not closed, "
+                                     "so the commas before it do not split"});
+    };
+
+    if (lines.empty()) return document;
+    if (auto headerFields = splitLine(lines[0].text, 1)) {
+        checkQuotes(lines[0].text, 1);
+        for (const Piece& field : *headerFields) {
+            document.header.push_back({std::string(field.text), {1, ColumnOf(lines[0].text, field.offset)}});
+        }
+    }
+    if (lines.size() <= 1) return document;
+
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i].text;
+        const int lineNumber = static_cast<int>(i) + 1;
+        auto fields = splitLine(line, lineNumber);
+        if (!fields || fields->empty() || fields->front().text.empty()) continue;
+        checkQuotes(line, lineNumber);
+        CsvRow row;
+        row.line = lineNumber;
+        row.endColumn = ColumnOf(line, line.size());
+        for (const Piece& field : *fields)
+            row.fieldStarts.push_back({lineNumber, ColumnOf(line, field.offset)});
+        for (std::size_t j = 0; j < document.header.size() && j < fields->size(); ++j) {
+            row.cells.push_back(
+                {document.header[j].name, Classify(CleanField((*fields)[j].text)), row.fieldStarts[j]});
+        }
+        document.rows.push_back(std::move(row));
+    }
+    return document;
+}
+
+}  // namespace localization
