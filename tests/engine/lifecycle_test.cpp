@@ -69,12 +69,12 @@ TEST_F(LifecycleTest, HiddenObjectsStartWhenFirstShown) {
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
-    Spy* second = nullptr;
+    int updatesOfB = 0;
     h.App().RegisterScene("S", [&](engine::Node& root) {
         auto& a = root.AddChild("A");
         auto& b = root.AddChild("B");
         auto& spyA = a.AddComponent<Spy>(journal, "a");
-        second = &b.AddComponent<Spy>(journal, "b");
+        b.AddComponent<Spy>(journal, "b").onUpdate = [&updatesOfB] { ++updatesOfB; };
         spyA.onUpdate = [&b, &a] {
             b.Destroy();
             // A child added while the tree is walked takes part from the next frame.
@@ -83,7 +83,7 @@ TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
     });
     h.Load("S");
     // B was destroyed before its turn to update: a destroyed object gets no further calls.
-    EXPECT_EQ(second->updates, 0);
+    EXPECT_EQ(updatesOfB, 0);
     EXPECT_EQ(h.Find("B"), nullptr);
     EXPECT_NE(h.Find("A/Late"), nullptr);
     EXPECT_EQ(journal.back(), "destroy b");

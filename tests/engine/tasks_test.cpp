@@ -75,7 +75,9 @@ TEST_F(TasksTest, AnObjectDestroyedDuringTheFrameItsTaskIsDueDoesNotRunIt) {
 
     protected:
         void Update(float) override {
-            if (victim && GetApp().AppTime() >= at - 1e-6) victim->Destroy();
+            if (!victim || GetApp().AppTime() < at - 1e-6) return;
+            victim->Destroy();
+            victim = nullptr;
         }
     };
     bool ran = false;
