@@ -17,6 +17,13 @@ App::~App() {
 
 void App::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
 
+std::vector<std::string> App::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(scenes_.size());
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    return names;
+}
+
 void App::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
         LogLine("Scene \"" + name + "\" does not exist; staying in \"" + currentScene_ + "\"");

@@ -44,6 +44,8 @@ public:
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // The names of the registered scenes, in name order.
+    std::vector<std::string> SceneNames() const;
     // Loads the scene at the end of the current frame. An unknown name keeps the current scene and
     // writes a log line.
     void LoadScene(const std::string& name);
