@@ -32,6 +32,10 @@ constexpr int kMiddleLevelMiddleBound = 60;
 constexpr int kOtherLevelShallowBound = 40;
 constexpr int kOtherLevelMiddleBound = 80;
 
+// The visitors of the move walker are the search's inner loops; inlining them into every call
+// site of the walker saves a call per move.
+#define CHESS_ENGINE_INLINE_VISITOR __attribute__((always_inline))
+
 constexpr std::uint64_t Bit(int mailbox) {
     return std::uint64_t{1} << kSquares.toBit[mailbox];
 }
@@ -62,11 +66,22 @@ int AlphaBeta::_DrawDepth(int level, engine::RandomSource& random) {
 
 // Reads the Weights once into per-code tables over the mailbox. The positional value is the one
 // at the square of the tile holding the piece; BLACK's pieces read the mirror tables, every other
-// colour the plain ones, as the evaluation passes WHITE for its side.
+// colour the plain ones, as the evaluation passes WHITE for its side. Codes that differ only in
+// colour class within a side, or in the has-moved flag, share their values, so each (kind, side)
+// row is read from the Weights once and copied.
 void AlphaBeta::_BuildValueTables() {
+    std::array<std::array<int, search_grid::kKindCount>, 2> firstCode{};
+    for (auto& row : firstCode) row.fill(-1);
     for (int code = 0; code < search_grid::kCodeCount; ++code) {
         const search_grid::CodeInfo& info = kCodes.info[code];
         if (!info.counted) continue;
+        int& first = firstCode[info.side][info.kind];
+        if (first >= 0) {
+            _material[code] = _material[first];
+            _squareValue[code] = _squareValue[first];
+            continue;
+        }
+        first = code;
         const auto type = static_cast<Piece::pieceType>(info.kind);
         const Piece::playerColor color =
             info.side == kBlackSide ? Piece::playerColor::BLACK : Piece::playerColor::WHITE;
@@ -128,6 +143,22 @@ Move AlphaBeta::GetMove() {
     return bestMove;
 }
 
+// The sums after `mover` goes from `from` to `to`, taking `captured` off the board.
+inline search_grid::Totals AlphaBeta::_TotalsAfter(int from, int to, Code mover, Code captured) const {
+    search_grid::Totals totals = _position.totals;
+    const int moverSide = kCodes.info[mover].side;
+    totals.positional[moverSide] += _squareValue[mover][to] - _squareValue[mover][from];
+    const int victimSide = kCodes.info[captured].side;
+    totals.positional[victimSide] -= _squareValue[captured][to];
+    totals.material[victimSide] -= _material[captured];
+    return totals;
+}
+
+inline int AlphaBeta::_Evaluate(const search_grid::Totals& totals) const {
+    return score_formula::ScoreFromSums(totals.positional[kWhiteSide], totals.positional[kBlackSide],
+                                        totals.material[kWhiteSide], totals.material[kBlackSide]);
+}
+
 // One node: a leaf is evaluated, a node one ply above the leaves scores its moves without trying
 // them, any other node tries and undoes each move.
 template <bool kMax>
@@ -149,58 +180,80 @@ int AlphaBeta::_SearchAboveLeaves(int depth, int alpha, int beta) {
         const int from = kSquares.toMailbox[std::countr_zero(movers)];
         movers &= movers - 1;
         const Code mover = _position.squares[from];
-        const bool finished = move_walker::ForEachTarget(_position.squares.data(), from, mover, [&](int to) {
-            const int value = _TryMove<kMax>(depth, alpha, beta, from, to, mover);
-            if constexpr (kMax) {
-                if (value > alpha) {
-                    if (root && value > _bestScore) {
-                        _bestFrom = from;
-                        _bestTo = to;
-                        _bestScore = value;
+        const bool finished = move_walker::ForEachTarget(
+            _position.squares.data(), from, mover, [&](int to) CHESS_ENGINE_INLINE_VISITOR {
+                const int value = _TryMove<kMax>(depth, alpha, beta, from, to, mover);
+                if constexpr (kMax) {
+                    if (value > alpha) {
+                        if (root && value > _bestScore) {
+                            _bestFrom = from;
+                            _bestTo = to;
+                            _bestScore = value;
+                        }
+                        alpha = value;
                     }
-                    alpha = value;
+                    return value < beta;
+                } else {
+                    if (value < beta) beta = value;
+                    return value > alpha;
                 }
-                return value < beta;
-            } else {
-                if (value < beta) beta = value;
-                return value > alpha;
-            }
-        });
+            });
         if (!finished) break;
     }
     return kMax ? alpha : beta;
 }
 
 // The same loop one ply above the leaves: each child is a leaf, counted as a node and scored from
-// the sums the move would leave, so the move is never played on the grid.
+// the sums the move would leave, so the move is never played on the grid. A quiet move changes
+// only the mover's side, so the other side's total is worked out once for the node.
 template <bool kMax>
 int AlphaBeta::_SearchLastPly(int alpha, int beta) {
+    constexpr int kSide = kMax ? kBlackSide : kWhiteSide;
+    constexpr int kOther = kMax ? kWhiteSide : kBlackSide;
     const bool root = maxDepth == 1;
-    std::uint64_t movers = _position.movers[kMax ? kBlackSide : kWhiteSide];
+    const search_grid::Totals& totals = _position.totals;
+    const int ownPositional = totals.positional[kSide];
+    const float ownMaterial = static_cast<float>(totals.material[kSide]);
+    const float otherTotal = score_formula::SideTotal(totals.positional[kOther], totals.material[kOther]);
+    const Code* squares = _position.squares.data();
+    std::int64_t leaves = 0;
+    std::uint64_t movers = _position.movers[kSide];
     while (movers != 0) {
         const int from = kSquares.toMailbox[std::countr_zero(movers)];
         movers &= movers - 1;
-        const Code mover = _position.squares[from];
-        const bool finished = move_walker::ForEachTarget(_position.squares.data(), from, mover, [&](int to) {
-            ++_nodes;
-            const int value = _Evaluate(_TotalsAfter(from, to, mover, _position.squares[to]));
-            if constexpr (kMax) {
-                if (value > alpha) {
-                    if (root && value > _bestScore) {
-                        _bestFrom = from;
-                        _bestTo = to;
-                        _bestScore = value;
-                    }
-                    alpha = value;
+        const Code mover = squares[from];
+        const auto& moverValue = _squareValue[mover];
+        const int leaving = ownPositional - moverValue[from];
+        const bool finished =
+            move_walker::ForEachTarget(squares, from, mover, [&](int to) CHESS_ENGINE_INLINE_VISITOR {
+                ++leaves;
+                const Code captured = squares[to];
+                int value;
+                if (captured == search_grid::kEmpty) {
+                    const float ownTotal = score_formula::Hundredths(leaving + moverValue[to]) + ownMaterial;
+                    value = kMax ? score_formula::ScoreFromTotals(otherTotal, ownTotal)
+                                 : score_formula::ScoreFromTotals(ownTotal, otherTotal);
+                } else {
+                    value = _Evaluate(_TotalsAfter(from, to, mover, captured));
                 }
-                return value < beta;
-            } else {
-                if (value < beta) beta = value;
-                return value > alpha;
-            }
-        });
+                if constexpr (kMax) {
+                    if (value > alpha) {
+                        if (root && value > _bestScore) {
+                            _bestFrom = from;
+                            _bestTo = to;
+                            _bestScore = value;
+                        }
+                        alpha = value;
+                    }
+                    return value < beta;
+                } else {
+                    if (value < beta) beta = value;
+                    return value > alpha;
+                }
+            });
         if (!finished) break;
     }
+    _nodes += leaves;
     return kMax ? alpha : beta;
 }
 
@@ -228,22 +281,6 @@ int AlphaBeta::_TryMove(int depth, int alpha, int beta, int from, int to, Code m
     _position.movers = savedMovers;
     _position.totals = savedTotals;
     return value;
-}
-
-// The sums after `mover` goes from `from` to `to`, taking `captured` off the board.
-search_grid::Totals AlphaBeta::_TotalsAfter(int from, int to, Code mover, Code captured) const {
-    search_grid::Totals totals = _position.totals;
-    const int moverSide = kCodes.info[mover].side;
-    totals.positional[moverSide] += _squareValue[mover][to] - _squareValue[mover][from];
-    const int victimSide = kCodes.info[captured].side;
-    totals.positional[victimSide] -= _squareValue[captured][to];
-    totals.material[victimSide] -= _material[captured];
-    return totals;
-}
-
-int AlphaBeta::_Evaluate(const search_grid::Totals& totals) const {
-    return ScoreFromSums(totals.positional[kWhiteSide], totals.positional[kBlackSide],
-                         totals.material[kWhiteSide], totals.material[kBlackSide]);
 }
 
 // A move record over the board's tiles, with the pieces standing on them now.
