@@ -15,6 +15,7 @@ struct TextStyle {
     Color color = Color::Hex(0x2B2B2B);
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // A plain text label. Lines break at CR LF (or LF) and wrap at the object's width.
