@@ -1,11 +1,17 @@
 #include "app/scenes.h"
 
+#include "app/menu_scene.h"
+#include "app/splash_scene.h"
 #include "engine/app.h"
+#include "games/reversi/reversi_scene.h"
 
 namespace app {
 
-void RegisterScenes(engine::App& /*app*/) {
+void RegisterScenes(engine::App& app) {
     // Each scene adds its registration here as it lands.
+    app.RegisterScene(kSceneSplash, BuildSplashScene);
+    app.RegisterScene(kSceneMenu, BuildMenuScene);
+    app.RegisterScene(kSceneReversi, reversi::BuildReversiScene);
 }
 
 }  // namespace app

@@ -1,0 +1,192 @@
+#include "app/end_of_match_panel.h"
+
+#include "app/game_manager.h"
+#include "app/ui/ui_kit.h"
+#include "engine/image.h"
+#include "localization/set_text.h"
+
+namespace app {
+
+namespace {
+
+void Mostrar(engine::Node* node, bool visible) {
+    if (node) node->SetActive(visible);
+}
+
+void MostrarNumero(engine::Label* label, int value) {
+    if (label) label->text = std::to_string(value);
+}
+
+// Turns its object slowly, for the rays of the victory effect.
+class Giro : public engine::Component {
+  public:
+    static constexpr float kGradosPorSegundo = 24.0f;
+
+  protected:
+    void Update(float frameTime) override {
+        auto& rotation = GetNode().rotation;
+        rotation.z += kGradosPorSegundo * frameTime;
+        if (rotation.z >= 360.0f) rotation.z -= 360.0f;
+    }
+};
+
+// The card and what it holds, in card coordinates.
+constexpr engine::Rect kCard{60.0f, 250.0f, 600.0f, 700.0f};
+constexpr engine::Rect kBurst{90.0f, -70.0f, 420.0f, 420.0f};
+constexpr engine::Rect kCrown{200.0f, 40.0f, 200.0f, 160.0f};
+constexpr engine::Rect kPiece{235.0f, 215.0f, 130.0f, 130.0f};
+constexpr engine::Rect kResult{30.0f, 360.0f, 540.0f, 70.0f};
+constexpr engine::Rect kCounts{0.0f, 445.0f, 600.0f, 64.0f};
+constexpr float kCountDisc = 60.0f;
+constexpr float kCountLabelWidth = 100.0f;
+constexpr float kCountP1X = 140.0f;
+constexpr float kCountP2X = 340.0f;
+constexpr float kCountGap = 12.0f;
+constexpr engine::Rect kHomeButton{40.0f, 565.0f, 250.0f, 90.0f};
+constexpr engine::Rect kRestartButton{310.0f, 565.0f, 250.0f, 90.0f};
+constexpr float kCountSize = 44.0f;
+
+engine::Node& Hidden(engine::Node& node) {
+    node.SetActive(false);
+    return node;
+}
+
+engine::Label& CountLabel(engine::Node& row, const std::string& name, float x) {
+    engine::TextStyle style;
+    style.fontSize = kCountSize;
+    style.bold = true;
+    style.color = ui::palette::kInk;
+    style.align = engine::TextAlign::Left;
+    engine::Node& node =
+        ui::MakeLabel(row, name, {x + kCountDisc + kCountGap, 0.0f, kCountLabelWidth, kCountDisc}, "", style);
+    return *node.GetComponent<engine::Label>();
+}
+
+}  // namespace
+
+void Ctrl_FinAjedrez::OcultarGOFInal() {
+    for (engine::Node* node : lGoOcultar) Mostrar(node, false);
+}
+
+void Ctrl_FinAjedrez::SetTexto(const char* sCode) {
+    if (!txtResultado) return;
+    const GameManager* gm = GameManager::Instance();
+    txtResultado->text = gm ? gm->GetTraduccion(sCode) : std::string(sCode);
+}
+
+void Ctrl_FinAjedrez::MostrarEmpate() {
+    SetTexto(kTextoEmpate);
+    Mostrar(coronaWin, false);
+    Mostrar(coronaLose, false);
+    Mostrar(fichaWinBlancas, false);
+    Mostrar(fichaWinNegras, false);
+    Mostrar(fichaWinEmpate, true);
+}
+
+void Ctrl_FinAjedrez::TerminarComun(int iJugGana, bool esHumano) {
+    if (iJugGana == 0) {
+        MostrarEmpate();
+        return;
+    }
+    if (esHumano) {
+        Mostrar(goPartGanar, true);
+        Mostrar(coronaWin, true);
+        Mostrar(coronaLose, false);
+        Mostrar(fichaWinBlancas, iJugGana == 1);
+        Mostrar(fichaWinNegras, iJugGana != 1);
+        SetTexto(kTextoGanado);
+        return;
+    }
+    Mostrar(coronaWin, false);
+    Mostrar(coronaLose, true);
+    Mostrar(fichaWinBlancas, false);
+    Mostrar(fichaWinNegras, true);
+    SetTexto(kTextoPerdido);
+}
+
+void Ctrl_FinAjedrez::TerminarGanaJugadorColores(int iJugGana, bool esHumano, bool blancasAbajo) {
+    OcultarGOFInal();
+    if (iJugGana == 0) {
+        MostrarEmpate();
+        return;
+    }
+    const bool ganaClaro = (iJugGana == 1) == blancasAbajo;
+    Mostrar(fichaWinEmpate, false);
+    if (esHumano) {
+        Mostrar(goPartGanar, true);
+        Mostrar(coronaWin, true);
+        Mostrar(coronaLose, false);
+        SetTexto(kTextoGanado);
+    } else {
+        Mostrar(coronaWin, false);
+        Mostrar(coronaLose, true);
+        SetTexto(kTextoPerdido);
+    }
+    Mostrar(fichaWinBlancas, ganaClaro);
+    Mostrar(fichaWinNegras, !ganaClaro);
+}
+
+void Ctrl_FinAjedrez::TerminarGanaJugadorDamas(int iJugGana, bool esHumano) {
+    OcultarGOFInal();
+    TerminarComun(iJugGana, esHumano);
+}
+
+void Ctrl_FinAjedrez::TerminarGanaJugadorMolino(int iJugGana, bool esHumano) {
+    OcultarGOFInal();
+    TerminarComun(iJugGana, esHumano);
+}
+
+void Ctrl_FinAjedrez::TerminarGanaJugadorReversi(int iJugGana, bool esHumano, int puntosP1, int puntosP2) {
+    OcultarGOFInal();
+    TerminarComun(iJugGana, esHumano);
+    if (iJugGana < 0 || iJugGana >= static_cast<int>(kResultados)) return;
+    Mostrar(goPuntosReversi, true);
+    MostrarNumero(lTxtPuntosP1Reversi[iJugGana], puntosP1);
+    MostrarNumero(lTxtPuntosP2Reversi[iJugGana], puntosP2);
+}
+
+Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPictures& pictures) {
+    engine::Node& panel = ui::MakeModalPanel(parent, "FinPartida", kCard);
+    auto& fin = panel.AddComponent<Ctrl_FinAjedrez>();
+    engine::Node& card = *panel.Find("Card");
+
+    engine::Node& burst = Hidden(ui::MakeImage(card, "PartGanar", kBurst, "victory_burst"));
+    burst.AddComponent<Giro>();
+    fin.goPartGanar = &burst;
+    fin.coronaWin = &Hidden(ui::MakeImage(card, "CoronaWin", kCrown, "crown_win"));
+    fin.coronaLose = &Hidden(ui::MakeImage(card, "CoronaLose", kCrown, "crown_lose"));
+    fin.fichaWinBlancas = &Hidden(ui::MakeImage(card, "FichaWinBlancas", kPiece, pictures.light));
+    fin.fichaWinNegras = &Hidden(ui::MakeImage(card, "FichaWinNegras", kPiece, pictures.dark));
+    fin.fichaWinEmpate = &Hidden(ui::MakeImage(card, "FichaWinEmpate", kPiece, "draw"));
+    for (engine::Node* piece : {fin.fichaWinBlancas, fin.fichaWinNegras, fin.fichaWinEmpate}) {
+        piece->GetComponent<engine::Image>()->preserveAspect = true;
+    }
+
+    engine::TextStyle resultStyle;
+    resultStyle.fontSize = ui::kHeadingSize;
+    resultStyle.bold = true;
+    resultStyle.color = ui::palette::kInk;
+    fin.txtResultado =
+        ui::MakeLabel(card, "Resultado", kResult, "", resultStyle).GetComponent<engine::Label>();
+
+    engine::Node& counts = Hidden(ui::MakeNode(card, "PuntosReversi", kCounts));
+    fin.goPuntosReversi = &counts;
+    ui::MakeImage(counts, "DiscoP1", {kCountP1X, 0.0f, kCountDisc, kCountDisc}, pictures.light);
+    ui::MakeImage(counts, "DiscoP2", {kCountP2X, 0.0f, kCountDisc, kCountDisc}, pictures.dark);
+    for (std::size_t r = 0; r < Ctrl_FinAjedrez::kResultados; ++r) {
+        fin.lTxtPuntosP1Reversi[r] = &CountLabel(counts, "PuntosP1_" + std::to_string(r), kCountP1X);
+        fin.lTxtPuntosP2Reversi[r] = &CountLabel(counts, "PuntosP2_" + std::to_string(r), kCountP2X);
+    }
+
+    engine::Node& home = ui::MakeTextButton(card, "Home", kHomeButton, "button_secondary", "", {});
+    home.Find("Label")->AddComponent<localization::SetText>("result_home");
+    fin.btnHome = home.GetComponent<engine::Button>();
+    engine::Node& restart = ui::MakeTextButton(card, "Restart", kRestartButton, "button", "", {});
+    restart.Find("Label")->AddComponent<localization::SetText>("result_restart");
+    fin.btnRestart = restart.GetComponent<engine::Button>();
+
+    panel.SetActive(false);
+    return fin;
+}
+
+}  // namespace app

@@ -1,0 +1,205 @@
+#include "games/reversi/reversi_scene.h"
+
+#include <string>
+
+#include "app/end_of_match_panel.h"
+#include "app/game_manager.h"
+#include "app/game_manager_tree.h"
+#include "app/ui/ui_kit.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/label.h"
+#include "engine/node.h"
+#include "games/reversi/ctrl_ficha_reversi.h"
+#include "games/reversi/ctrl_game_reversi.h"
+#include "games/reversi/ctrl_reversi.h"
+#include "games/reversi/disc_animation.h"
+#include "games/reversi/ia_reversi.h"
+#include "localization/set_text.h"
+
+namespace reversi {
+
+namespace {
+
+// Layout on the 720×1280 canvas. The board picture is 640×640 with its 8×8 playing area inset
+// by 32 on every side, so a cell is 72×72.
+constexpr engine::Rect kBarra{0.0f, 36.0f, ui::kCanvasWidth, 100.0f};
+constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
+constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
+constexpr engine::Rect kTitulo{150.0f, 10.0f, 420.0f, 80.0f};
+constexpr engine::Rect kMarcador{0.0f, 176.0f, ui::kCanvasWidth, 150.0f};
+constexpr engine::Rect kBadgeP1{40.0f, 0.0f, 300.0f, 110.0f};
+constexpr engine::Rect kBadgeP2{380.0f, 0.0f, 300.0f, 110.0f};
+constexpr engine::Rect kBadgeDisco{20.0f, 17.0f, 72.0f, 72.0f};
+constexpr engine::Rect kBadgeNombre{104.0f, 12.0f, 180.0f, 34.0f};
+constexpr engine::Rect kBadgeFichas{104.0f, 40.0f, 180.0f, 60.0f};
+constexpr engine::Rect kFlecha{128.0f, 112.0f, 44.0f, 36.0f};
+constexpr engine::Rect kTablero{40.0f, 340.0f, 640.0f, 640.0f};
+constexpr float kMargenTablero = 32.0f;
+constexpr float kCelda = 72.0f;
+constexpr float kMargenDisco = 4.0f;
+constexpr engine::Rect kAvisoPasar{100.0f, 270.0f, 440.0f, 100.0f};
+constexpr engine::Rect kCartaDificultad{60.0f, 330.0f, 600.0f, 620.0f};
+constexpr engine::Rect kTituloDificultad{30.0f, 40.0f, 540.0f, 80.0f};
+constexpr float kNivelX = 50.0f;
+constexpr float kNivelY = 150.0f;
+constexpr float kNivelPaso = 140.0f;
+constexpr engine::Rect kNivelImagen{0.0f, 0.0f, 260.0f, 104.0f};
+constexpr engine::Rect kNivelTexto{280.0f, 0.0f, 220.0f, 104.0f};
+constexpr float kNivelAncho = 500.0f;
+constexpr float kNombreSize = 24.0f;
+constexpr float kFichasSize = 48.0f;
+
+struct Nivel {
+    int nivel;
+    const char* picture;
+    const char* textCode;
+};
+constexpr Nivel kNiveles[] = {
+    {1, "level_1", "difficulty_easy"},
+    {2, "level_2", "difficulty_medium"},
+    {3, "level_3", "difficulty_hard"},
+};
+
+engine::TextStyle Estilo(float size, bool bold, engine::TextAlign align = engine::TextAlign::Center,
+                         engine::Color color = ui::palette::kInk) {
+    engine::TextStyle style;
+    style.fontSize = size;
+    style.bold = bold;
+    style.align = align;
+    style.color = color;
+    return style;
+}
+
+engine::Node& TextoTraducido(engine::Node& parent, const std::string& name, engine::Rect rect,
+                             const char* code, engine::TextStyle style) {
+    engine::Node& node = ui::MakeLabel(parent, name, rect, "", style);
+    node.AddComponent<localization::SetText>(code);
+    return node;
+}
+
+struct Badge {
+    engine::Image* indicador = nullptr;
+    engine::Image* flecha = nullptr;
+    engine::Label* fichas = nullptr;
+};
+
+// A player's badge: a pill whose look says whose turn it is, the player's disc, name and count,
+// and the arrow that points at the board while it is this player's turn.
+Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect, const char* disco,
+                const char* nombre) {
+    engine::Node& badge = ui::MakeNode(parent, name, rect);
+    engine::Node& indicador = ui::MakeImage(badge, "Indicador", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
+    indicador.AddComponent<engine::CanvasGroup>();
+    ui::MakeImage(badge, "Disco", kBadgeDisco, disco);
+    TextoTraducido(badge, "Nombre", kBadgeNombre, nombre,
+                   Estilo(kNombreSize, false, engine::TextAlign::Left));
+    engine::Node& fichas =
+        ui::MakeLabel(badge, "Fichas", kBadgeFichas, "", Estilo(kFichasSize, true, engine::TextAlign::Left));
+    // The back arrow turned to point down, at the board.
+    engine::Node& flecha = ui::MakeImage(badge, "Flecha", kFlecha, "icon_back");
+    flecha.rotation.z = -90.0f;
+    flecha.GetComponent<engine::Image>()->preserveAspect = true;
+    return {indicador.GetComponent<engine::Image>(), flecha.GetComponent<engine::Image>(),
+            fichas.GetComponent<engine::Label>()};
+}
+
+void MakeCeldas(engine::Node& fichas) {
+    for (int k = 0; k < kCellCount; ++k) {
+        const float x = static_cast<float>(k % kBoardSize) * kCelda;
+        const float y = static_cast<float>(k / kBoardSize) * kCelda;
+        engine::Node& celda = ui::MakeNode(fichas, "Ficha" + std::to_string(k), {x, y, kCelda, kCelda});
+        const engine::Rect disco{kMargenDisco, kMargenDisco, kCelda - 2 * kMargenDisco,
+                                 kCelda - 2 * kMargenDisco};
+        auto& imgFicha = *ui::MakeImage(celda, "Disco", disco, "").GetComponent<engine::Image>();
+        auto& cubierta = *ui::MakeImage(celda, "Volteo", disco, "").GetComponent<engine::Image>();
+        cubierta.GetNode().SetActive(false);
+        auto& posible = *ui::MakeImage(celda, "Posible", {0.0f, 0.0f, kCelda, kCelda}, "marker_move")
+                             .GetComponent<engine::Image>();
+        posible.GetNode().SetActive(false);
+
+        auto& animacion = celda.AddComponent<DiscAnimation>();
+        animacion.disco = &imgFicha;
+        animacion.cubierta = &cubierta;
+        auto& ficha = celda.AddComponent<Ctrl_FichaReversi>();
+        ficha.imgFicha = &imgFicha;
+        ficha.imgPosible = &posible;
+        ficha.animacion = &animacion;
+    }
+}
+
+engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameReversi& game) {
+    engine::Node& panel = ui::MakeModalPanel(parent, "Dificultad", kCartaDificultad);
+    engine::Node& carta = *panel.Find("Card");
+    TextoTraducido(carta, "Titulo", kTituloDificultad, "difficulty_title", Estilo(ui::kHeadingSize, true));
+    float y = kNivelY;
+    for (const Nivel& nivel : kNiveles) {
+        engine::Node& fila = ui::MakeNode(carta, "Nivel" + std::to_string(nivel.nivel),
+                                          {kNivelX, y, kNivelAncho, kNivelImagen.h});
+        const int level = nivel.nivel;
+        fila.AddComponent<engine::Button>([&game, level] { game.SetDificultad(level); });
+        ui::MakeImage(fila, "Imagen", kNivelImagen, nivel.picture);
+        TextoTraducido(fila, "Texto", kNivelTexto, nivel.textCode,
+                       Estilo(ui::kHeadingSize, true, engine::TextAlign::Left));
+        y += kNivelPaso;
+    }
+    // The way home stays where it is on the match screen while the panel covers it.
+    ui::MakeIconButton(panel, "Home", {kHome.x, kBarra.y + kHome.y, kHome.w, kHome.h}, "icon_home",
+                       [&game] { game.ClickHome(); });
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildReversiScene(engine::Node& sceneRoot) {
+    app::BuildGameManagerTree(sceneRoot);
+    const app::GameManager* gm = app::GameManager::Instance();
+    const bool dosJugadores = gm && gm->tipoAct == tipoPartida::multiLocal;
+
+    engine::Node& raiz =
+        ui::MakeNode(sceneRoot, objetos::kJuego, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
+    auto& game = raiz.AddComponent<Ctrl_GameReversi>();
+    raiz.AddComponent<IA_Reversi>().game = &game;
+    raiz.AddComponent<Ctrl_Reversi>();
+
+    ui::MakeImage(raiz, "Fondo", {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "background");
+
+    engine::Node& barra = ui::MakeNode(raiz, "Barra", kBarra);
+    ui::MakeIconButton(barra, "Home", kHome, "icon_home", [&game] { game.ClickHome(); });
+    ui::MakeIconButton(barra, "Restart", kRestart, "icon_restart", [&game] { game.ClickRestart(); });
+    TextoTraducido(barra, "Titulo", kTitulo, "game_reversi", Estilo(ui::kTitleSize, true));
+
+    engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
+    const Badge p1 =
+        MakeBadge(marcador, "P1", kBadgeP1, "disc_light", dosJugadores ? "turn_player1" : "turn_you");
+    const Badge p2 =
+        MakeBadge(marcador, "P2", kBadgeP2, "disc_dark", dosJugadores ? "turn_player2" : "turn_cpu");
+    game.imgTurnoP1 = p1.indicador;
+    game.imgTurnoP2 = p2.indicador;
+    game.imgTurnoP1flecha = p1.flecha;
+    game.imgTurnoP2flecha = p2.flecha;
+    game.txtFichasP1 = p1.fichas;
+    game.txtFichasP2 = p2.fichas;
+
+    engine::Node& tablero = ui::MakeImage(raiz, "Tablero", kTablero, "board_reversi");
+    engine::Node& fichas = ui::MakeNode(
+        tablero, "Fichas", {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
+    MakeCeldas(fichas);
+    game.goFichas = &fichas;
+    engine::Node& aviso = ui::MakeImage(tablero, "AvisoPasar", kAvisoPasar, "turn_badge");
+    TextoTraducido(aviso, "Texto", {0.0f, -4.0f, kAvisoPasar.w, kAvisoPasar.h}, "reversi_pass",
+                   Estilo(ui::kBodySize, true));
+    aviso.SetActive(false);
+    game.goAvisoPasar = &aviso;
+
+    game.pDificultad = &MakeDificultad(raiz, game);
+
+    app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz);
+    fin.btnHome->onClick = [&game] { game.ClickHome(); };
+    fin.btnRestart->onClick = [&game] { game.ClickRestart(); };
+    fin.lGoOcultar = {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &aviso};
+    game.pFin = &fin;
+}
+
+}  // namespace reversi
