@@ -1,0 +1,27 @@
+// The desktop app: a phone-shaped window running the board games, or, with --screenshot, one
+// scene drawn into a PNG without a window.
+#include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/scenes.h"
+#include "platform/sdl/desktop_app.h"
+#include "platform/sdl/launch_options.h"
+#include "platform/sdl/screenshot.h"
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = sdl::ParseLaunchOptions(args);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "boardgames: " << *error << '\n' << sdl::UsageText();
+        return 2;
+    }
+    const auto& options = std::get<sdl::LaunchOptions>(parsed);
+    if (options.help) {
+        std::cout << sdl::UsageText();
+        return 0;
+    }
+    if (options.screenshot) return sdl::RunScreenshot(*options.screenshot, app::RegisterScenes);
+    return sdl::RunDesktop(options.scene, app::kSceneSplash, app::RegisterScenes);
+}

@@ -1,0 +1,118 @@
+#include "platform/sdl/desktop_loop.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "platform/sdl/frame_pacing.h"
+
+namespace sdl {
+
+void CollectDrawList(engine::App& app, std::vector<engine::DrawCommand>& out) {
+    engine::AppendDrawCommands(app.SceneRoot(), out);
+    engine::AppendDrawCommands(app.PersistentRoot(), out);
+}
+
+namespace {
+
+double SecondsSince(Uint64 counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+Uint32 CeilMs(double seconds) {
+    return static_cast<Uint32>(std::ceil(std::max(0.0, seconds) * 1000.0));
+}
+
+}  // namespace
+
+bool DesktopLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+            // A phone's back key leaves the app like Escape does on a desktop.
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) return false;
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    redraw_ = true;
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+            // A phone may end a backgrounded app without another word.
+            platform_.Preferences().Save();
+            return true;
+        default:
+            pointer_.Handle(event, window_.WindowSize(), window_.OutputSize(), platform_.App());
+            return true;
+    }
+}
+
+void DesktopLoop::Present() {
+    painter_.Paint(shown_, window_.OutputSize());
+    SDL_RenderPresent(&window_.Renderer());
+    if (!presentedOnce_ && options_.traceFirstFrame) {
+        const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        platform_.Log().Write("First frame presented: " + std::to_string(SDL_GetTicks64()) +
+                              " ms after SDL start, wall clock " + std::to_string(wallMs) + " ms (" +
+                              window_.RendererName() + " renderer)");
+    }
+    presentedOnce_ = true;
+}
+
+void DesktopLoop::Run() {
+    engine::App& app = platform_.App();
+    std::vector<engine::DrawCommand> next;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double plannedWait = 0.0;
+    std::uint64_t stamp = app.ChangeStamp();
+    for (;;) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        bool quit = false;
+        while (!quit && SDL_PollEvent(&event)) quit = !Handle(event);
+        if (quit) break;
+
+        const double elapsed =
+            static_cast<double>(frameStart - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = frameStart;
+        platform_.Step(static_cast<float>(FrameStepSeconds(elapsed, plannedWait)));
+
+        next.clear();
+        CollectDrawList(app, next);
+        const bool changed = redraw_ || next != shown_;
+        if (changed) {
+            shown_.swap(next);
+            redraw_ = false;
+            Present();
+        }
+        const bool stampMoved = app.ChangeStamp() != stamp;
+        stamp = app.ChangeStamp();
+
+        const double wait =
+            IdleWaitSeconds(FrameActivity{changed, stampMoved, app.AppTime(), app.Tasks().NextDueTime()});
+        if (wait > 0.0) {
+            // Nothing moves: sleep until an event arrives or the next task is due.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(CeilMs(wait)));
+            plannedWait = wait;
+        } else {
+            plannedWait = 0.0;
+            const double remaining = kFramePeriod - SecondsSince(frameStart);
+            // Whole milliseconds down, so the next frame is never late because of the sleep.
+            if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+        }
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "platform/sdl/app_window.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace sdl {
+
+// Everything visible this frame: the scene, then the kept objects on top.
+void CollectDrawList(engine::App& app, std::vector<engine::DrawCommand>& out);
+
+// The desktop app's main loop: events, the app's step, drawing when the picture changed, and
+// sleeping while nothing moves (until the next delayed task, or an event, wakes it).
+class DesktopLoop {
+  public:
+    struct Options {
+        // Log when the first frame was presented (for start-up measurements).
+        bool traceFirstFrame = false;
+    };
+    DesktopLoop(SdlPlatform& platform, AppWindow& window, FramePainter& painter, Options options)
+        : platform_(platform), window_(window), painter_(painter), options_(options) {}
+
+    // Runs until the window is closed or Escape (or a phone's back key) is pressed.
+    void Run();
+
+  private:
+    // Handles one event; false when it asks the app to quit.
+    bool Handle(const SDL_Event& event);
+    void Present();
+
+    SdlPlatform& platform_;
+    AppWindow& window_;
+    FramePainter& painter_;
+    Options options_;
+    PointerInput pointer_;
+    std::vector<engine::DrawCommand> shown_;
+    bool redraw_ = true;
+    bool presentedOnce_ = false;
+};
+
+}  // namespace sdl

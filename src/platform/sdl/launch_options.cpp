@@ -1,0 +1,148 @@
+#include "platform/sdl/launch_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace sdl {
+
+namespace {
+
+// The language codes a stored language may hold.
+constexpr std::array<std::string_view, 8> kLanguageCodes{"EN", "ES", "FR", "PT", "RU", "DE", "IT", "ID"};
+// Screenshot sizes beyond this are refused rather than allocated.
+constexpr int kMaxScreenshotSide = 8192;
+constexpr double kMaxScreenshotSeconds = 3600.0;
+
+std::optional<double> Number(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::string s(text);
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int> Integer(std::string_view text) {
+    int v = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<PixelSize> Size(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = Integer(text.substr(0, x));
+    const auto h = Integer(text.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxScreenshotSide || *h > kMaxScreenshotSide)
+        return std::nullopt;
+    return PixelSize{*w, *h};
+}
+
+// "X,Y@T".
+std::optional<ScheduledTap> Tap(std::string_view text) {
+    const auto comma = text.find(',');
+    const auto at = text.find('@');
+    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return std::nullopt;
+    const auto x = Number(text.substr(0, comma));
+    const auto y = Number(text.substr(comma + 1, at - comma - 1));
+    const auto t = Number(text.substr(at + 1));
+    if (!x || !y || !t || *t < 0.0) return std::nullopt;
+    return ScheduledTap{{static_cast<float>(*x), static_cast<float>(*y)}, *t};
+}
+
+bool IsCountryCode(std::string_view s) {
+    return s.size() == 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: boardgames [--scene NAME]\n"
+           "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
+           "                  [--size WxH] [--tap X,Y@T]...\n"
+           "  --screenshot  run NAME for S seconds of app time (default 1) without a window and write a PNG\n"
+           "  --lang        language code stored as the chosen language first (EN ES FR PT RU DE IT ID)\n"
+           "  --country     the device's country code (default US)\n"
+           "  --size        picture size in pixels (default 720x1280)\n"
+           "  --tap         tap the logical point X,Y (on the 720x1280 canvas) at app time T; repeatable\n";
+}
+
+std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<std::string>& args) {
+    LaunchOptions options;
+    ScreenshotOptions shot;
+    bool screenshot = false;
+    bool screenshotOnly = false;
+    std::string screenshotFlag;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return "missing value after " + flag;
+        const std::string& value = args[++i];
+        if (flag == "--scene") {
+            options.scene = value;
+            continue;
+        }
+        if (flag == "--screenshot") {
+            screenshot = true;
+            shot.file = value;
+            continue;
+        }
+        screenshotOnly = true;
+        screenshotFlag = flag;
+        if (flag == "--seconds") {
+            const auto s = Number(value);
+            if (!s || *s < 0.0 || *s > kMaxScreenshotSeconds)
+                return "--seconds needs a number of seconds, not " + value;
+            shot.seconds = *s;
+        } else if (flag == "--lang") {
+            if (std::find(kLanguageCodes.begin(), kLanguageCodes.end(), value) == kLanguageCodes.end()) {
+                return "--lang needs one of EN ES FR PT RU DE IT ID, not " + value;
+            }
+            shot.language = value;
+        } else if (flag == "--country") {
+            if (!IsCountryCode(value)) return "--country needs a two-letter upper-case code, not " + value;
+            shot.country = value;
+        } else if (flag == "--size") {
+            const auto size = Size(value);
+            if (!size) return "--size needs WxH in pixels (each 1 to 8192), not " + value;
+            shot.size = *size;
+        } else if (flag == "--tap") {
+            const auto tap = Tap(value);
+            if (!tap) return "--tap needs X,Y@T, not " + value;
+            shot.taps.push_back(*tap);
+        } else {
+            return "unknown option " + flag;
+        }
+    }
+    if (screenshotOnly && !screenshot)
+        return screenshotFlag + " is for the screenshot mode (--screenshot FILE.png)";
+    if (screenshot) {
+        if (!options.scene) return "--screenshot needs --scene NAME";
+        shot.scene = *options.scene;
+        std::stable_sort(shot.taps.begin(), shot.taps.end(),
+                         [](const ScheduledTap& a, const ScheduledTap& b) { return a.time < b.time; });
+        options.screenshot = std::move(shot);
+    }
+    return options;
+}
+
+std::optional<std::string> ChooseStartScene(const std::vector<std::string>& registered,
+                                            const std::optional<std::string>& requested,
+                                            const std::string& preferred) {
+    const auto has = [&](const std::string& name) {
+        return std::find(registered.begin(), registered.end(), name) != registered.end();
+    };
+    if (requested && has(*requested)) return requested;
+    if (has(preferred)) return preferred;
+    if (!registered.empty()) return registered.front();
+    return std::nullopt;
+}
+
+}  // namespace sdl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "platform/sdl/canvas_fit.h"
+
+namespace sdl {
+
+// A tap on a logical point at an app time, for the screenshot mode.
+struct ScheduledTap {
+    engine::Vec2 point;
+    double time = 0.0;
+    friend bool operator==(const ScheduledTap&, const ScheduledTap&) = default;
+};
+
+struct ScreenshotOptions {
+    std::filesystem::path file;
+    std::string scene;
+    double seconds = 1.0;
+    std::optional<std::string> language;  // a language code written as "PP_language"
+    std::string country = "US";
+    PixelSize size{720, 1280};
+    std::vector<ScheduledTap> taps;  // in time order
+};
+
+// What the command line asks for: the window (optionally starting at a scene) or a screenshot.
+struct LaunchOptions {
+    std::optional<std::string> scene;
+    std::optional<ScreenshotOptions> screenshot;
+    bool help = false;
+};
+
+// Reads the command line (without the program name). An error names the argument at fault.
+std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+// The scene to start in: the one asked for when it exists; else `preferred` when registered; else
+// the first registered one; nothing when there are none.
+std::optional<std::string> ChooseStartScene(const std::vector<std::string>& registered,
+                                            const std::optional<std::string>& requested,
+                                            const std::string& preferred);
+
+}  // namespace sdl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/platform_services.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace sdl {
+
+class MixerVoice;
+
+// A clip decoded by SDL_mixer into the device's format.
+class MixerClip final : public engine::AudioClip {
+  public:
+    MixerClip(std::string name, float lengthSeconds, ChunkPtr chunk)
+        : engine::AudioClip(std::move(name), lengthSeconds), chunk_(std::move(chunk)) {}
+    Mix_Chunk* Chunk() const { return chunk_.get(); }
+
+  private:
+    ChunkPtr chunk_;
+};
+
+// The audio backend over SDL_mixer: clips are assets/audio/NAME.wav and every voice has a mixer
+// channel of its own (channels are added as voices need them). When there is no sound device,
+// or sound is not wanted, it runs silent: one log line says so, and voices keep time on the app
+// clock like the headless ones, so the game behaves the same.
+//
+// Voices must go before the device. Update runs once a frame, after the app's step: voices
+// asked to play during the frame start together then, so that looping set right after Play (as
+// the audio manager does) applies from the first note.
+class MixerAudioDevice final : public engine::AudioDevice {
+  public:
+    MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log, const double& appClock,
+                     bool useDevice);
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+    ~MixerAudioDevice() override;
+
+    bool HasDevice() const { return open_; }
+    engine::ClipRef LoadClip(const std::string& name) override;
+    std::unique_ptr<engine::AudioVoice> CreateVoice() override;
+    void Update();
+
+    int ChannelCount() const { return channelCount_; }
+    static constexpr int kInitialChannels = 16;
+
+  private:
+    friend class MixerVoice;
+    int AcquireChannel();
+    void ReleaseChannel(int channel);
+    void Register(MixerVoice* voice) { voices_.push_back(voice); }
+    void Unregister(MixerVoice* voice);
+
+    std::filesystem::path folder_;
+    engine::Log& log_;
+    const double& clock_;
+    bool open_ = false;
+    int channelCount_ = 0;
+    std::vector<int> freeChannels_;
+    std::vector<MixerVoice*> voices_;
+    std::map<std::string, engine::ClipRef> clips_;
+};
+
+}  // namespace sdl

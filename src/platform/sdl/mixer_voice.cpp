@@ -1,0 +1,117 @@
+#include "platform/sdl/mixer_voice.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/mixer_audio_device.h"
+
+namespace sdl {
+
+MixerVoice::MixerVoice(MixerAudioDevice& device, int channel) : device_(device), channel_(channel) {
+    device_.Register(this);
+    Mix_Volume(channel_, MIX_MAX_VOLUME);
+}
+
+MixerVoice::~MixerVoice() {
+    device_.Unregister(this);
+    device_.ReleaseChannel(channel_);
+}
+
+void MixerVoice::SetClip(engine::ClipRef clip) {
+    Stop();
+    clip_ = std::move(clip);
+    mixerClip_ = dynamic_cast<const MixerClip*>(clip_.get());
+}
+
+void MixerVoice::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+}
+
+void MixerVoice::SetLoop(bool loop) {
+    if (loop == loop_) return;
+    loop_ = loop;
+    if (state_ != State::Playing && state_ != State::Paused) return;
+    if (loop) {
+        // A clip started once cannot be told to loop: it is restarted looping when it ends (Update).
+        return;
+    }
+    // A looping clip stops at the end of the pass it is in.
+    const Uint64 lengthMs = static_cast<Uint64>(std::lround(mixerClip_->Length() * 1000.0f));
+    if (lengthMs == 0) return;
+    const Uint64 remaining = lengthMs - PlayedMs() % lengthMs;
+    Mix_ExpireChannel(channel_, static_cast<int>(remaining));
+}
+
+void MixerVoice::Play() {
+    if (!mixerClip_) return;
+    if (state_ == State::Paused && !pausedBeforeStart_) {
+        Mix_Resume(channel_);
+        resumedAtMs_ = SDL_GetTicks64();
+        state_ = State::Playing;
+        return;
+    }
+    // Anything else (re)starts from the beginning at the end of the frame.
+    pausedBeforeStart_ = false;
+    state_ = State::Starting;
+}
+
+void MixerVoice::Pause() {
+    if (state_ == State::Starting) {
+        pausedBeforeStart_ = true;
+        state_ = State::Paused;
+    } else if (state_ == State::Playing && IsPlaying()) {
+        Mix_Pause(channel_);
+        playedBeforeMs_ += SDL_GetTicks64() - resumedAtMs_;
+        state_ = State::Paused;
+    }
+}
+
+void MixerVoice::Stop() {
+    if (state_ == State::Playing || state_ == State::Paused) Mix_HaltChannel(channel_);
+    state_ = State::Stopped;
+    pausedBeforeStart_ = false;
+}
+
+bool MixerVoice::IsPlaying() {
+    switch (state_) {
+        case State::Starting:
+            return true;
+        case State::Playing:
+            if (Mix_Playing(channel_) || loop_) return true;
+            state_ = State::Stopped;
+            return false;
+        case State::Paused:
+        case State::Stopped:
+            return false;
+    }
+    return false;
+}
+
+Uint64 MixerVoice::PlayedMs() const {
+    if (state_ == State::Playing) return playedBeforeMs_ + (SDL_GetTicks64() - resumedAtMs_);
+    return playedBeforeMs_;
+}
+
+void MixerVoice::Start() {
+    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
+        state_ = State::Stopped;
+        return;
+    }
+    playedBeforeMs_ = 0;
+    resumedAtMs_ = SDL_GetTicks64();
+    state_ = State::Playing;
+}
+
+void MixerVoice::Update() {
+    if (state_ == State::Starting) {
+        Start();
+    } else if (state_ == State::Playing && loop_ && !Mix_Playing(channel_)) {
+        Start();
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,65 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/sdl/preferences_location.h"
+
+namespace sdl {
+
+namespace {
+
+std::uint32_t ClockSeed() {
+    return static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+std::unique_ptr<engine::PreferenceStore> MakePreferences(bool user, engine::Log& log) {
+    if (user) return OpenUserPreferences(log);
+    return std::make_unique<engine::MemoryPreferenceStore>();
+}
+
+}  // namespace
+
+std::filesystem::path FindAssetsFolder() {
+    if (const char* env = std::getenv("BOARDGAMES_ASSETS"); env && *env) return env;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path beside = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_directory(beside, ec)) return beside;
+    }
+    return engine::DefaultAssetsFolder();
+}
+
+SdlPlatform::SdlPlatform(PlatformOptions options)
+    : options_(std::move(options)),
+      log_(options_.log ? options_.log : &sdlLog_),
+      preferences_(MakePreferences(options_.userPreferences, *log_)),
+      random_(options_.randomSeed.value_or(ClockSeed())),
+      audio_(options_.assets / "audio", *log_, clock_, options_.sound),
+      texts_(options_.assets),
+      device_(options_.languageName, options_.country),
+      system_(*log_, options_.openUrls),
+      ads_(*log_) {
+    app_ = std::make_unique<engine::App>(engine::PlatformServices{
+        *log_, *preferences_, random_, audio_, texts_, device_, system_, ads_, analytics_, push_,
+        engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}});
+}
+
+SdlPlatform::~SdlPlatform() {
+    app_.reset();
+    // Whatever the app changed is kept, even when it was closed before it saved.
+    preferences_->Save();
+}
+
+void SdlPlatform::Step(float frameTime) {
+    clock_ = app_->AppTime() + frameTime;
+    app_->Step(frameTime);
+    clock_ = app_->AppTime();
+    audio_.Update();
+}
+
+}  // namespace sdl

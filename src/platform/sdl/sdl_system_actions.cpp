@@ -1,0 +1,62 @@
+#include "platform/sdl/sdl_system_actions.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <string>
+
+namespace sdl {
+
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsOpenableWebAddress(std::string_view url) {
+    std::string_view rest;
+    if (StartsWithNoCase(url, "https://")) {
+        rest = url.substr(8);
+    } else if (StartsWithNoCase(url, "http://")) {
+        rest = url.substr(7);
+    } else {
+        return false;
+    }
+    if (rest.empty() || rest.front() == '/' || rest.front() == '-') return false;
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F) return false;
+    }
+    return true;
+}
+
+void SdlSystemActions::KeepScreenOn(bool on) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void SdlSystemActions::OpenUrl(std::string_view url) {
+    const std::string address(url);
+    if (!IsOpenableWebAddress(address)) {
+        log_.Write("OpenUrl: refused \"" + address + "\" (only http and https addresses are opened)");
+        return;
+    }
+    if (!openUrls_) {
+        log_.Write("OpenUrl: " + address + " (not opened in this mode)");
+        return;
+    }
+    if (SDL_OpenURL(address.c_str()) != 0)
+        log_.Write("OpenUrl: cannot open " + address + ": " + SDL_GetError());
+}
+
+}  // namespace sdl

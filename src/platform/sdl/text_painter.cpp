@@ -1,0 +1,111 @@
+#include "platform/sdl/text_painter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+namespace {
+
+// Underlines of links: thickness and gap below the baseline, as fractions of the font size.
+constexpr float kUnderlineThickness = 1.0f / 16.0f;
+constexpr float kUnderlineGap = 1.0f / 12.0f;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+const TextPainter::CachedLayout& TextPainter::Layout(const LayoutKey& key) {
+    if (auto it = layouts_.find(key); it != layouts_.end()) {
+        it->second.used = true;
+        return it->second;
+    }
+    CachedLayout entry;
+    entry.spans = key.rich ? RichSpans(key.text) : PlainSpans(key.text);
+    entry.layout = LayOutText(entry.spans, key.font, static_cast<float>(key.boxWidth), key.align, fonts_);
+    return layouts_.emplace(key, std::move(entry)).first->second;
+}
+
+TextPainter::CachedRun* TextPainter::Run(const std::string& text, const FontKey& font) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return nullptr;
+    RunKey key{text, font};
+    if (auto it = runs_.find(key); it != runs_.end()) {
+        it->second.used = true;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    CachedRun entry;
+    if (TTF_Font* ttf = fonts_.Get(font)) {
+        // Rendered white once; each draw tints it with its colour and opacity.
+        SurfacePtr surface(TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (surface) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+            entry.w = surface->w;
+            entry.h = surface->h;
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    auto& stored = runs_.emplace(std::move(key), std::move(entry)).first->second;
+    return stored.texture ? &stored : nullptr;
+}
+
+void TextPainter::DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color) {
+    CachedRun* texture = Run(run.text, font);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture->texture.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture->texture.get(), ToByte(color.a));
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), texture->w,
+                       texture->h};
+    SDL_RenderCopy(&renderer_, texture->texture.get(), nullptr, &dst);
+}
+
+std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCommand& command,
+                                                           const CanvasFit& fit) {
+    std::vector<engine::RichLabel::LinkArea> links;
+    if (!fonts_.Available()) return links;
+    const engine::Rect box = fit.ToOutput(command.rect);
+    const FontKey font{static_cast<int>(std::lround(command.style.fontSize * fit.scale)), command.style.bold};
+    if (font.pixelSize < FontSet::kMinPixelSize) return links;
+    const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
+    const CachedLayout& entry = Layout(
+        LayoutKey{rich, command.text, font, static_cast<int>(std::lround(box.w)), command.style.align});
+    const TextLayout& layout = entry.layout;
+    // The block of lines sits in the middle of the box, as on a button.
+    const float top = std::round(box.y + (box.h - layout.Height()) / 2.0f);
+    const float left = std::round(box.x);
+    for (const auto& line : layout.lines) {
+        for (const auto& run : line.runs) {
+            const std::string& address = entry.spans[run.span].link;
+            const engine::Color color = address.empty() ? command.color : command.linkColor;
+            const float x = left + run.x;
+            const float y = top + line.y;
+            DrawRun(run, font, x, y, color);
+            if (address.empty()) continue;
+            const float thickness = std::max(1.0f, std::round(font.pixelSize * kUnderlineThickness));
+            const float baseline = y + fonts_.Ascent(font);
+            const SDL_FRect underline{x,
+                                      std::round(baseline + std::max(1.0f, font.pixelSize * kUnderlineGap)),
+                                      run.width, thickness};
+            SDL_SetRenderDrawColor(&renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                   ToByte(color.a));
+            SDL_RenderFillRectF(&renderer_, &underline);
+            const engine::Vec2 a = fit.ToLogical({x, y});
+            const engine::Vec2 b = fit.ToLogical({x + run.width, y + layout.lineHeight});
+            links.push_back(
+                engine::RichLabel::LinkArea{engine::Rect{a.x, a.y, b.x - a.x, b.y - a.y}, address});
+        }
+    }
+    return links;
+}
+
+void TextPainter::Sweep() {
+    std::erase_if(layouts_, [](const auto& e) { return !e.second.used; });
+    for (auto& [key, e] : layouts_) e.used = false;
+    std::erase_if(runs_, [](const auto& e) { return !e.second.used; });
+    for (auto& [key, e] : runs_) e.used = false;
+}
+
+}  // namespace sdl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "platform/sdl/canvas_fit.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/text_layout.h"
+
+namespace sdl {
+
+// Draws plain and rich labels: lays the text out at the output's real pixel size (so it stays
+// crisp when the window is scaled), renders each run once with SDL_ttf and keeps the textures
+// while they are in use.
+class TextPainter {
+  public:
+    TextPainter(SDL_Renderer& renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    // Draws a Text or RichText command; returns where its links landed, in logical coordinates.
+    std::vector<engine::RichLabel::LinkArea> Draw(const engine::DrawCommand& command, const CanvasFit& fit);
+    // Forgets layouts and textures not drawn since the previous sweep.
+    void Sweep();
+
+    std::size_t CachedTextureCount() const { return runs_.size(); }
+
+  private:
+    struct LayoutKey {
+        bool rich;
+        std::string text;
+        FontKey font;
+        int boxWidth;
+        engine::TextAlign align;
+        friend auto operator<=>(const LayoutKey&, const LayoutKey&) = default;
+    };
+    struct CachedLayout {
+        std::vector<engine::RichSpan> spans;
+        TextLayout layout;
+        bool used = true;
+    };
+    struct RunKey {
+        std::string text;
+        FontKey font;
+        friend auto operator<=>(const RunKey&, const RunKey&) = default;
+    };
+    struct CachedRun {
+        TexturePtr texture;
+        int w = 0;
+        int h = 0;
+        bool used = true;
+    };
+
+    const CachedLayout& Layout(const LayoutKey& key);
+    // The white texture of `text`, or nullptr when there is nothing to draw.
+    CachedRun* Run(const std::string& text, const FontKey& font);
+    void DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color);
+
+    SDL_Renderer& renderer_;
+    FontSet& fonts_;
+    std::map<LayoutKey, CachedLayout> layouts_;
+    std::map<RunKey, CachedRun> runs_;
+};
+
+}  // namespace sdl
