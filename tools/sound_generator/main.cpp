@@ -1,0 +1,29 @@
+// Renders every sound effect and music loop of the app into WAV files.
+//   sound_generator [OUTPUT_DIR]   (default: the repository's assets/audio)
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "sound_generator/buffer_ops.h"
+#include "sound_generator/catalog.h"
+#include "sound_generator/wav_file.h"
+
+int main(int argc, char** argv) {
+    const std::filesystem::path out =
+        argc > 1 ? std::filesystem::path{argv[1]} : std::filesystem::path{SOUND_GENERATOR_DEFAULT_OUT};
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    int failures = 0;
+    for (const soundgen::CatalogEntry& entry : soundgen::SoundCatalog()) {
+        const soundgen::AudioBuffer buffer = entry.render();
+        const std::filesystem::path file = out / (entry.name + ".wav");
+        if (!soundgen::WriteWav(file, buffer)) {
+            std::fprintf(stderr, "cannot write %s\n", file.c_str());
+            ++failures;
+            continue;
+        }
+        std::printf("%-14s %6.2f s  %d ch  peak %.3f\n", entry.name.c_str(), buffer.Seconds(),
+                    buffer.channels, static_cast<double>(soundgen::Peak(buffer)));
+    }
+    return failures == 0 ? 0 : 1;
+}
