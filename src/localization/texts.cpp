@@ -1,5 +1,6 @@
 #include "localization/texts.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -111,17 +112,31 @@ std::string FormatProblem(const TableProblem& problem) {
 TextsLoad Texts::Load(std::string_view csvFile) {
     TextsLoad result;
     const CsvDocument document = CSVReader::ReadDocument(csvFile);
+    if (document.rows.empty() && document.header.size() <= 1 &&
+        (document.header.empty() || document.header[0].name.empty())) {
+        result.problems.push_back({{1, 1}, "the table is empty"});
+        return result;
+    }
     for (const CsvProblem& p : document.problems) result.problems.push_back({p.position, p.message});
     const auto languages = CheckHeader(document, result.problems);
     if (document.rows.empty()) {
-        const bool empty = csvFile.empty() || document.header.empty();
         result.problems.push_back(
-            {{document.lineCount >= 2 ? 2 : 1, 1},
-             empty ? "the table is empty" : "the table has no text line after the header"});
+            {{document.lineCount >= 2 ? 2 : 1, 1}, "the table has no text line after the header"});
     }
     std::map<std::string, int> codeLines;
-    for (const CsvRow& row : document.rows) CheckRow(row, document.header.size(), codeLines, result.problems);
-    if (!result.problems.empty()) return result;
+    // A line the reader could not split has one problem already; its fields would only add noise.
+    std::set<int> unreadLines;
+    for (const CsvProblem& p : document.problems) unreadLines.insert(p.position.line);
+    for (const CsvRow& row : document.rows) {
+        if (!unreadLines.count(row.line)) CheckRow(row, document.header.size(), codeLines, result.problems);
+    }
+    if (!result.problems.empty()) {
+        std::stable_sort(result.problems.begin(), result.problems.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.position.line, a.position.column) <
+                   std::pair(b.position.line, b.position.column);
+        });
+        return result;
+    }
 
     Texts& texts = result.texts;
     for (std::size_t j = 0; j < languages.size(); ++j) {
