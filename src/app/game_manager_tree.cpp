@@ -1,0 +1,75 @@
+#include "app/game_manager_tree.h"
+
+#include <array>
+
+#include "app/flying_piece.h"
+#include "app/game_manager.h"
+#include "app/rate_prompt.h"
+#include "app/settings_layout.h"
+#include "app/settings_panel.h"
+#include "app/ui/ui_kit.h"
+#include "audio/audio_manager.h"
+#include "engine/app.h"
+#include "engine/audio.h"
+#include "engine/image.h"
+#include "engine/node.h"
+#include "localization/game_texts_container.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::array<const char*, 3> kMusicClips = {"music_menu", "music_match1", "music_match2"};
+constexpr engine::Vec2 kFlyingPieceSize{80.0f, 80.0f};
+constexpr const char* kFlyingPieceObject = "FlyingPiece";
+
+void LoadClips(audio::AudioManager& audioManager, engine::AudioDevice& device) {
+    audioManager.audioClick = device.LoadClip(audio::AudioManager::kClickClip);
+    audioManager.audioMover = device.LoadClip(audio::AudioManager::kMoveClip);
+    audioManager.audioComer = device.LoadClip(audio::AudioManager::kCaptureClip);
+    audioManager.audioWin = device.LoadClip(audio::AudioManager::kWinClip);
+    audioManager.audioLose = device.LoadClip(audio::AudioManager::kLoseClip);
+    audioManager.audioPunto = device.LoadClip(audio::AudioManager::kPointClip);
+}
+
+// The flying-piece template: a picture with its flight, made under the canvas for each piece.
+engine::Node& MakeFlyingPiece(engine::Node& canvas) {
+    engine::Node& piece =
+        ui::MakeNode(canvas, kFlyingPieceObject, {0.0f, 0.0f, kFlyingPieceSize.x, kFlyingPieceSize.y});
+    auto& image = piece.AddComponent<engine::Image>();
+    image.preserveAspect = true;
+    piece.AddComponent<Ctrl_FichaMovAnim>().imgFicha = &image;
+    return piece;
+}
+
+}  // namespace
+
+// The tree is built so that the engine's start order works for it: children start before their
+// parent, so the translation table and the audio manager are ready when the game manager starts,
+// and the game manager (the first object of the scene) starts before any label of the scene
+// looks up a text. The panels are hidden, so their own components start when first shown.
+void BuildGameManagerTree(engine::Node& sceneRoot) {
+    engine::Node& root =
+        ui::MakeNode(sceneRoot, kGameManagerObject, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
+    root.KeepAcrossScenes();
+    auto& manager = root.AddComponent<GameManager>();
+    engine::PlatformServices& services = sceneRoot.GetApp().Services();
+
+    manager.textsContainer_ = &root.AddChild(kTextsObject).AddComponent<localization::GameTextsContainer>();
+    LoadClips(root.AddChild(kAudioObject).AddComponent<audio::AudioManager>(), services.audio);
+    for (const char* clip : kMusicClips) manager.aMusicas.push_back(services.audio.LoadClip(clip));
+    // One store address for both rate buttons, the menu's and the settings panel's.
+    manager.storeUrlPrefix = Ctrl_Settings::kStoreUrlPrefix;
+
+    manager.pSettings = &BuildSettingsPanel(root).GetNode();
+    manager.pRate = &BuildRatePrompt(root, manager);
+
+    // Last child, so flying pieces are drawn over everything; it has no input-taking component,
+    // so taps pass through it.
+    engine::Node& canvas =
+        ui::MakeNode(root, kFlyingCanvasObject, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
+    manager.goCanvas = &canvas;
+    manager.pfFichaMov = MakeFlyingPiece;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/game_types.h"
+#include "engine/component.h"
+
+namespace engine {
+class Image;
+class Node;
+}  // namespace engine
+
+namespace app {
+
+// The main menu: four game buttons, then the choice between playing the computer and two
+// players on one device, a settings button and a rate button. It writes the chosen game and
+// match type into the game manager and asks it for the game's scene. What the screen does when a
+// game is picked or the choice is cancelled belongs to two animation triggers on its object.
+class Ctrl_Menu : public engine::Component {
+  public:
+    static constexpr const char* kTriggerJuegoSeleccionado = "juego_seleccionado";
+    static constexpr const char* kTriggerCancelarJuego = "cancelar_juego";
+    // Menu positions of the game buttons, which are not the order of juegos.
+    static constexpr int kIndiceAjedrez = 0;
+    static constexpr int kIndiceMolino = 1;
+    static constexpr int kIndiceReversi = 2;
+    static constexpr int kIndiceDamas = 3;
+    static constexpr std::size_t kNumJuegos = 4;
+    static constexpr std::array<juegos, kNumJuegos> kJuegoDeIndice = {juegos::ajedrez, juegos::molino,
+                                                                      juegos::reversi, juegos::damas};
+    // The menu position of a game.
+    static int IndiceDeJuego(juegos juego);
+
+    // Scene inputs. vVs holds the two match-type buttons; this code never touches it.
+    engine::Node* vVs = nullptr;
+    std::vector<std::string> lSpritesJuegos;
+    std::vector<std::string> lSpritesJuegosSelect;
+    std::vector<engine::Image*> lImgsJuegos;
+
+    // Tap handlers; each plays the click sound first.
+    void ClickAjedrez();
+    void ClickMolino();
+    void ClickReversi();
+    void ClickDamas();
+    void ClickVsCpu();
+    void Click2Players();
+    void ClickCancelarVS();
+    void ClickSettings();
+    void ClickRate();
+
+    // Every game button back to its normal picture.
+    void SetJuegosDesactivados();
+
+  protected:
+    void Start() override;
+
+  private:
+    void ElegirJuego(int indice);
+    void ElegirTipo(tipoPartida tipo);
+    void FireTrigger(const char* trigger);
+    void ShowPicture(int indice, const std::vector<std::string>& sprites);
+};
+
+}  // namespace app

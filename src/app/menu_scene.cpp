@@ -1,0 +1,164 @@
+#include "app/menu_scene.h"
+
+#include <array>
+#include <string>
+
+#include "app/game_manager_tree.h"
+#include "app/menu_controller.h"
+#include "app/menu_transitions.h"
+#include "app/ui/translated.h"
+#include "app/ui/ui_kit.h"
+#include "engine/animator.h"
+#include "engine/image.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "localization/set_text.h"
+
+namespace app {
+
+namespace {
+
+// One game card, in menu order: object name, picture stem and the text code of its name.
+struct GameCard {
+    const char* object;
+    const char* picture;
+    const char* nameCode;
+    void (Ctrl_Menu::*onClick)();
+};
+constexpr std::array<GameCard, Ctrl_Menu::kNumJuegos> kCards = {{
+    {"Chess", "game_chess", "game_chess", &Ctrl_Menu::ClickAjedrez},
+    {"Morris", "game_morris", "game_morris", &Ctrl_Menu::ClickMolino},
+    {"Reversi", "game_reversi", "game_reversi", &Ctrl_Menu::ClickReversi},
+    {"Checkers", "game_checkers", "game_checkers", &Ctrl_Menu::ClickDamas},
+}};
+constexpr const char* kSelectedSuffix = "_selected";
+
+constexpr engine::Rect kFull{0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight};
+constexpr engine::Rect kLogo{80.0f, 70.0f, 560.0f, 260.0f};
+// The two sides share one place on screen; only one is shown at rest.
+constexpr engine::Rect kSide{0.0f, 370.0f, ui::kCanvasWidth, 700.0f};
+
+// Game grid, in the grid's coordinates.
+constexpr engine::Rect kGamesTitle{40.0f, 0.0f, 640.0f, 64.0f};
+constexpr int kGridColumns = 2;
+constexpr engine::Vec2 kCardOrigin{60.0f, 84.0f};
+constexpr engine::Vec2 kCardStep{320.0f, 320.0f};
+constexpr engine::Vec2 kCardSize{280.0f, 300.0f};
+constexpr engine::Rect kCardPicture{25.0f, 0.0f, 230.0f, 230.0f};
+constexpr engine::Rect kCardPlate{0.0f, 236.0f, 280.0f, 60.0f};
+constexpr float kCardNameSize = 26.0f;
+
+// Match-type panel, in the panel's coordinates.
+constexpr engine::Rect kChosenPicture{265.0f, 0.0f, 190.0f, 190.0f};
+constexpr engine::Rect kChosenName{40.0f, 196.0f, 640.0f, 60.0f};
+constexpr engine::Rect kModesTitle{40.0f, 256.0f, 640.0f, 52.0f};
+constexpr engine::Rect kVsCpu{120.0f, 330.0f, 480.0f, 116.0f};
+constexpr engine::Rect kTwoPlayers{120.0f, 462.0f, 480.0f, 116.0f};
+constexpr engine::Rect kBack{200.0f, 600.0f, 320.0f, 92.0f};
+constexpr float kModeButtonTextSize = 32.0f;
+constexpr float kBackTextSize = 28.0f;
+constexpr engine::Color kBackTint = engine::Color::Hex(0xB8C4D6);
+
+// Bottom bar.
+constexpr engine::Rect kBar{0.0f, 1100.0f, ui::kCanvasWidth, 120.0f};
+constexpr engine::Rect kSettingsButton{60.0f, 0.0f, 110.0f, 110.0f};
+constexpr engine::Rect kRateButton{550.0f, 0.0f, 110.0f, 110.0f};
+
+engine::TextStyle Style(float size, engine::Color color, bool bold) {
+    engine::TextStyle style;
+    style.fontSize = size;
+    style.color = color;
+    style.bold = bold;
+    return style;
+}
+
+// A side of the menu that can slide and fade.
+MenuTransitions::Side MakeSide(engine::Node& menu, const char* name) {
+    engine::Node& node = ui::MakeNode(menu, name, kSide);
+    MenuTransitions::Side side;
+    side.node = &node;
+    side.rest = node.localPosition;
+    side.group = &node.AddComponent<engine::CanvasGroup>();
+    side.tween = &node.AddComponent<engine::Tween>();
+    return side;
+}
+
+void BuildGames(engine::Node& grid, Ctrl_Menu& menu) {
+    ui::MakeTranslatedLabel(grid, "Title", kGamesTitle, "menu_choose_game",
+                            Style(ui::kHeadingSize, ui::palette::kInk, true));
+    for (std::size_t i = 0; i < kCards.size(); ++i) {
+        const GameCard& card = kCards[i];
+        const float x = kCardOrigin.x + static_cast<float>(static_cast<int>(i) % kGridColumns) * kCardStep.x;
+        const float y = kCardOrigin.y + static_cast<float>(static_cast<int>(i) / kGridColumns) * kCardStep.y;
+        auto onClick = card.onClick;
+        // The whole card, picture and name plate, takes the tap.
+        engine::Node& node = ui::MakeButton(grid, card.object, {x, y, kCardSize.x, kCardSize.y}, "",
+                                            [&menu, onClick] { (menu.*onClick)(); });
+        node.GetComponent<engine::Image>()->color = engine::Color::Hex(0xFFFFFF, 0.0f);
+        engine::Node& picture = ui::MakeImage(node, "Picture", kCardPicture, card.picture);
+        engine::Node& plate = ui::MakeImage(node, "Plate", kCardPlate, "", ui::palette::kCard);
+        plate.GetComponent<engine::Image>()->cornerRadius = kCardPlate.h / 2.0f;
+        ui::MakeTranslatedLabel(plate, "Name", {0.0f, 0.0f, kCardPlate.w, kCardPlate.h}, card.nameCode,
+                                Style(kCardNameSize, ui::palette::kInk, true));
+        menu.lSpritesJuegos.emplace_back(card.picture);
+        menu.lSpritesJuegosSelect.push_back(std::string(card.picture) + kSelectedSuffix);
+        menu.lImgsJuegos.push_back(picture.GetComponent<engine::Image>());
+    }
+}
+
+void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitions) {
+    transitions.chosenPicture =
+        ui::MakeImage(panel, "Game", kChosenPicture, kCards[0].picture).GetComponent<engine::Image>();
+    transitions.chosenName = ui::MakeTranslatedLabel(panel, "GameName", kChosenName, kCards[0].nameCode,
+                                                     Style(ui::kHeadingSize, ui::palette::kInk, true))
+                                 .GetComponent<localization::SetText>();
+    ui::MakeTranslatedLabel(panel, "Title", kModesTitle, "menu_choose_mode",
+                            Style(ui::kBodySize, ui::palette::kInkSoft, true));
+    ui::MakeIconTextButton(
+        panel, "VsCpu", kVsCpu, "button", "icon_cpu", "menu_play_vs_cpu", [&menu] { menu.ClickVsCpu(); },
+        kModeButtonTextSize);
+    ui::MakeIconTextButton(
+        panel, "TwoPlayers", kTwoPlayers, "button_secondary", "icon_two_players", "menu_two_players",
+        [&menu] { menu.Click2Players(); }, kModeButtonTextSize);
+    engine::Node& back = ui::MakeIconTextButton(
+        panel, "Back", kBack, "button_secondary", "icon_back", "menu_back",
+        [&menu] { menu.ClickCancelarVS(); }, kBackTextSize);
+    back.GetComponent<engine::Image>()->color = kBackTint;
+    for (std::size_t i = 0; i < kCards.size(); ++i) transitions.gameNameCodes[i] = kCards[i].nameCode;
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Node& root) {
+    BuildGameManagerTree(root);
+
+    engine::Node& menuNode = ui::MakeNode(root, "Menu", kFull);
+    auto& menu = menuNode.AddComponent<Ctrl_Menu>();
+    auto& animator = menuNode.AddComponent<engine::Animator>();
+    auto& transitions = menuNode.AddComponent<MenuTransitions>();
+    transitions.menu = &menu;
+
+    ui::MakeImage(menuNode, "Background", kFull, "background");
+    ui::MakeImage(menuNode, "Logo", kLogo, "logo").GetComponent<engine::Image>()->preserveAspect = true;
+
+    transitions.games = MakeSide(menuNode, "Games");
+    BuildGames(*transitions.games.node, menu);
+    transitions.modes = MakeSide(menuNode, "Modes");
+    BuildModes(*transitions.modes.node, menu, transitions);
+    transitions.modes.node->SetActive(false);
+    menu.vVs = transitions.modes.node;
+
+    engine::Node& bar = ui::MakeNode(menuNode, "Bar", kBar);
+    ui::MakeIconButton(bar, "Settings", kSettingsButton, "icon_settings", [&menu] { menu.ClickSettings(); });
+    ui::MakeIconButton(bar, "Rate", kRateButton, "icon_star", [&menu] { menu.ClickRate(); });
+
+    // Over everything of the menu while a side is sliding.
+    engine::Node& cover = ui::MakeNode(menuNode, "Cover", kFull);
+    cover.AddComponent<engine::InputBlocker>();
+    cover.SetActive(false);
+    transitions.cover = &cover;
+
+    transitions.Bind(animator);
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#include "app/rate_prompt.h"
+
+#include "app/game_manager.h"
+#include "app/game_manager_tree.h"
+#include "app/ui/translated.h"
+#include "app/ui/ui_kit.h"
+#include "engine/image.h"
+#include "engine/node.h"
+
+namespace app {
+
+namespace {
+
+// The card, in canvas coordinates, and its parts, in card coordinates.
+constexpr engine::Rect kCard{60.0f, 300.0f, 600.0f, 660.0f};
+constexpr engine::Rect kStars{100.0f, 48.0f, 400.0f, 90.0f};
+constexpr engine::Rect kTitle{30.0f, 160.0f, 540.0f, 64.0f};
+constexpr engine::Rect kText{50.0f, 232.0f, 500.0f, 150.0f};
+constexpr engine::Rect kYes{90.0f, 400.0f, 420.0f, 110.0f};
+constexpr engine::Rect kNo{90.0f, 524.0f, 420.0f, 96.0f};
+constexpr float kTitleSize = 40.0f;
+constexpr float kTextSize = 28.0f;
+constexpr float kYesSize = 34.0f;
+constexpr float kNoSize = 28.0f;
+
+}  // namespace
+
+engine::Node& BuildRatePrompt(engine::Node& parent, GameManager& manager) {
+    engine::Node& prompt = ui::MakeModalPanel(parent, kRatePromptObject, kCard);
+    engine::Node& card = *prompt.Find("Card");
+    ui::MakeImage(card, "Stars", kStars, "rate_stars").GetComponent<engine::Image>()->preserveAspect = true;
+
+    engine::TextStyle title;
+    title.fontSize = kTitleSize;
+    title.color = ui::palette::kInk;
+    title.bold = true;
+    ui::MakeTranslatedLabel(card, "Title", kTitle, "rate_title", title);
+    engine::TextStyle text;
+    text.fontSize = kTextSize;
+    text.color = ui::palette::kInkSoft;
+    ui::MakeTranslatedLabel(card, "Text", kText, "rate_text", text);
+
+    ui::MakeTranslatedTextButton(
+        card, "Yes", kYes, "button", "rate_yes", [&manager] { manager.RateSi(); }, kYesSize);
+    ui::MakeTranslatedTextButton(
+        card, "No", kNo, "button_secondary", "rate_no", [&manager] { manager.RateNo(); }, kNoSize);
+    prompt.SetActive(false);
+    return prompt;
+}
+
+}  // namespace app
