@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, StoredLevelsOutsideTheBoundsAreReadAndSteppedWithinThem) {
-    Start({.preferences = {{"cpu_ajedrez", 99}, {"cpu_molino", -7}}});
+    headless::HarnessOptions options;
+    options.preferences = {{"cpu_ajedrez", 99}, {"cpu_molino", -7}};
+    Start(options);
     GameManager& gm = Gm();
     EXPECT_EQ(gm.ObtNivelCpuJuego(juegos::ajedrez), 5);
     EXPECT_EQ(gm.ObtNivelCpuJuego(juegos::molino), 1);

@@ -23,7 +23,11 @@ class TempAssets {
     void WriteTexts(const std::string& csv) const {
         std::ofstream(folder_ / "Texts.csv", std::ios::binary) << csv;
     }
-    const fs::path& Folder() const { return folder_; }
+    headless::HarnessOptions Options() const {
+        headless::HarnessOptions options;
+        options.assets = folder_;
+        return options;
+    }
 
   private:
     fs::path folder_;
@@ -38,7 +42,7 @@ TEST_F(GameTextsContainerTest, LoadsTheShippedTableWhenItStarts) {
 
 TEST_F(GameTextsContainerTest, AMissingTableLeavesTextsUnavailableAndTheAppRunning) {
     TempAssets assets("missing");
-    Start({.assets = assets.Folder()});
+    Start(assets.Options());
     EXPECT_FALSE(TextsContainer().IsLoaded());
     EXPECT_TRUE(H().Log().Contains("Texts: the translation table \"Texts\" is missing"));
     EXPECT_EQ(Gm().GetTraduccion("has_ganado"), "has_ganado");
@@ -49,7 +53,7 @@ TEST_F(GameTextsContainerTest, ABrokenTableIsLoggedWithLineAndColumn) {
     TempAssets assets("broken");
     assets.WriteTexts(
         "Code,EN,ES,FR,PT,RU,DE,IT,ID\nhas_ganado,You won!,x,x,x,x,x,x,x\nhas_perdido,x,3,x,x,x,x,x,x\n");
-    Start({.assets = assets.Folder()});
+    Start(assets.Options());
     EXPECT_FALSE(TextsContainer().IsLoaded());
     EXPECT_TRUE(H().Log().Contains("breaks the layout rules (1 problems)"));
     EXPECT_TRUE(H().Log().Contains("line 3, column 15: the cell of \"ES\" reads as the number 3"));
@@ -61,7 +65,7 @@ TEST_F(GameTextsContainerTest, LogsAtMostTenProblemsAndCountsTheRest) {
     std::string csv = "Code,EN,ES,FR,PT,RU,DE,IT,ID\n";
     for (int i = 0; i < 15; ++i) csv += "code" + std::to_string(i) + ",x\n";
     assets.WriteTexts(csv);
-    Start({.assets = assets.Folder()});
+    Start(assets.Options());
     int problemLines = 0;
     for (const auto& line : H().Log().Lines())
         problemLines += line.find("fields, the header has") != std::string::npos;
