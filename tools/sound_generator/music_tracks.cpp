@@ -139,9 +139,9 @@ AudioBuffer RenderMenuMusic() {
     AccentDownbeats(tune, bpb, 1.15f);
     const std::vector<Part> parts{
         {&marimba, tune, 0.55f, 0.15f, 0.30f},
-        {&piano, CompLine(harmony, bpb, {{0.0, 1.4}, {1.5, 0.4}, {2.5, 1.3}}, {0.5f, 0.3f, 0.4f}), 0.22f,
+        {&piano, CompLine(harmony, bpb, {{0.0, 1.4}, {1.5, 0.4}, {2.5, 1.3}}, {0.5f, 0.3f, 0.4f}), 0.16f,
          -0.25f, 0.25f},
-        {&pad, PadLine(harmony, bpb, 0.6f), 0.16f, 0.0f, 0.45f},
+        {&pad, PadLine(harmony, bpb, 0.6f), 0.13f, 0.0f, 0.45f},
         {&roundBass, Lines(bass, bpb, 0.8f), 0.42f, 0.0f, 0.05f},
         {&shaker, Groove(spec.bars, bpb, 0.5, {0.18f, 0.32f}), 0.25f, 0.35f, 0.15f},
     };
@@ -182,7 +182,7 @@ AudioBuffer RenderMatchMusic1() {
     std::vector<ScoreNote> tune = Lines(melody, bpb, 0.7f);
     AccentDownbeats(tune, bpb, 1.1f);
     const std::vector<Part> parts{
-        {&bell, tune, 0.42f, -0.1f, 0.35f},
+        {&bell, tune, 0.52f, -0.1f, 0.35f},
         {&piano, ArpeggioLine(harmony, bpb, {0, 2, 1, 3, 2, 1, 3, 2}, 1.0, 0.42f, 0.3f), 0.3f, 0.3f, 0.25f},
         {&pad, PadLine(harmony, bpb, 0.6f), 0.15f, -0.2f, 0.5f},
         {&roundBass, Lines(bass, bpb, 0.8f), 0.4f, 0.0f, 0.05f},
@@ -230,7 +230,7 @@ AudioBuffer RenderMatchMusic2() {
     AccentDownbeats(tune, bpb, 1.12f);
     const std::vector<Part> parts{
         {&harp, tune, 0.55f, 0.1f, 0.35f},
-        {&piano, CompLine(harmony, bpb, {{1.0, 0.8}, {2.0, 0.8}}, {0.36f, 0.3f}), 0.26f, -0.3f, 0.25f},
+        {&piano, CompLine(harmony, bpb, {{1.0, 0.8}, {2.0, 0.8}}, {0.36f, 0.3f}), 0.22f, -0.3f, 0.25f},
         {&pad, PadLine(harmony, bpb, 0.55f), 0.14f, 0.25f, 0.5f},
         {&roundBass, Lines(bass, bpb, 0.85f), 0.45f, 0.0f, 0.05f},
     };
