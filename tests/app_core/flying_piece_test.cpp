@@ -15,7 +15,6 @@ using app::Ctrl_FichaMovAnim;
 constexpr engine::Vec3 kFrom{40.0f, 1000.0f, 0.0f};
 constexpr engine::Vec3 kTo{640.0f, 100.0f, 0.0f};
 constexpr float kFlight = 0.3f;
-constexpr int kFlightFrames = 18;  // 0.3 s at 60 frames per second
 
 class FlyingPieceTest : public testsupport::GameManagerFixture {
   protected:
@@ -32,21 +31,28 @@ TEST_F(FlyingPieceTest, StartsAtItsStartPointShowingThePicture) {
     EXPECT_FLOAT_EQ(flight->tFalta, kFlight);
 }
 
-TEST_F(FlyingPieceTest, IsHalfwayAfterHalfItsTimeAndGoneOnTheFrameThatWouldReachTheEnd) {
-    Ctrl_FichaMovAnim* flight = Gm().IniciarFichaAnimada(kFrom, kTo, "man_dark", kFlight);
-    for (int frame = 0; frame < kFlightFrames / 2; ++frame) H().Frame();
+class FlightDurationTest : public FlyingPieceTest, public ::testing::WithParamInterface<float> {};
+
+// Frame times rarely add up to the duration exactly; the last frame must still end the flight.
+TEST_P(FlightDurationTest, IsHalfwayAfterHalfItsTimeAndGoneOnTheFrameThatWouldReachTheEnd) {
+    const float duration = GetParam();
+    const int frames = static_cast<int>(std::lround(duration / headless::Harness::kFrameTime));
+    Ctrl_FichaMovAnim* flight = Gm().IniciarFichaAnimada(kFrom, kTo, "man_dark", duration);
+    for (int frame = 0; frame < frames / 2; ++frame) H().Frame();
     const engine::Vec3 halfway = (kFrom + kTo) * 0.5f;
     EXPECT_NEAR(flight->GetNode().localPosition.x, halfway.x, 1e-2);
     EXPECT_NEAR(flight->GetNode().localPosition.y, halfway.y, 1e-2);
 
-    for (int frame = kFlightFrames / 2; frame < kFlightFrames - 1; ++frame) H().Frame();
+    for (int frame = frames / 2; frame < frames - 1; ++frame) H().Frame();
     ASSERT_EQ(Canvas().ChildCount(), 1u);
     const engine::Vec3 last = Canvas().Child(0).localPosition;
-    EXPECT_LT(last.x, kTo.x);
-    EXPECT_GT(last.y, kTo.y);
+    EXPECT_LT(last.x, kTo.x - 1.0f);
+    EXPECT_GT(last.y, kTo.y + 1.0f);
     H().Frame();
     EXPECT_EQ(Canvas().ChildCount(), 0u) << "removed, never resting at its end point";
 }
+
+INSTANTIATE_TEST_SUITE_P(Durations, FlightDurationTest, ::testing::Values(0.1f, 0.3f, 1.0f, 2.0f));
 
 TEST_F(FlyingPieceTest, SeveralPiecesFlyAtOnce) {
     Gm().IniciarFichaAnimada(kFrom, kTo, "man_dark", kFlight);
