@@ -1,0 +1,216 @@
+// Voices on SDL_mixer channels with SDL's dummy audio driver, and the silent path of a machine
+// without a sound device.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_services.h"
+#include "platform/sdl/mixer_audio_device.h"
+#include "platform/sdl/mixer_voice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes a 16-bit mono PCM WAV of `seconds` of a quiet square wave.
+void WriteWav(const fs::path& file, double seconds, int rate = 22050) {
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    const std::uint32_t dataBytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 1000 : static_cast<std::uint16_t>(-1000));
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class AudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        WriteWav(folder_ / "long.wav", 5.0);
+        WriteWav(folder_ / "short.wav", 0.25);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    int LinesContaining(const std::string& fragment) const {
+        int n = 0;
+        for (const auto& line : log_.Lines()) n += line.find(fragment) != std::string::npos;
+        return n;
+    }
+
+    fs::path folder_;
+    headless::CapturedLog log_;
+    double clock_ = 0.0;
+};
+
+TEST_F(AudioTest, VoicesPlayPauseResumeAndStopOnTheirChannels) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    ASSERT_TRUE(device.HasDevice()) << (log_.Lines().empty() ? "" : log_.Lines().front());
+    const auto clip = device.LoadClip("long");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->Length(), 5.0f, 0.01f);
+    auto voice = device.CreateVoice();
+    const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
+    voice->SetClip(clip);
+    EXPECT_FALSE(voice->IsPlaying());
+
+    voice->Play();
+    // Asked to play: it counts as playing at once and starts at the end of the frame.
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_FALSE(Mix_Playing(channel));
+    device.Update();
+    EXPECT_TRUE(Mix_Playing(channel));
+
+    voice->Pause();
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_TRUE(Mix_Paused(channel));
+    voice->Play();
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_FALSE(Mix_Paused(channel));
+
+    voice->SetVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+
+    voice->Stop();
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_FALSE(Mix_Playing(channel));
+}
+
+TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestarts) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    ASSERT_TRUE(device.HasDevice());
+    auto voice = device.CreateVoice();
+    auto& mixerVoice = dynamic_cast<sdl::MixerVoice&>(*voice);
+    voice->SetClip(device.LoadClip("short"));
+
+    // As the audio manager does it: Play, then looping, in the same frame.
+    voice->Play();
+    voice->SetLoop(true);
+    device.Update();
+    EXPECT_TRUE(voice->IsPlaying());
+
+    // Looping switched on while a clip plays once: when the channel ends, Update restarts it.
+    voice->SetLoop(false);
+    voice->Play();
+    device.Update();
+    voice->SetLoop(true);
+    Mix_HaltChannel(mixerVoice.Channel());  // as if the single pass had just finished
+    EXPECT_TRUE(voice->IsPlaying());
+    device.Update();
+    EXPECT_TRUE(Mix_Playing(mixerVoice.Channel()));
+
+    // A voice not looping that ends is no longer playing.
+    voice->SetLoop(false);
+    Mix_HaltChannel(mixerVoice.Channel());
+    EXPECT_FALSE(voice->IsPlaying());
+}
+
+TEST_F(AudioTest, EachVoiceHasItsOwnChannelAndChannelsGrowAsNeeded) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    ASSERT_TRUE(device.HasDevice());
+    std::vector<std::unique_ptr<engine::AudioVoice>> voices;
+    std::vector<int> channels;
+    for (int i = 0; i < sdl::MixerAudioDevice::kInitialChannels + 3; ++i) {
+        voices.push_back(device.CreateVoice());
+        channels.push_back(dynamic_cast<sdl::MixerVoice&>(*voices.back()).Channel());
+    }
+    std::sort(channels.begin(), channels.end());
+    EXPECT_EQ(std::adjacent_find(channels.begin(), channels.end()), channels.end());
+    EXPECT_GE(device.ChannelCount(), sdl::MixerAudioDevice::kInitialChannels + 3);
+    // A released channel is handed out again.
+    const int freed = dynamic_cast<sdl::MixerVoice&>(*voices.front()).Channel();
+    voices.erase(voices.begin());
+    EXPECT_EQ(dynamic_cast<sdl::MixerVoice&>(*device.CreateVoice()).Channel(), freed);
+}
+
+TEST_F(AudioTest, MissingClipsAreNothingAndReportedOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    EXPECT_EQ(device.LoadClip("absent"), nullptr);
+    EXPECT_EQ(device.LoadClip("absent"), nullptr);
+    EXPECT_EQ(LinesContaining("absent"), 1);
+    EXPECT_EQ(device.LoadClip("../long"), nullptr);
+    // A voice without a clip never plays.
+    auto voice = device.CreateVoice();
+    voice->Play();
+    device.Update();
+    EXPECT_FALSE(voice->IsPlaying());
+}
+
+TEST_F(AudioTest, WithoutADeviceItRunsSilentAndVoicesKeepTime) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    EXPECT_FALSE(device.HasDevice());
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines().front().find("running silent"), std::string::npos);
+
+    const auto clip = device.LoadClip("short");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->Length(), 0.25f, 0.001f);
+    auto voice = device.CreateVoice();
+    voice->SetClip(clip);
+    voice->Play();
+    clock_ = 0.2;
+    EXPECT_TRUE(voice->IsPlaying());
+    voice->Pause();
+    clock_ = 10.0;
+    EXPECT_FALSE(voice->IsPlaying());
+    voice->Play();  // resumes with 0.05 s left
+    clock_ = 10.04;
+    EXPECT_TRUE(voice->IsPlaying());
+    clock_ = 10.06;
+    EXPECT_FALSE(voice->IsPlaying());
+
+    voice->SetLoop(true);
+    voice->Play();
+    clock_ = 100.0;
+    EXPECT_TRUE(voice->IsPlaying());
+    voice->Stop();
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_EQ(log_.Lines().size(), 1u);
+}
+
+}  // namespace

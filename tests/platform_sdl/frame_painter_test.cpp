@@ -1,0 +1,160 @@
+// Drawing a frame into a picture: letterbox, pictures (sharp, stretched or fitted), placeholders,
+// rounded and turned rectangles, and rich labels whose drawn links take taps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ui/ui_kit.h"
+#include "engine/image.h"
+#include "engine/rich_label.h"
+#include "platform/headless/harness.h"
+#include "platform_sdl/software_canvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Near(SDL_Color c, engine::Color e, int tolerance = 6) {
+    const auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    return std::abs(c.r - byte(e.r)) <= tolerance && std::abs(c.g - byte(e.g)) <= tolerance &&
+           std::abs(c.b - byte(e.b)) <= tolerance;
+}
+
+class FramePainterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("painter_test_" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        // A red picture twice as wide as high, with a blue square in its right half.
+        std::ofstream(folder_ / "flag.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\">"
+               "<rect width=\"20\" height=\"10\" fill=\"#ff0000\"/><rect x=\"10\" width=\"10\" height=\"10\" "
+               "fill=\"#0000ff\"/></svg>";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    engine::Node& AddImage(const char* name, engine::Rect rect, std::string picture, engine::Color color) {
+        return ui::MakeImage(h_.App().SceneRoot(), name, rect, std::move(picture), color);
+    }
+
+    fs::path folder_;
+    headless::Harness h_;
+};
+
+TEST_F(FramePainterTest, LetterboxBarsAroundTheCanvas) {
+    SoftwareCanvas canvas({400, 320}, folder_);  // scale 0.25: canvas 180 wide, bars of 110
+    canvas.Paint(h_.App());
+    EXPECT_TRUE(Near(canvas.Pixel(5, 160), sdl::kLetterboxColor));
+    EXPECT_TRUE(Near(canvas.Pixel(394, 160), sdl::kLetterboxColor));
+    EXPECT_TRUE(Near(canvas.Pixel(200, 160), sdl::kCanvasColor));
+}
+
+TEST_F(FramePainterTest, PicturesStretchSharplyOrKeepTheirShape) {
+    // A square at logical (0,0) 400×400: at scale 0.5 that is 200×200 pixels.
+    AddImage("Stretched", {0, 0, 400, 400}, "flag", engine::Color::White());
+    engine::Node& fitted = AddImage("Fitted", {0, 600, 400, 400}, "flag", engine::Color::White());
+    fitted.GetComponent<engine::Image>()->preserveAspect = true;
+    SoftwareCanvas canvas({360, 640}, folder_);
+    h_.Frame();
+    canvas.Paint(h_.App());
+    // Stretched: red on the left to the very top and bottom rows, blue on the right.
+    EXPECT_TRUE(Near(canvas.Pixel(2, 1), engine::Color::Hex(0xFF0000)));
+    EXPECT_TRUE(Near(canvas.Pixel(2, 198), engine::Color::Hex(0xFF0000)));
+    EXPECT_TRUE(Near(canvas.Pixel(197, 198), engine::Color::Hex(0x0000FF)));
+    // Fitted: 200×100 in the middle of the 200×200 box (y 300..500), canvas above and below it.
+    EXPECT_TRUE(Near(canvas.Pixel(50, 310), sdl::kCanvasColor));
+    EXPECT_TRUE(Near(canvas.Pixel(50, 400), engine::Color::Hex(0xFF0000)));
+    EXPECT_TRUE(Near(canvas.Pixel(150, 400), engine::Color::Hex(0x0000FF)));
+    EXPECT_TRUE(Near(canvas.Pixel(50, 490), sdl::kCanvasColor));
+}
+
+TEST_F(FramePainterTest, TintAndOpacityApplyToPictures) {
+    AddImage("Dim", {0, 0, 400, 200}, "flag", engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
+    SoftwareCanvas canvas({360, 640}, folder_);
+    canvas.Paint(h_.App());
+    const engine::Color half{(1.0f + sdl::kCanvasColor.r) / 2, sdl::kCanvasColor.g / 2,
+                             sdl::kCanvasColor.b / 2, 1};
+    EXPECT_TRUE(Near(canvas.Pixel(20, 50), half));
+}
+
+TEST_F(FramePainterTest, AMissingPictureIsAPlaceholderReportedOnce) {
+    AddImage("Ghost", {100, 100, 200, 200}, "no_such_picture", engine::Color::White());
+    SoftwareCanvas canvas({720, 1280}, folder_);
+    canvas.Paint(h_.App());
+    canvas.Paint(h_.App());
+    const SDL_Color centre = canvas.Pixel(200, 200);
+    EXPECT_FALSE(Near(centre, sdl::kCanvasColor));
+    // Rounded: the very corner of its box still shows the canvas.
+    EXPECT_TRUE(Near(canvas.Pixel(100, 100), sdl::kCanvasColor));
+    int reports = 0;
+    for (const auto& line : canvas.log.Lines()) reports += line.find("no_such_picture") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(FramePainterTest, RectanglesRoundTheirCornersAndTurn) {
+    engine::Node& rounded = AddImage("Rounded", {0, 0, 200, 200}, "", engine::Color::Hex(0x00FF00));
+    rounded.GetComponent<engine::Image>()->cornerRadius = 50.0f;
+    // A bar 200 wide and 20 high, turned upright about its centre (300, 310).
+    engine::Node& turned = AddImage("Turned", {200, 300, 200, 20}, "", engine::Color::Hex(0xFF00FF));
+    turned.rotation.z = 90.0f;
+    SoftwareCanvas canvas({720, 1280}, folder_);
+    canvas.Paint(h_.App());
+    EXPECT_TRUE(Near(canvas.Pixel(100, 100), engine::Color::Hex(0x00FF00)));
+    EXPECT_TRUE(Near(canvas.Pixel(2, 100), engine::Color::Hex(0x00FF00)));
+    EXPECT_TRUE(Near(canvas.Pixel(3, 3), sdl::kCanvasColor));
+    EXPECT_TRUE(Near(canvas.Pixel(300, 230), engine::Color::Hex(0xFF00FF)));
+    EXPECT_TRUE(Near(canvas.Pixel(230, 310), sdl::kCanvasColor));
+}
+
+TEST_F(FramePainterTest, ATapOnADrawnLinkFollowsItAndATapBesideItDoesNot) {
+    SoftwareCanvas canvas({360, 640}, folder_);  // half scale, so areas must come back in logical units
+    if (!canvas.HasFonts()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+    engine::Node& node = ui::MakeNode(h_.App().SceneRoot(), "Notice", {60, 400, 600, 200});
+    engine::TextStyle style;
+    style.align = engine::TextAlign::Left;
+    auto& rich = node.AddComponent<engine::RichLabel>(
+        "Please accept our <link=\"https://x.test/policy\">policy</link> now.", style);
+    std::vector<std::string> opened;
+    rich.onLink = [&](const std::string& address) { opened.push_back(address); };
+    h_.Frame();
+    canvas.Paint(h_.App());
+
+    ASSERT_EQ(rich.LinkAreas().size(), 1u);
+    const engine::Rect area = rich.LinkAreas()[0].area;
+    EXPECT_EQ(rich.LinkAreas()[0].address, "https://x.test/policy");
+    EXPECT_TRUE(node.WorldRect().Contains({area.x, area.y}));
+    EXPECT_TRUE(node.WorldRect().Contains({area.x + area.w - 1, area.y + area.h - 1}));
+    EXPECT_GT(area.x, 60.0f + 100.0f);  // after "Please accept our "
+    EXPECT_GT(area.w, 40.0f);
+    // The link is drawn in the link colour somewhere inside its area.
+    bool linkColoured = false;
+    for (int y = static_cast<int>(area.y / 2); y < static_cast<int>((area.y + area.h) / 2); ++y) {
+        for (int x = static_cast<int>(area.x / 2); x < static_cast<int>((area.x + area.w) / 2); ++x) {
+            linkColoured = linkColoured || Near(canvas.Pixel(x, y), rich.linkColor, 30);
+        }
+    }
+    EXPECT_TRUE(linkColoured);
+
+    h_.TapAt(area.Center());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://x.test/policy"});
+    h_.TapAt({area.x - 40.0f, area.Center().y});           // on "our"
+    h_.TapAt({area.x + area.w + 40.0f, area.Center().y});  // on "now."
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(FramePainterTest, LinkAreasFollowTheTextWhenItChanges) {
+    SoftwareCanvas canvas({720, 1280}, folder_);
+    if (!canvas.HasFonts()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+    engine::Node& node = ui::MakeNode(h_.App().SceneRoot(), "Notice", {0, 0, 700, 300});
+    auto& rich = node.AddComponent<engine::RichLabel>("<link=\"a\">first</link>");
+    h_.Frame();
+    canvas.Paint(h_.App());
+    ASSERT_EQ(rich.LinkAreas().size(), 1u);
+    rich.text = "no links now";
+    canvas.Paint(h_.App());
+    EXPECT_TRUE(rich.LinkAreas().empty());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The command line of the desktop app and the choice of the first scene.
+#include "platform/sdl/launch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(LaunchOptions, ScreenshotModeWithEveryOption) {
+    const auto parsed = sdl::ParseLaunchOptions(
+        {"--screenshot", "out.png", "--scene", "Scenes/Menu", "--seconds", "2.5", "--lang", "ES", "--size",
+         "360x640", "--tap", "100,200@1.5", "--tap", "5,6@0.5", "--country", "GB"});
+    ASSERT_TRUE(std::holds_alternative<sdl::LaunchOptions>(parsed)) << std::get<std::string>(parsed);
+    const auto& options = std::get<sdl::LaunchOptions>(parsed);
+    ASSERT_TRUE(options.screenshot);
+    const auto& shot = *options.screenshot;
+    EXPECT_EQ(shot.file, "out.png");
+    EXPECT_EQ(shot.scene, "Scenes/Menu");
+    EXPECT_DOUBLE_EQ(shot.seconds, 2.5);
+    EXPECT_EQ(shot.language, "ES");
+    EXPECT_EQ(shot.country, "GB");
+    EXPECT_EQ(shot.size, (sdl::PixelSize{360, 640}));
+    // Taps come back in time order.
+    EXPECT_EQ(shot.taps, (std::vector<sdl::ScheduledTap>{{{5, 6}, 0.5}, {{100, 200}, 1.5}}));
+}
+
+TEST(LaunchOptions, DefaultsAndTheWindowMode) {
+    const auto window = std::get<sdl::LaunchOptions>(sdl::ParseLaunchOptions({}));
+    EXPECT_FALSE(window.screenshot);
+    EXPECT_FALSE(window.scene);
+    const auto start = std::get<sdl::LaunchOptions>(sdl::ParseLaunchOptions({"--scene", "Scenes/Menu"}));
+    EXPECT_EQ(start.scene, "Scenes/Menu");
+    const auto shot =
+        std::get<sdl::LaunchOptions>(sdl::ParseLaunchOptions({"--screenshot", "a.png", "--scene", "S"}));
+    EXPECT_DOUBLE_EQ(shot.screenshot->seconds, 1.0);
+    EXPECT_EQ(shot.screenshot->size, (sdl::PixelSize{720, 1280}));
+    EXPECT_FALSE(shot.screenshot->language);
+}
+
+TEST(LaunchOptions, MistakesAreNamed) {
+    struct Case {
+        Args args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--screenshot", "a.png"}, "--scene"},
+        {{"--scene"}, "missing value"},
+        {{"--lang", "ES"}, "screenshot mode"},
+        {{"--screenshot", "a.png", "--scene", "S", "--lang", "XX"}, "--lang"},
+        {{"--screenshot", "a.png", "--scene", "S", "--lang", "es"}, "--lang"},
+        {{"--screenshot", "a.png", "--scene", "S", "--size", "0x10"}, "--size"},
+        {{"--screenshot", "a.png", "--scene", "S", "--size", "100000x10"}, "--size"},
+        {{"--screenshot", "a.png", "--scene", "S", "--size", "720"}, "--size"},
+        {{"--screenshot", "a.png", "--scene", "S", "--seconds", "-1"}, "--seconds"},
+        {{"--screenshot", "a.png", "--scene", "S", "--seconds", "nan"}, "--seconds"},
+        {{"--screenshot", "a.png", "--scene", "S", "--tap", "1,2"}, "--tap"},
+        {{"--screenshot", "a.png", "--scene", "S", "--tap", "1@2,3"}, "--tap"},
+        {{"--screenshot", "a.png", "--scene", "S", "--country", "gb"}, "--country"},
+        {{"--frobnicate", "1"}, "unknown option --frobnicate"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = sdl::ParseLaunchOptions(c.args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.mentions;
+        EXPECT_NE(std::get<std::string>(parsed).find(c.mentions), std::string::npos)
+            << std::get<std::string>(parsed);
+    }
+}
+
+TEST(StartScene, AskedForThenPreferredThenFirst) {
+    const std::vector<std::string> scenes{"Scenes/Menu", "Scenes/Reversi", "Scenes/Splash"};
+    EXPECT_EQ(sdl::ChooseStartScene(scenes, "Scenes/Reversi", "Scenes/Splash"), "Scenes/Reversi");
+    EXPECT_EQ(sdl::ChooseStartScene(scenes, "Scenes/Nope", "Scenes/Splash"), "Scenes/Splash");
+    EXPECT_EQ(sdl::ChooseStartScene(scenes, std::nullopt, "Scenes/Splash"), "Scenes/Splash");
+    EXPECT_EQ(sdl::ChooseStartScene({"Scenes/Menu", "Scenes/Reversi"}, std::nullopt, "Scenes/Splash"),
+              "Scenes/Menu");
+    EXPECT_EQ(sdl::ChooseStartScene({}, std::nullopt, "Scenes/Splash"), std::nullopt);
+}
+
+}  // namespace

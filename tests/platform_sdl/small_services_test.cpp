@@ -1,0 +1,112 @@
+// The desktop's small services: web addresses it agrees to open, language names from locale codes,
+// fixed device answers, and the SVG sizing used to rasterize pictures sharp at any size.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_services.h"
+#include "platform/sdl/locale_names.h"
+#include "platform/sdl/sdl_device_info.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_system_actions.h"
+#include "platform/sdl/svg_document.h"
+
+namespace {
+
+TEST(WebAddresses, OnlyPlainHttpAndHttpsAreOpened) {
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://example.test/privacy", true},
+        {"HTTP://example.test/a?b=c&d=e", true},
+        {"file:///etc/passwd", false},
+        {"market://details?id=x", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"https://-oProxyCommand=x", false},
+        {"https://a.test/ spaced", false},
+        {"https://a.test/\nline", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sdl::IsOpenableWebAddress(c.url), c.openable) << c.url;
+}
+
+TEST(WebAddresses, ARefusedAddressIsLoggedAndNotOpened) {
+    headless::CapturedLog log;
+    sdl::SdlSystemActions actions(log, false);
+    actions.OpenUrl("file:///etc/passwd");
+    actions.OpenUrl("https://example.test/");
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].find("refused"), std::string::npos);
+    EXPECT_NE(log.Lines()[1].find("not opened"), std::string::npos);
+}
+
+TEST(LocaleNames, IsoCodesToEnglishNames) {
+    struct Case {
+        const char* code;
+        const char* name;
+    };
+    const Case cases[] = {{"it", "Italian"}, {"ES", "Spanish"}, {"pt", "Portuguese"}, {"fr", "French"},
+                          {"de", "German"},  {"ru", "Russian"}, {"id", "Indonesian"}, {"en", "English"},
+                          {"xx", "English"}, {"", "English"},   {"C", "English"}};
+    for (const auto& c : cases) EXPECT_EQ(sdl::LanguageNameForCode(c.code), c.name) << c.code;
+}
+
+TEST(DeviceInfo, FixedAnswersWinOverTheSystemLocale) {
+    sdl::SdlDeviceInfo fixed("Italian", "IT");
+    EXPECT_EQ(fixed.SystemLanguageName(), "Italian");
+    EXPECT_EQ(fixed.LocaleCountry(), "IT");
+    // From the system: whatever it says, a known English name and an upper-case code or nothing.
+    sdl::SdlDeviceInfo system(std::nullopt, std::nullopt);
+    EXPECT_FALSE(system.SystemLanguageName().empty());
+    const std::string country = system.LocaleCountry();
+    EXPECT_TRUE(country.empty() ||
+                (country.size() == 2 && std::isupper(country[0]) && std::isupper(country[1])));
+}
+
+TEST(SvgDocument, SizeFromTheViewBoxElseWidthAndHeight) {
+    const auto withViewBox =
+        sdl::SvgDocument::Parse(R"(<?xml version="1.0"?><svg width="1" viewBox="0 0 120, 80"/>)");
+    ASSERT_TRUE(withViewBox);
+    EXPECT_FLOAT_EQ(withViewBox->Width(), 120.0f);
+    EXPECT_FLOAT_EQ(withViewBox->Height(), 80.0f);
+    const auto plain = sdl::SvgDocument::Parse(R"(<svg width="30px" height='20'></svg>)");
+    ASSERT_TRUE(plain);
+    EXPECT_FLOAT_EQ(plain->Width(), 30.0f);
+    EXPECT_FALSE(plain->HasViewBox());
+    EXPECT_FALSE(sdl::SvgDocument::Parse("<html></html>"));
+    EXPECT_FALSE(sdl::SvgDocument::Parse(R"(<svg width="50%" height="20"></svg>)"));
+}
+
+TEST(SvgDocument, SizedTextRasterizesToExactlyTheAskedPixels) {
+    const auto doc = sdl::SvgDocument::Parse(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10" )"
+        R"(preserveAspectRatio="xMidYMid"><rect width="20" height="10" fill="#ff0000"/></svg>)");
+    ASSERT_TRUE(doc);
+    const std::string sized = doc->SizedText(64, 64);
+    const std::string root = sized.substr(0, sized.find('>'));
+    EXPECT_EQ(root.find("width=\"20\""), std::string::npos) << root;
+    EXPECT_NE(root.find("width=\"64\" height=\"64\""), std::string::npos) << root;
+    EXPECT_EQ(root.find("xMidYMid"), std::string::npos) << root;
+    // The drawing inside is untouched.
+    EXPECT_NE(sized.find("<rect width=\"20\" height=\"10\""), std::string::npos);
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+    sdl::SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, 64, 64));
+    SDL_RWclose(rw);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->w, 64);
+    EXPECT_EQ(surface->h, 64);
+    // Stretched to fill, not fitted: the bottom row is painted too.
+    SDL_LockSurface(surface.get());
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + 62 * surface->pitch;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[32], surface->format, &r, &g, &b, &a);
+    SDL_UnlockSurface(surface.get());
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(a, 255);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/app.h"
+#include "platform/headless/headless_services.h"
+#include "platform/sdl/desktop_loop.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_libraries.h"
+
+// The SDL drawing path into a picture in memory (SDL's software renderer), no window needed:
+// paint an app's frame, then read pixels back.
+class SoftwareCanvas {
+  public:
+    SoftwareCanvas(sdl::PixelSize size, std::filesystem::path picturesFolder)
+        : size_(size),
+          surface_(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+          fonts_(sdl::LocateFonts(log), log),
+          painter_(*renderer_, std::move(picturesFolder), fonts_, log) {}
+
+    void Paint(engine::App& app) {
+        std::vector<engine::DrawCommand> commands;
+        sdl::CollectDrawList(app, commands);
+        painter_.Paint(commands, size_);
+        SDL_RenderFlush(renderer_.get());
+    }
+    SDL_Color Pixel(int x, int y) const {
+        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+        SDL_Color c;
+        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    bool HasFonts() const { return fonts_.Available(); }
+    sdl::FramePainter& Painter() { return painter_; }
+
+    headless::CapturedLog log;
+
+  private:
+    sdl::SdlLibraries libraries_{0};
+    sdl::PixelSize size_;
+    sdl::SurfacePtr surface_;
+    sdl::RendererPtr renderer_;
+    sdl::FontSet fonts_;
+    sdl::FramePainter painter_;
+};

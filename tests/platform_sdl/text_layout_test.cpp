@@ -1,0 +1,116 @@
+// Word-by-word layout of plain and rich text, with a measurer whose widths are easy to predict.
+#include "platform/sdl/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform_sdl/fixed_pitch_measurer.h"
+
+namespace {
+
+using engine::TextAlign;
+
+// Each line's runs joined, e.g. "Read the |policy|." for three runs.
+std::vector<std::string> LineTexts(const sdl::TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines) {
+        std::string text;
+        for (std::size_t i = 0; i < line.runs.size(); ++i) text += (i ? "|" : "") + line.runs[i].text;
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST(TextLayout, BreaksAndWrapsPlainText) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float boxWidth;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fits", "two words", 200, {"two words"}},
+        {"wraps before the word that crosses", "aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
+        {"spaces at the wrap are dropped", "aaa    bbb", 50, {"aaa", "bbb"}},
+        {"LF", "one\ntwo", 500, {"one", "two"}},
+        {"CR LF is one break", "one\r\ntwo", 500, {"one", "two"}},
+        {"a lone CR breaks too", "one\rtwo", 500, {"one", "two"}},
+        {"an empty line is kept", "one\n\ntwo", 500, {"one", "", "two"}},
+        {"a word longer than the box stands alone", "a verylongword b", 50, {"a", "verylongword", "b"}},
+        {"no box width: no wrapping", "aaa bbb ccc", 0, {"aaa bbb ccc"}},
+        {"multi-byte letters count once", "жжж жжж", 65, {"жжж", "жжж"}},
+        {"rich markup is literal in a plain label", "a<br>b", 500, {"a<br>b"}},
+    };
+    FixedPitchMeasurer m;
+    for (const auto& c : cases) {
+        const auto layout =
+            sdl::LayOutText(sdl::PlainSpans(c.text), {20, false}, c.boxWidth, TextAlign::Left, m);
+        EXPECT_EQ(LineTexts(layout), c.lines) << c.what;
+    }
+}
+
+TEST(TextLayout, AlignsEachLineInTheBox) {
+    FixedPitchMeasurer m;
+    struct Case {
+        TextAlign align;
+        float boxWidth;
+        float firstX;   // "abcd", 40 px
+        float secondX;  // "ab", 20 px
+    };
+    const Case cases[] = {
+        {TextAlign::Left, 100, 0, 0},
+        {TextAlign::Center, 100, 30, 40},
+        {TextAlign::Right, 100, 60, 80},
+        // Without a box the text hangs off its left edge as the alignment says.
+        {TextAlign::Center, 0, -20, -10},
+    };
+    for (const auto& c : cases) {
+        const auto layout = sdl::LayOutText(sdl::PlainSpans("abcd\nab"), {20, false}, c.boxWidth, c.align, m);
+        ASSERT_EQ(layout.lines.size(), 2u);
+        EXPECT_FLOAT_EQ(layout.lines[0].runs[0].x, c.firstX);
+        EXPECT_FLOAT_EQ(layout.lines[1].runs[0].x, c.secondX);
+        EXPECT_FLOAT_EQ(layout.lines[1].y, 20.0f);
+    }
+    EXPECT_FLOAT_EQ(sdl::LayOutText(sdl::PlainSpans("a\nb\nc"), {20, false}, 0, TextAlign::Left, m).Height(),
+                    60.0f);
+}
+
+TEST(TextLayout, RichTextKeepsLinksAsRunsOfTheirOwn) {
+    FixedPitchMeasurer m;
+    const auto spans = sdl::RichSpans("Read the <link=\"https://x.test/p\">data policy</link>.<br/>Thanks");
+    ASSERT_EQ(spans.size(), 3u);
+    const auto layout = sdl::LayOutText(spans, {20, false}, 500, TextAlign::Left, m);
+    EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{"Read the |data policy|.", "Thanks"}));
+    const auto& link = layout.lines[0].runs[1];
+    EXPECT_EQ(spans[link.span].link, "https://x.test/p");
+    EXPECT_FLOAT_EQ(link.x, 90.0f);
+    EXPECT_FLOAT_EQ(link.width, 110.0f);
+}
+
+TEST(TextLayout, ALinkAcrossAWrapSplitsAndGluedTextWrapsWithIt) {
+    FixedPitchMeasurer m;
+    // "to continue accept our " is 23 characters; the box holds 25.
+    const auto spans = sdl::RichSpans("to continue accept our <link=\"u\">Usage Data Policy</link>.");
+    const auto layout = sdl::LayOutText(spans, {20, false}, 250, TextAlign::Left, m);
+    // "Usage" does not fit after "our"; the rest of the link follows on one line, the "." glued on.
+    std::vector<std::string> expected{"to continue accept our", "Usage Data Policy|."};
+    EXPECT_EQ(LineTexts(layout), expected);
+    // In a narrow box "Policy." wraps as one word rather than leaving the "." behind.
+    const auto narrow = sdl::LayOutText(spans, {20, false}, 120, TextAlign::Left, m);
+    EXPECT_EQ(LineTexts(narrow),
+              (std::vector<std::string>{"to continue", "accept our", "Usage Data", "Policy|."}));
+}
+
+TEST(TextLayout, BreakMarkersInRichText) {
+    for (const char* text : {"a<br>b", "a<BR>b", "a<br/>b", "a<br />b"}) {
+        const auto spans = sdl::RichSpans(text);
+        ASSERT_EQ(spans.size(), 1u) << text;
+        EXPECT_EQ(spans[0].text, "a\nb") << text;
+    }
+    // Not a marker: kept as written.
+    EXPECT_EQ(sdl::RichSpans("a<bra>b")[0].text, "a<bra>b");
+}
+
+}  // namespace
