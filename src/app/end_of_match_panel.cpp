@@ -1,9 +1,9 @@
 #include "app/end_of_match_panel.h"
 
 #include "app/game_manager.h"
+#include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/image.h"
-#include "localization/set_text.h"
 
 namespace app {
 
@@ -178,12 +178,12 @@ Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPict
         fin.lTxtPuntosP2Reversi[r] = &CountLabel(counts, "PuntosP2_" + std::to_string(r), kCountP2X);
     }
 
-    engine::Node& home = ui::MakeTextButton(card, "Home", kHomeButton, "button_secondary", "", {});
-    home.Find("Label")->AddComponent<localization::SetText>("result_home");
-    fin.btnHome = home.GetComponent<engine::Button>();
-    engine::Node& restart = ui::MakeTextButton(card, "Restart", kRestartButton, "button", "", {});
-    restart.Find("Label")->AddComponent<localization::SetText>("result_restart");
-    fin.btnRestart = restart.GetComponent<engine::Button>();
+    fin.btnHome =
+        ui::MakeTranslatedTextButton(card, "Home", kHomeButton, "button_secondary", "result_home", {})
+            .GetComponent<engine::Button>();
+    fin.btnRestart =
+        ui::MakeTranslatedTextButton(card, "Restart", kRestartButton, "button", "result_restart", {})
+            .GetComponent<engine::Button>();
 
     panel.SetActive(false);
     return fin;

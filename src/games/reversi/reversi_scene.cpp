@@ -5,6 +5,7 @@
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
 #include "app/game_manager_tree.h"
+#include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -15,7 +16,6 @@
 #include "games/reversi/ctrl_reversi.h"
 #include "games/reversi/disc_animation.h"
 #include "games/reversi/ia_reversi.h"
-#include "localization/set_text.h"
 
 namespace reversi {
 
@@ -73,9 +73,7 @@ engine::TextStyle Estilo(float size, bool bold, engine::TextAlign align = engine
 
 engine::Node& TextoTraducido(engine::Node& parent, const std::string& name, engine::Rect rect,
                              const char* code, engine::TextStyle style) {
-    engine::Node& node = ui::MakeLabel(parent, name, rect, "", style);
-    node.AddComponent<localization::SetText>(code);
-    return node;
+    return ui::MakeTranslatedLabel(parent, name, rect, code, style);
 }
 
 struct Badge {

@@ -1,0 +1,172 @@
+#include "games/reversi/selfplay.h"
+
+#include <string>
+
+#include "app/end_of_match_panel.h"
+#include "app/game_manager.h"
+#include "engine/app.h"
+#include "engine/node.h"
+#include "games/reversi/board_rules.h"
+#include "games/reversi/ctrl_ficha_reversi.h"
+#include "games/reversi/ctrl_game_reversi.h"
+#include "games/reversi/ia_reversi.h"
+#include "games/reversi/reversi_scene.h"
+
+namespace reversi {
+
+namespace {
+
+constexpr int kDiscosIniciales = 4;
+// Frames allowed for a restart to bring up the new match's difficulty panel.
+constexpr int kFramesReinicio = 10;
+constexpr const char* kBotonNoValorar = "Card/No";
+
+std::string Celda(const Ctrl_FichaReversi& ficha) {
+    return "(" + std::to_string(ficha.posX) + "," + std::to_string(ficha.posY) + ")";
+}
+
+int Discos(const Grid& grid) {
+    return CountDiscs(grid, kPlayer1) + CountDiscs(grid, kPlayer2);
+}
+
+}  // namespace
+
+SelfPlay::SelfPlay(engine::App& app, Driver driver, Options options)
+    : app_(app), driver_(std::move(driver)), options_(options) {}
+
+Ctrl_GameReversi* SelfPlay::Game() const {
+    engine::Node* node = app_.SceneRoot().Find(objetos::kJuego);
+    return node ? node->GetComponent<Ctrl_GameReversi>() : nullptr;
+}
+
+bool SelfPlay::Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+    return false;
+}
+
+std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
+    Ctrl_GameReversi* game = Game();
+    if (!Check(game != nullptr, "no reversi match in the scene \"" + app_.CurrentSceneName() + "\""))
+        return {};
+    if (!Check(!game->terminado, "the match is already over")) return {};
+
+    // The computer's level, tapped on the difficulty panel.
+    engine::Node* nivel = app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2));
+    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2)))
+        return {};
+    if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return {};
+    if (!Check(game->iaReversi && game->iaReversi->nivelIA == options_.nivelP2,
+               "the difficulty button did not set the computer's level")) {
+        return {};
+    }
+    if (!Check(!game->pDificultad->ActiveSelf(), "the difficulty panel stayed open")) return {};
+
+    Result result;
+    const double start = app_.AppTime();
+    int discos = Discos(game->ObtTablero());
+    bool avisoVisto = false;
+    while (!game->terminado) {
+        if (app_.AppTime() - start > options_.maxSeconds) {
+            Fail("the match did not end within " + std::to_string(static_cast<int>(options_.maxSeconds)) +
+                 " s");
+            return {};
+        }
+        // Every move adds exactly one disc; flips only change colours.
+        const int ahora = Discos(game->ObtTablero());
+        if (!Check(ahora >= discos,
+                   "the disc count fell from " + std::to_string(discos) + " to " + std::to_string(ahora))) {
+            return {};
+        }
+        if (!Check(ahora <= discos + 1, "more than one disc was placed in one frame")) return {};
+        result.moves += ahora - discos;
+        discos = ahora;
+
+        const bool aviso = game->goAvisoPasar && game->goAvisoPasar->ActiveSelf();
+        if (aviso && !avisoVisto) ++result.passes;
+        avisoVisto = aviso;
+
+        if (game->turnoJugador == kPlayer1 && game->puedeMover && !game->EnPausa()) {
+            if (!CheckMarks(*game) || !TapPlayer1(*game, result)) return {};
+            continue;
+        }
+        driver_.frame();
+    }
+    result.moves += Discos(game->ObtTablero()) - discos;
+    result.discsP1 = game->puntosP1;
+    result.discsP2 = game->puntosP2;
+    result.winner = result.discsP1 > result.discsP2   ? kPlayer1
+                    : result.discsP2 > result.discsP1 ? kPlayer2
+                                                      : 0;
+    result.seconds = app_.AppTime() - start;
+    if (!CheckEnd(*game, result)) return {};
+    return result;
+}
+
+bool SelfPlay::TapPlayer1(Ctrl_GameReversi& game, Result& /*result*/) {
+    Ctrl_FichaReversi* ficha =
+        game.iaReversi ? game.iaReversi->ElegirFicha(options_.nivelP1, kPlayer1) : nullptr;
+    if (!Check(ficha != nullptr, "player 1 has marked cells but the player logic chose none")) return false;
+    if (!Check(ficha->estadoAct == kEmpty, "player 1 chose the occupied cell " + Celda(*ficha))) return false;
+    if (!Check(driver_.tap(ficha->GetNode()), "the cell " + Celda(*ficha) + " is not on screen"))
+        return false;
+    return Check(ficha->estadoAct == kPlayer1, "a tap on the marked cell " + Celda(*ficha) + " was refused");
+}
+
+bool SelfPlay::CheckMarks(const Ctrl_GameReversi& game) {
+    MoveMask marcadas = 0;
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            if (game.mFichas[x][y]->clickPosible) marcadas |= MoveMask{1} << BitIndex(x, y);
+        }
+    }
+    return Check(
+        marcadas == LegalMoves(game.ObtTablero(), game.turnoJugador),
+        "the marked cells differ from player " + std::to_string(game.turnoJugador) + "'s legal moves");
+}
+
+bool SelfPlay::CheckEnd(const Ctrl_GameReversi& game, const Result& result) {
+    const Grid grid = game.ObtTablero();
+    if (!Check(CountDiscs(grid, kPlayer1) == result.discsP1 && CountDiscs(grid, kPlayer2) == result.discsP2,
+               "the counters do not match the board")) {
+        return false;
+    }
+    if (!Check(LegalMoves(grid, kPlayer1) == 0 && LegalMoves(grid, kPlayer2) == 0,
+               "the match ended while a player could still move")) {
+        return false;
+    }
+    if (!Check(result.moves == result.discsP1 + result.discsP2 - kDiscosIniciales,
+               "the number of moves does not match the discs on the board")) {
+        return false;
+    }
+    if (!Check(game.pFin && game.pFin->GetNode().ActiveInHierarchy(), "the result panel is not shown"))
+        return false;
+    const auto* p1 = game.pFin->lTxtPuntosP1Reversi[result.winner];
+    const auto* p2 = game.pFin->lTxtPuntosP2Reversi[result.winner];
+    return Check(
+        p1 && p2 && p1->text == std::to_string(result.discsP1) && p2->text == std::to_string(result.discsP2),
+        "the result panel shows other counts than the board");
+}
+
+bool SelfPlay::Restart() {
+    // The rating prompt comes up over the result after a match until it is answered; a person
+    // declines it before going on.
+    if (const app::GameManager* gm = app::GameManager::Instance();
+        gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
+        engine::Node* no = gm->pRate->Find(kBotonNoValorar);
+        if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
+        if (!Check(!gm->pRate->ActiveInHierarchy(), "the rating prompt stayed open")) return false;
+    }
+    Ctrl_GameReversi* game = Game();
+    if (!Check(game && game->pFin && game->pFin->btnRestart, "no result panel to restart from")) return false;
+    if (!Check(driver_.tap(game->pFin->btnRestart->GetNode()), "the restart button is not shown"))
+        return false;
+    for (int i = 0; i < kFramesReinicio; ++i) {
+        Ctrl_GameReversi* nuevo = Game();
+        if (nuevo && !nuevo->terminado && nuevo->pDificultad && nuevo->pDificultad->ActiveInHierarchy())
+            return true;
+        driver_.frame();
+    }
+    return Fail("the restart did not bring up a new match");
+}
+
+}  // namespace reversi

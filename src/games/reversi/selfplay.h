@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class App;
+class Node;
+}  // namespace engine
+
+namespace reversi {
+
+class Ctrl_GameReversi;
+
+// Plays whole vs-computer matches through the real scene: the difficulty panel is tapped, the
+// computer player answers through its delayed tasks, and player 1 taps a marked cell as a person
+// would, choosing it with the same player logic at its own level. Time runs on the caller's
+// clock, one frame per call of `frame`. Used by boardgames-tool and by the tests.
+class SelfPlay {
+  public:
+    struct Options {
+        int nivelP1 = 1;  // the player logic for player 1's taps; level 1 is a random marked cell
+        int nivelP2 = 2;  // the computer player's level, tapped on the difficulty panel (1 to 3)
+        // A match lasts at most 60 turns of about 3 s each; one that runs far longer is stuck.
+        double maxSeconds = 900.0;
+    };
+    struct Result {
+        int winner = 0;  // 1, 2, or 0 for a draw
+        int discsP1 = 0;
+        int discsP2 = 0;
+        int moves = 0;
+        int passes = 0;
+        double seconds = 0.0;
+    };
+    // How the caller's backend runs one frame and taps an object on screen (false when the
+    // object is hidden).
+    struct Driver {
+        std::function<void()> frame;
+        std::function<bool(engine::Node&)> tap;
+    };
+
+    SelfPlay(engine::App& app, Driver driver, Options options);
+
+    // Plays the match of the loaded reversi scene to its end. Nothing, with Error() set, when
+    // something happened that the rules do not allow.
+    std::optional<Result> PlayMatch();
+    // Taps the result panel's restart button and waits for the new match's scene.
+    bool Restart();
+    const std::string& Error() const { return error_; }
+
+  private:
+    Ctrl_GameReversi* Game() const;
+    bool Fail(std::string message);
+    bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
+    bool TapPlayer1(Ctrl_GameReversi& game, Result& result);
+    bool CheckMarks(const Ctrl_GameReversi& game);
+    bool CheckEnd(const Ctrl_GameReversi& game, const Result& result);
+
+    engine::App& app_;
+    Driver driver_;
+    Options options_;
+    std::string error_;
+};
+
+}  // namespace reversi
