@@ -6,6 +6,7 @@
 #include "chess_engine/alpha_beta.h"
 #include "chess_engine/differential_positions.h"
 #include "chess_engine/reference_search.h"
+#include "chess_engine/suite_positions.h"
 #include "chess_engine/test_board.h"
 
 namespace chess_engine::testing {
@@ -17,6 +18,11 @@ constexpr unsigned kSelfPlaySeed = 20240611;
 std::vector<PositionSpec> AllPositions() {
     std::vector<PositionSpec> positions = SelfPlayPositions(kSelfPlayCount, kSelfPlaySeed);
     for (PositionSpec& p : TacticalPositions()) positions.push_back(std::move(p));
+    for (const SuitePosition& s : kSuite) {
+        std::array<std::string, 8> rows;
+        for (int y = 0; y < 8; ++y) rows[y] = std::string(s.rows[y]);
+        positions.push_back(Spec(std::string(s.name), rows));
+    }
     return positions;
 }
 
@@ -31,11 +37,17 @@ std::string Describe(const PositionSpec& spec) {
     return text;
 }
 
-class Differential : public ::testing::TestWithParam<int> {};
+// Each depth is split into slices of the position list, so that the test runner can spread the
+// slow reference searches over its workers.
+constexpr int kSlices = 8;
+
+class Differential : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Differential, EngineMatchesReference) {
-    const int depth = GetParam();
-    for (const PositionSpec& spec : Positions()) {
+    const auto [depth, slice] = GetParam();
+    const std::vector<PositionSpec>& positions = Positions();
+    for (std::size_t i = slice; i < positions.size(); i += kSlices) {
+        const PositionSpec& spec = positions[i];
         SCOPED_TRACE(Describe(spec));
         TestBoard board(spec);
         reference::ReferenceAlphaBeta reference(depth);
@@ -51,10 +63,11 @@ TEST_P(Differential, EngineMatchesReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, Differential, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(DepthsAndSlices, Differential,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Range(0, kSlices)));
 
 TEST(DifferentialPositions, SuiteIsLargeAndVaried) {
-    EXPECT_GE(Positions().size(), 200u);
+    EXPECT_GE(Positions().size(), 200u + TacticalPositions().size());
 }
 
 }  // namespace

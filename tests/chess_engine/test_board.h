@@ -16,6 +16,10 @@ namespace chess_engine::testing {
 // the odd cases X (unknown kind, WHITE), x (unknown kind, BLACK), '*' (unknown kind and colour)
 // and the digits 0-5 (kind of that pieceType value, unknown colour).
 struct PositionSpec {
+    PositionSpec() = default;
+    PositionSpec(std::string name, const std::array<std::string, 8>& rows, std::uint64_t moved)
+        : name(std::move(name)), rows(rows), moved(moved) {}
+
     std::string name;
     std::array<std::string, 8> rows;
     std::uint64_t moved = 0;

@@ -1,13 +1,180 @@
-#include <ostream>
+// chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]
+// Reads a position, runs the engine's search for BLACK and prints the chosen move, its score and
+// the number of AB calls.
 
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "chess_engine/alpha_beta.h"
+#include "chess_engine/board.h"
+#include "chess_engine/position_text.h"
 #include "commands.h"
+#include "engine/random_source.h"
 
 namespace tool {
 
-// Filled in when this command's subsystem lands.
-int RunChessEngine(const Args&, std::ostream&, std::ostream& err) {
-    err << "boardgames-tool: this command is not available yet\n";
-    return 2;
+namespace {
+
+constexpr int kDefaultDepth = 4;
+constexpr int kMaxDepth = 8;
+constexpr std::uint32_t kDefaultSeed = 1;
+constexpr int kUsageError = 2;
+constexpr int kInputError = 1;
+
+struct Options {
+    std::string file;
+    std::optional<int> depth;
+    std::optional<int> level;
+    std::uint32_t seed = kDefaultSeed;
+    bool seedGiven = false;
+    chess_engine::MovedPawns movedPawns = chess_engine::MovedPawns::kAuto;
+};
+
+// A whole decimal number, or nothing.
+std::optional<long long> ParseNumber(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+// Reads the words after "bestmove"; false with a message on a bad or missing argument.
+bool ParseOptions(const Args& args, Options& options, std::string& error) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (word == "--depth" || word == "--level" || word == "--seed" || word == "--moved-pawns") {
+            if (!hasValue) {
+                error = word + " needs a value";
+                return false;
+            }
+            const std::string& value = args[++i];
+            if (word == "--moved-pawns") {
+                if (value == "auto") {
+                    options.movedPawns = chess_engine::MovedPawns::kAuto;
+                } else if (value == "none") {
+                    options.movedPawns = chess_engine::MovedPawns::kNone;
+                } else {
+                    error = "--moved-pawns takes auto or none";
+                    return false;
+                }
+                continue;
+            }
+            const std::optional<long long> number = ParseNumber(value);
+            if (!number) {
+                error = word + " takes a whole number, got '" + value + "'";
+                return false;
+            }
+            if (word == "--depth") {
+                if (*number < 0 || *number > kMaxDepth) {
+                    error = "--depth must be between 0 and " + std::to_string(kMaxDepth);
+                    return false;
+                }
+                options.depth = static_cast<int>(*number);
+            } else if (word == "--level") {
+                if (*number < INT32_MIN || *number > INT32_MAX) {
+                    error = "--level is out of range";
+                    return false;
+                }
+                options.level = static_cast<int>(*number);
+            } else {
+                if (*number < 0 || *number > UINT32_MAX) {
+                    error = "--seed must be between 0 and " + std::to_string(UINT32_MAX);
+                    return false;
+                }
+                options.seed = static_cast<std::uint32_t>(*number);
+                options.seedGiven = true;
+            }
+        } else if (!word.empty() && word[0] == '-') {
+            error = "unknown option '" + word + "'";
+            return false;
+        } else if (options.file.empty()) {
+            options.file = word;
+        } else {
+            error = "more than one FILE given";
+            return false;
+        }
+    }
+    if (options.file.empty()) {
+        error = "FILE is missing";
+        return false;
+    }
+    if (options.depth && (options.level || options.seedGiven)) {
+        error = "--depth cannot be combined with --level or --seed";
+        return false;
+    }
+    if (options.seedGiven && !options.level) {
+        error = "--seed needs --level";
+        return false;
+    }
+    return true;
+}
+
+// The file's rows, without line ends; trailing blank lines are dropped.
+std::optional<std::vector<std::string>> ReadRows(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    std::vector<std::string> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        rows.push_back(line);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+int Bestmove(const Args& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        err << "boardgames-tool chess-engine: " << error << "\n";
+        return kUsageError;
+    }
+    const std::optional<std::vector<std::string>> rows = ReadRows(options.file);
+    if (!rows) {
+        err << "boardgames-tool chess-engine: cannot read '" << options.file << "'\n";
+        return kInputError;
+    }
+    std::optional<chess_engine::TextPosition> position =
+        chess_engine::ParsePosition(*rows, options.movedPawns, error);
+    if (!position) {
+        err << "boardgames-tool chess-engine: " << options.file << ": " << error << "\n";
+        return kInputError;
+    }
+
+    chess_engine::Board& board = chess_engine::Board::Instance();
+    board._board = std::move(position->grid);
+    engine::SeededRandom random(options.seed);
+    chess_engine::AlphaBeta search =
+        options.level ? chess_engine::AlphaBeta(*options.level, random)
+                      : chess_engine::AlphaBeta(
+                            chess_engine::AlphaBeta::FixedDepth{options.depth.value_or(kDefaultDepth)});
+    const chess_engine::Move move = search.GetMove();
+    out << "move " << static_cast<int>(move.firstPosition->Position().x) << " "
+        << static_cast<int>(move.firstPosition->Position().y) << " "
+        << static_cast<int>(move.secondPosition->Position().x) << " "
+        << static_cast<int>(move.secondPosition->Position().y) << " score " << move.score << " nodes "
+        << search.NodeCount() << "\n";
+    // The pieces go away with this function; leave no grid that refers to them.
+    board._board = chess_engine::Board::Grid{};
+    return 0;
+}
+
+}  // namespace
+
+int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] != "bestmove") {
+        err << "usage: boardgames-tool chess-engine bestmove FILE [--depth D | --level L --seed S] "
+               "[--moved-pawns auto|none]\n";
+        return kUsageError;
+    }
+    return Bestmove(args, out, err);
 }
 
 }  // namespace tool
