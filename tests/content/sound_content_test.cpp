@@ -33,8 +33,10 @@ std::string ReadTag(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 // The value below which the given share of the values lies.
 float Percentile(std::vector<float> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    const auto at =
+        values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
 }
 
 // One channel of an interleaved buffer.
