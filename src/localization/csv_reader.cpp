@@ -159,7 +159,7 @@ CsvDocument CSVReader::ReadDocument(std::string_view data) {
     auto splitLine = [&document](std::string_view line, int lineNumber) -> std::optional<std::vector<Piece>> {
         if (line.size() > kMaxLineBytes) {
             document.problems.push_back(
-                {{lineNumber, ColumnOf(line, kMaxLineBytes) + 1},
+                {{lineNumber, ColumnOf(line, kMaxLineBytes)},
                  "line is longer than " + std::to_string(kMaxLineBytes) + " bytes and was not read"});
             return std::nullopt;
         }
