@@ -35,6 +35,9 @@ constexpr const char* kSelectedSuffix = "_selected";
 
 constexpr engine::Rect kFull{0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight};
 constexpr engine::Rect kLogo{80.0f, 70.0f, 560.0f, 260.0f};
+// The logo's ribbon is left plain for the title; in the logo's coordinates.
+constexpr engine::Rect kTitleOnRibbon{70.0f, 160.0f, 420.0f, 66.0f};
+constexpr float kTitleSize = 36.0f;
 // The two sides share one place on screen; only one is shown at rest.
 constexpr engine::Rect kSide{0.0f, 370.0f, ui::kCanvasWidth, 700.0f};
 
@@ -46,18 +49,19 @@ constexpr engine::Vec2 kCardStep{320.0f, 320.0f};
 constexpr engine::Vec2 kCardSize{280.0f, 300.0f};
 constexpr engine::Rect kCardPicture{25.0f, 0.0f, 230.0f, 230.0f};
 constexpr engine::Rect kCardPlate{0.0f, 236.0f, 280.0f, 60.0f};
-constexpr float kCardNameSize = 26.0f;
+constexpr float kCardNameSize = 25.0f;
 
 // Match-type panel, in the panel's coordinates.
 constexpr engine::Rect kChosenPicture{265.0f, 0.0f, 190.0f, 190.0f};
 constexpr engine::Rect kChosenName{40.0f, 196.0f, 640.0f, 60.0f};
 constexpr engine::Rect kModesTitle{40.0f, 256.0f, 640.0f, 52.0f};
-constexpr engine::Rect kVsCpu{120.0f, 330.0f, 480.0f, 116.0f};
-constexpr engine::Rect kTwoPlayers{120.0f, 462.0f, 480.0f, 116.0f};
+constexpr engine::Rect kVsCpu{80.0f, 330.0f, 560.0f, 116.0f};
+constexpr engine::Rect kTwoPlayers{80.0f, 462.0f, 560.0f, 116.0f};
 constexpr engine::Rect kBack{200.0f, 600.0f, 320.0f, 92.0f};
-constexpr float kModeButtonTextSize = 32.0f;
+constexpr float kModeButtonTextSize = 30.0f;
 constexpr float kBackTextSize = 28.0f;
-constexpr engine::Color kBackTint = engine::Color::Hex(0xB8C4D6);
+// Back is the quiet choice: a cream pill like the cards' name plates, with dark ink.
+constexpr float kBackIconSize = 48.0f;
 
 // Bottom bar.
 constexpr engine::Rect kBar{0.0f, 1100.0f, ui::kCanvasWidth, 120.0f};
@@ -72,14 +76,21 @@ engine::TextStyle Style(float size, engine::Color color, bool bold) {
     return style;
 }
 
+// Lets a part of the menu fade (and a side slide).
+void MakeAnimatable(engine::Node& node) {
+    node.AddComponent<engine::CanvasGroup>();
+    node.AddComponent<engine::Tween>();
+}
+
 // A side of the menu that can slide and fade.
 MenuTransitions::Side MakeSide(engine::Node& menu, const char* name) {
     engine::Node& node = ui::MakeNode(menu, name, kSide);
     MenuTransitions::Side side;
     side.node = &node;
     side.rest = node.localPosition;
-    side.group = &node.AddComponent<engine::CanvasGroup>();
-    side.tween = &node.AddComponent<engine::Tween>();
+    MakeAnimatable(node);
+    side.group = node.GetComponent<engine::CanvasGroup>();
+    side.tween = node.GetComponent<engine::Tween>();
     return side;
 }
 
@@ -120,10 +131,15 @@ void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitio
     ui::MakeIconTextButton(
         panel, "TwoPlayers", kTwoPlayers, "button_secondary", "icon_two_players", "menu_two_players",
         [&menu] { menu.Click2Players(); }, kModeButtonTextSize);
-    engine::Node& back = ui::MakeIconTextButton(
-        panel, "Back", kBack, "button_secondary", "icon_back", "menu_back",
-        [&menu] { menu.ClickCancelarVS(); }, kBackTextSize);
-    back.GetComponent<engine::Image>()->color = kBackTint;
+    engine::Node& back = ui::MakeButton(panel, "Back", kBack, "", [&menu] { menu.ClickCancelarVS(); });
+    auto& pill = *back.GetComponent<engine::Image>();
+    pill.color = ui::palette::kCard;
+    pill.cornerRadius = kBack.h / 2.0f;
+    const float iconTop = (kBack.h - kBackIconSize) / 2.0f;
+    ui::MakeImage(back, "Icon", {iconTop * 1.6f, iconTop, kBackIconSize, kBackIconSize}, "icon_back",
+                  ui::palette::kInk);
+    ui::MakeTranslatedLabel(back, "Label", {0.0f, 0.0f, kBack.w, kBack.h}, "menu_back",
+                            Style(kBackTextSize, ui::palette::kInk, true));
     for (std::size_t i = 0; i < kCards.size(); ++i) transitions.gameNameCodes[i] = kCards[i].nameCode;
 }
 
@@ -139,7 +155,10 @@ void BuildMenuScene(engine::Node& root) {
     transitions.menu = &menu;
 
     ui::MakeImage(menuNode, "Background", kFull, "background");
-    ui::MakeImage(menuNode, "Logo", kLogo, "logo").GetComponent<engine::Image>()->preserveAspect = true;
+    engine::Node& logo = ui::MakeImage(menuNode, "Logo", kLogo, "logo");
+    logo.GetComponent<engine::Image>()->preserveAspect = true;
+    ui::MakeTranslatedLabel(logo, "Title", kTitleOnRibbon, "app_title",
+                            Style(kTitleSize, ui::palette::kOnButton, true));
 
     transitions.games = MakeSide(menuNode, "Games");
     BuildGames(*transitions.games.node, menu);
@@ -149,6 +168,9 @@ void BuildMenuScene(engine::Node& root) {
     menu.vVs = transitions.modes.node;
 
     engine::Node& bar = ui::MakeNode(menuNode, "Bar", kBar);
+    MakeAnimatable(bar);
+    MakeAnimatable(logo);
+    transitions.intro = {&logo, transitions.games.node, &bar};
     ui::MakeIconButton(bar, "Settings", kSettingsButton, "icon_settings", [&menu] { menu.ClickSettings(); });
     ui::MakeIconButton(bar, "Rate", kRateButton, "icon_star", [&menu] { menu.ClickRate(); });
 

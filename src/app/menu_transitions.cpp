@@ -19,6 +19,17 @@ void MenuTransitions::Bind(engine::Animator& animator) {
     animator.On(Ctrl_Menu::kTriggerCancelarJuego, [this] { ShowGameChoice(); });
 }
 
+// Fades the menu's content in. Taps are taken at once: the fade is only a look.
+void MenuTransitions::Start() {
+    for (engine::Node* node : intro) {
+        auto* group = node->GetComponent<engine::CanvasGroup>();
+        auto* tween = node->GetComponent<engine::Tween>();
+        if (!group || !tween) continue;
+        group->alpha = 0.0f;
+        tween->FadeTo(*group, 1.0f, kIntroSeconds, engine::Ease::OutCubic);
+    }
+}
+
 bool MenuTransitions::IsMoving() const {
     return cover && cover->ActiveSelf();
 }

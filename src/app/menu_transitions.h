@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/geometry.h"
@@ -30,6 +31,9 @@ class MenuTransitions : public engine::Component {
   public:
     static constexpr float kSeconds = 0.35f;
     static constexpr float kSlideDistance = 720.0f;
+    // The menu's content fades in when the scene starts, so it follows the splash (or a match)
+    // without a hard cut; the background stays, as every scene shares it.
+    static constexpr float kIntroSeconds = 0.3f;
 
     // One side of the menu: its object, its rest position, its fade and its mover.
     struct Side {
@@ -44,6 +48,8 @@ class MenuTransitions : public engine::Component {
     Side games;
     Side modes;
     engine::Node* cover = nullptr;
+    // Parts that fade in at start; each has a canvas group and a tween.
+    std::vector<engine::Node*> intro;
     // The chosen game's picture and name at the head of the match-type panel.
     engine::Image* chosenPicture = nullptr;
     localization::SetText* chosenName = nullptr;
@@ -55,6 +61,9 @@ class MenuTransitions : public engine::Component {
     void ShowModeChoice();
     void ShowGameChoice();
     bool IsMoving() const;
+
+  protected:
+    void Start() override;
 
   private:
     void ShowChosenGame();

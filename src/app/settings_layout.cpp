@@ -1,12 +1,14 @@
 #include "app/settings_layout.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/game_manager_tree.h"
 #include "app/settings_panel.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -38,24 +40,32 @@ constexpr std::array<LanguageEntry, 8> kLanguages = {{
 constexpr const char* kFlagOffSuffix = "_off";
 
 // The card, in canvas coordinates, and the parts inside it, in card coordinates.
-constexpr engine::Rect kCard{40.0f, 130.0f, 640.0f, 1010.0f};
-constexpr engine::Rect kTitle{100.0f, 38.0f, 440.0f, 70.0f};
-constexpr engine::Rect kClose{534.0f, 24.0f, 84.0f, 84.0f};
-constexpr engine::Rect kLanguageTitle{40.0f, 124.0f, 560.0f, 44.0f};
-constexpr engine::Rect kLanguageGrid{20.0f, 178.0f, 600.0f, 292.0f};
+constexpr engine::Rect kCard{40.0f, 110.0f, 640.0f, 1070.0f};
+constexpr engine::Rect kTitle{100.0f, 36.0f, 440.0f, 70.0f};
+constexpr engine::Rect kClose{534.0f, 22.0f, 84.0f, 84.0f};
+constexpr engine::Rect kLanguageTitle{40.0f, 120.0f, 560.0f, 44.0f};
+constexpr engine::Rect kLanguageGrid{20.0f, 172.0f, 600.0f, 292.0f};
 constexpr int kLanguageColumns = 4;
 constexpr engine::Vec2 kLanguageCell{150.0f, 146.0f};
 constexpr engine::Rect kFlagInCell{15.0f, 6.0f, 120.0f, 80.0f};
 constexpr engine::Rect kNameInCell{0.0f, 90.0f, 150.0f, 40.0f};
-constexpr engine::Rect kSoundTitle{40.0f, 486.0f, 560.0f, 44.0f};
-constexpr engine::Rect kSoundOn{40.0f, 540.0f, 270.0f, 104.0f};
-constexpr engine::Rect kSoundOff{330.0f, 540.0f, 270.0f, 104.0f};
-constexpr engine::Rect kMarkOnButton{222.0f, -12.0f, 56.0f, 56.0f};
-constexpr float kMarkIconInset = 10.0f;
-constexpr engine::Rect kRate{70.0f, 694.0f, 500.0f, 108.0f};
-constexpr engine::Rect kMoreGames{70.0f, 818.0f, 500.0f, 108.0f};
-constexpr engine::Rect kVersion{0.0f, 948.0f, 640.0f, 40.0f};
+constexpr engine::Rect kSoundTitle{40.0f, 476.0f, 560.0f, 44.0f};
+constexpr engine::Rect kSoundOn{40.0f, 530.0f, 270.0f, 120.0f};
+constexpr engine::Rect kSoundOff{330.0f, 530.0f, 270.0f, 120.0f};
+// Inside a sound tile: the icon above the text, and the check badge at the top-right corner.
+constexpr engine::Rect kTileIcon{109.0f, 10.0f, 52.0f, 52.0f};
+constexpr engine::Rect kTileText{10.0f, 62.0f, 250.0f, 48.0f};
+constexpr engine::Rect kTileBadge{226.0f, -14.0f, 56.0f, 56.0f};
+constexpr float kTileCorner = 28.0f;
+constexpr float kBadgeIconInset = 10.0f;
+// A sound tile that is not in effect is a quiet warm grey; the one in effect lights up green.
+constexpr engine::Color kTileOff = engine::Color::Hex(0xEADFCD);
+constexpr engine::Color kTileOn = engine::Color::Hex(0x45BC5B);
+constexpr engine::Rect kRate{70.0f, 680.0f, 500.0f, 108.0f};
+constexpr engine::Rect kMoreGames{70.0f, 804.0f, 500.0f, 108.0f};
+constexpr engine::Rect kVersion{0.0f, 950.0f, 640.0f, 40.0f};
 constexpr float kLanguageNameSize = 22.0f;
+constexpr float kTileTextSize = 26.0f;
 constexpr float kButtonTextSize = 30.0f;
 
 engine::TextStyle Style(float size, engine::Color color, bool bold) {
@@ -66,13 +76,32 @@ engine::TextStyle Style(float size, engine::Color color, bool bold) {
     return style;
 }
 
-// A round accent badge with a check mark: shows which sound button is in effect.
-engine::Node& MakeMark(engine::Node& parent) {
-    engine::Node& mark = ui::MakeImage(parent, "Mark", kMarkOnButton, "", ui::palette::kAccent);
-    mark.GetComponent<engine::Image>()->cornerRadius = kMarkOnButton.w / 2.0f;
-    ui::MakeImage(mark, "Check",
-                  {kMarkIconInset, kMarkIconInset, kMarkOnButton.w - 2 * kMarkIconInset,
-                   kMarkOnButton.h - 2 * kMarkIconInset},
+engine::Node& MakeTile(engine::Node& parent, std::string name, engine::Rect rect, engine::Color color) {
+    engine::Node& tile = ui::MakeImage(parent, std::move(name), rect, "", color);
+    tile.GetComponent<engine::Image>()->cornerRadius = kTileCorner;
+    return tile;
+}
+
+// The icon above the text of a sound tile, in one colour.
+void MakeTileContent(engine::Node& tile, const char* icon, const char* textCode, engine::Color color) {
+    ui::MakeImage(tile, "Icon", kTileIcon, icon, color).GetComponent<engine::Image>()->preserveAspect = true;
+    ui::MakeTranslatedLabel(tile, "Label", kTileText, textCode, Style(kTileTextSize, color, true));
+}
+
+// A sound choice: a quiet tile with a mark child ("Mark") that covers it with the lit version
+// and a check badge while the choice is in effect. Returns the mark.
+engine::Node& MakeSoundChoice(engine::Node& card, std::string name, engine::Rect rect, const char* icon,
+                              const char* textCode, std::function<void()> onClick) {
+    engine::Node& tile = MakeTile(card, std::move(name), rect, kTileOff);
+    tile.AddComponent<engine::Button>(std::move(onClick));
+    MakeTileContent(tile, icon, textCode, ui::palette::kInkSoft);
+    engine::Node& mark = MakeTile(tile, "Mark", {0.0f, 0.0f, rect.w, rect.h}, kTileOn);
+    MakeTileContent(mark, icon, textCode, ui::palette::kOnButton);
+    engine::Node& badge = ui::MakeImage(mark, "Badge", kTileBadge, "", ui::palette::kAccent);
+    badge.GetComponent<engine::Image>()->cornerRadius = kTileBadge.w / 2.0f;
+    ui::MakeImage(badge, "Check",
+                  {kBadgeIconInset, kBadgeIconInset, kTileBadge.w - 2 * kBadgeIconInset,
+                   kTileBadge.h - 2 * kBadgeIconInset},
                   "icon_check");
     return mark;
 }
@@ -106,13 +135,12 @@ void BuildLanguages(engine::Node& card, Ctrl_Settings& settings) {
 void BuildSound(engine::Node& card, Ctrl_Settings& settings) {
     ui::MakeTranslatedLabel(card, "SoundTitle", kSoundTitle, "settings_sound",
                             Style(ui::kBodySize, ui::palette::kInkSoft, true));
-    engine::Node& on = ui::MakeIconTextButton(
-        card, "SoundOn", kSoundOn, "button_secondary", "icon_sound_on", "settings_sound_on",
-        [&settings] { settings.ClickSonido(Ctrl_Settings::kSonidoOn); }, kButtonTextSize);
-    engine::Node& off = ui::MakeIconTextButton(
-        card, "SoundOff", kSoundOff, "button_secondary", "icon_sound_off", "settings_sound_off",
-        [&settings] { settings.ClickSonido(Ctrl_Settings::kSonidoOff); }, kButtonTextSize);
-    settings.lImgsSonidos = {&MakeMark(off), &MakeMark(on)};
+    engine::Node& onMark = MakeSoundChoice(card, "SoundOn", kSoundOn, "icon_sound_on", "settings_sound_on",
+                                           [&settings] { settings.ClickSonido(Ctrl_Settings::kSonidoOn); });
+    engine::Node& offMark =
+        MakeSoundChoice(card, "SoundOff", kSoundOff, "icon_sound_off", "settings_sound_off",
+                        [&settings] { settings.ClickSonido(Ctrl_Settings::kSonidoOff); });
+    settings.lImgsSonidos = {&offMark, &onMark};
 }
 
 }  // namespace

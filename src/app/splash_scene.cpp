@@ -18,12 +18,14 @@ namespace {
 
 constexpr const char* kSplashClip = "splash";
 constexpr engine::Rect kFull{0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight};
-constexpr engine::Rect kLogo{160.0f, 300.0f, 400.0f, 400.0f};
-constexpr engine::Rect kPresents{60.0f, 730.0f, 600.0f, 60.0f};
-constexpr engine::Rect kCube{290.0f, 880.0f, 140.0f, 140.0f};
+constexpr engine::Rect kLogo{185.0f, 260.0f, 350.0f, 350.0f};
+constexpr engine::Rect kMaker{40.0f, 640.0f, 640.0f, 70.0f};
+constexpr engine::Rect kPresents{40.0f, 708.0f, 640.0f, 50.0f};
+constexpr engine::Rect kCube{295.0f, 860.0f, 130.0f, 130.0f};
 // How far the cube floats above and below its place, in pixels.
 constexpr float kCubeBob = 22.0f;
-constexpr float kPresentsSize = 36.0f;
+constexpr float kMakerSize = 52.0f;
+constexpr float kPresentsSize = 30.0f;
 
 }  // namespace
 
@@ -47,12 +49,19 @@ void BuildSplashScene(engine::Node& root) {
     animation.logo = &logo;
     animation.logoGroup = &logo.AddComponent<engine::CanvasGroup>(0.0f);
 
+    // The maker's name and "presents" come in together, under the mark.
+    engine::Node& byline = ui::MakeNode(content, "Byline", kFull);
+    animation.presentsGroup = &byline.AddComponent<engine::CanvasGroup>(0.0f);
+    engine::TextStyle maker;
+    maker.fontSize = kMakerSize;
+    maker.color = ui::palette::kInk;
+    maker.bold = true;
+    ui::MakeTranslatedLabel(byline, "Maker", kMaker, "maker_name", maker);
     engine::TextStyle presents;
     presents.fontSize = kPresentsSize;
-    presents.color = ui::palette::kInk;
+    presents.color = ui::palette::kInkSoft;
     presents.bold = true;
-    engine::Node& line = ui::MakeTranslatedLabel(content, "Presents", kPresents, "splash_presents", presents);
-    animation.presentsGroup = &line.AddComponent<engine::CanvasGroup>(0.0f);
+    ui::MakeTranslatedLabel(byline, "Presents", kPresents, "splash_presents", presents);
 
     engine::Node& cube = ui::MakeImage(content, "Cube", kCube, "cube");
     cube.GetComponent<engine::Image>()->preserveAspect = true;
