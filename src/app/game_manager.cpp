@@ -48,6 +48,9 @@ void GameManager::Start() {
     ReadLanguage();
     services.ads.GrantDataPrivacyConsent();
 
+    // The translation container lives in this tree; a scene that did not wire it still gets it.
+    if (!textsContainer_)
+        textsContainer_ = GetNode().GetComponentInChildren<localization::GameTextsContainer>();
     if (pSettings) pSettings->SetActive(false);
     if (pRate) pRate->SetActive(false);
     if (aMusicas.empty()) {

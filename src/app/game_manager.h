@@ -63,6 +63,7 @@ class GameManager : public engine::Component {
     engine::Node* pSettings = nullptr;
     engine::Node* pRate = nullptr;
     localization::LanguageCode language_ = localization::LanguageCode::EN;
+    // Holder of the translation table; when the scene leaves it empty, the first one in this tree.
     localization::GameTextsContainer* textsContainer_ = nullptr;
     int maxNivelCpu = kMaxNivelCpu;
     int minNivelCpu = kMinNivelCpu;

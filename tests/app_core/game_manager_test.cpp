@@ -133,6 +133,18 @@ TEST(GameManagerInstance, GoesWithTheAppThatRanIt) {
     }
 }
 
+TEST(GameManagerWiring, FindsTheTranslationContainerOfItsTreeWhenTheSceneLeftItEmpty) {
+    headless::Harness h;
+    h.App().RegisterScene("Boot", [](engine::Node& root) {
+        testsupport::BuildGameManagerTree(root).gm->textsContainer_ = nullptr;
+    });
+    h.Load("Boot");
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->textsContainer_,
+              h.Get("GameManager/Texts").GetComponent<localization::GameTextsContainer>());
+    EXPECT_EQ(GameManager::Instance()->GetTraduccion("turn_cpu"), "Computer");
+}
+
 struct EndCase {
     const char* name;
     tipoPartida tipo;
