@@ -86,20 +86,22 @@ class AudioTest : public ::testing::Test {
 TEST_F(AudioTest, VoicesPlayPauseResumeAndStopOnTheirChannels) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
     ASSERT_TRUE(device.HasDevice()) << (log_.Lines().empty() ? "" : log_.Lines().front());
     const auto clip = device.LoadClip("long");
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->Length(), 5.0f, 0.01f);
     auto voice = device.CreateVoice();
-    const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
     voice->SetClip(clip);
     EXPECT_FALSE(voice->IsPlaying());
 
     voice->Play();
     // Asked to play: it counts as playing at once and starts at the end of the frame.
     EXPECT_TRUE(voice->IsPlaying());
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(dynamic_cast<sdl::MixerVoice&>(*voice).Channel(), -1);
     device.Update();
+    const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
+    ASSERT_GE(channel, 0);
     EXPECT_TRUE(Mix_Playing(channel));
 
     voice->Pause();
@@ -120,6 +122,7 @@ TEST_F(AudioTest, VoicesPlayPauseResumeAndStopOnTheirChannels) {
 TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestarts) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
     ASSERT_TRUE(device.HasDevice());
     auto voice = device.CreateVoice();
     auto& mixerVoice = dynamic_cast<sdl::MixerVoice&>(*voice);
@@ -150,12 +153,22 @@ TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestart
 TEST_F(AudioTest, EachVoiceHasItsOwnChannelAndChannelsGrowAsNeeded) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
     ASSERT_TRUE(device.HasDevice());
+    const auto clip = device.LoadClip("long");
+    const auto playingVoice = [&] {
+        auto voice = device.CreateVoice();
+        voice->SetClip(clip);
+        voice->Play();
+        device.Update();
+        return voice;
+    };
     std::vector<std::unique_ptr<engine::AudioVoice>> voices;
     std::vector<int> channels;
     for (int i = 0; i < sdl::MixerAudioDevice::kInitialChannels + 3; ++i) {
-        voices.push_back(device.CreateVoice());
+        voices.push_back(playingVoice());
         channels.push_back(dynamic_cast<sdl::MixerVoice&>(*voices.back()).Channel());
+        EXPECT_TRUE(voices.back()->IsPlaying());
     }
     std::sort(channels.begin(), channels.end());
     EXPECT_EQ(std::adjacent_find(channels.begin(), channels.end()), channels.end());
@@ -163,12 +176,47 @@ TEST_F(AudioTest, EachVoiceHasItsOwnChannelAndChannelsGrowAsNeeded) {
     // A released channel is handed out again.
     const int freed = dynamic_cast<sdl::MixerVoice&>(*voices.front()).Channel();
     voices.erase(voices.begin());
-    EXPECT_EQ(dynamic_cast<sdl::MixerVoice&>(*device.CreateVoice()).Channel(), freed);
+    EXPECT_EQ(dynamic_cast<sdl::MixerVoice&>(*playingVoice()).Channel(), freed);
+}
+
+TEST_F(AudioTest, SoundsAskedForBeforeTheDeviceOpensStartWhenItDoes) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    auto voice = device.CreateVoice();
+    voice->SetClip(device.LoadClip("long"));
+    voice->Play();
+    voice->SetLoop(true);
+    device.Update();
+    EXPECT_TRUE(voice->IsPlaying());
+    device.Open();
+    device.Update();
+    const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(AudioTest, SoundsAskedForBeforeFindingNoDeviceKeepTimeSilently) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    auto voice = device.CreateVoice();
+    voice->SetClip(device.LoadClip("short"));
+    voice->Play();
+    clock_ = 1.0;
+    device.Open();
+    EXPECT_FALSE(device.HasDevice());
+    // It starts keeping time when the device is found missing: 0.25 s from then.
+    clock_ = 1.2;
+    EXPECT_TRUE(voice->IsPlaying());
+    clock_ = 1.3;
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_EQ(log_.Lines().size(), 1u);
 }
 
 TEST_F(AudioTest, MissingClipsAreNothingAndReportedOnce) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
     EXPECT_EQ(device.LoadClip("absent"), nullptr);
     EXPECT_EQ(device.LoadClip("absent"), nullptr);
     EXPECT_EQ(LinesContaining("absent"), 1);
@@ -183,6 +231,7 @@ TEST_F(AudioTest, MissingClipsAreNothingAndReportedOnce) {
 TEST_F(AudioTest, WithoutADeviceItRunsSilentAndVoicesKeepTime) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
     EXPECT_FALSE(device.HasDevice());
     ASSERT_EQ(log_.Lines().size(), 1u);
     EXPECT_NE(log_.Lines().front().find("running silent"), std::string::npos);

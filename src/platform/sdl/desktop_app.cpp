@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <future>
 
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/desktop_loop.h"
@@ -30,6 +31,8 @@ bool TraceFirstFrame() {
 int RunDesktop(const std::optional<std::string>& requestedScene, const std::string& preferredScene,
                const SceneRegistration& registerScenes) {
     SdlLog log;
+    // fontconfig reads its caches meanwhile the window opens.
+    auto fontFiles = std::async(std::launch::async, [&log] { return LocateFonts(log); });
     SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!libraries.Ok()) {
         log.Write("Start: " + libraries.Error());
@@ -51,7 +54,7 @@ int RunDesktop(const std::optional<std::string>& requestedScene, const std::stri
         log.Write("Start: no scenes are registered; the window stays empty");
     }
 
-    FontSet fonts(LocateFonts(log), log);
+    FontSet fonts(fontFiles.get(), log);
     FramePainter painter(window.Renderer(), platform.Assets() / "pictures", fonts, log);
     DesktopLoop loop(platform, window, painter, DesktopLoop::Options{TraceFirstFrame()});
     loop.Run();

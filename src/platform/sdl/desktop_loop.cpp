@@ -68,6 +68,11 @@ void DesktopLoop::Present() {
                               " ms after SDL start, wall clock " + std::to_string(wallMs) + " ms (" +
                               window_.RendererName() + " renderer)");
     }
+    if (!presentedOnce_) {
+        // Looking for a sound device can take a while when there is none; the first frame is
+        // already showing by now, and sounds asked for meanwhile start when it is open.
+        platform_.Audio().Open();
+    }
     presentedOnce_ = true;
 }
 

@@ -49,14 +49,20 @@ std::size_t FramePainter::CachedTextureCount() const {
     return pictures_.CachedTextureCount() + shapes_.CachedTextureCount() + text_.CachedTextureCount();
 }
 
-void FramePainter::DrawPicture(const engine::DrawCommand& command, const CanvasFit& fit) {
-    const SvgDocument* doc = pictures_.Document(command.picture);
+SDL_Rect FramePainter::PictureRect(const engine::DrawCommand& command, const SvgDocument* doc,
+                                   const CanvasFit& fit) {
     engine::Rect logical = command.rect;
     if (doc && command.preserveAspect) logical = FitAspect(logical, doc->Width(), doc->Height());
-    const engine::Rect out = fit.ToOutput(logical);
     // Whole pixels at both edges, and the picture rasterized at exactly that size, so it is sharp.
-    const SDL_Rect px = ToPixels(out);
+    return ToPixels(fit.ToOutput(logical));
+}
+
+void FramePainter::DrawPicture(const engine::DrawCommand& command, const CanvasFit& fit) {
+    const SvgDocument* doc = pictures_.Document(command.picture);
+    const SDL_Rect px = PictureRect(command, doc, fit);
     if (px.w <= 0 || px.h <= 0) return;
+    const engine::Rect out{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w),
+                           static_cast<float>(px.h)};
     SDL_Texture* texture = doc ? pictures_.Texture(command.picture, px.w, px.h) : nullptr;
     if (!texture) {
         const engine::Color shade{kPlaceholderColor.r, kPlaceholderColor.g, kPlaceholderColor.b,
@@ -94,6 +100,13 @@ void FramePainter::Paint(const std::vector<engine::DrawCommand>& commands, Pixel
     SDL_RenderFillRect(&renderer_, &canvas);
     // Nothing a scene draws spills onto the bars.
     SDL_RenderSetClipRect(&renderer_, &canvas);
+    std::vector<PictureCache::Request> pictures;
+    for (const auto& command : commands) {
+        if (command.kind != engine::DrawCommand::Kind::Picture) continue;
+        const SDL_Rect px = PictureRect(command, pictures_.Document(command.picture), fit);
+        if (px.w > 0 && px.h > 0) pictures.push_back({command.picture, px.w, px.h});
+    }
+    pictures_.Prepare(pictures);
     for (const auto& command : commands) {
         switch (command.kind) {
             case engine::DrawCommand::Kind::Picture:

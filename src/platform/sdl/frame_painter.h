@@ -38,6 +38,8 @@ class FramePainter {
     static constexpr int kSweepEveryPaints = 120;
 
   private:
+    // Where a picture command lands, in whole output pixels (with its aspect kept if asked).
+    SDL_Rect PictureRect(const engine::DrawCommand& command, const SvgDocument* doc, const CanvasFit& fit);
     void DrawPicture(const engine::DrawCommand& command, const CanvasFit& fit);
     void DrawRichText(const engine::DrawCommand& command, const CanvasFit& fit);
 

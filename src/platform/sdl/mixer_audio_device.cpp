@@ -33,30 +33,48 @@ float ChunkSeconds(const Mix_Chunk& chunk) {
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log,
                                    const double& appClock, bool useDevice)
     : folder_(std::move(audioFolder)), log_(log), clock_(appClock) {
-    if (!useDevice) {
-        log_.Write("Audio: sound is off in this mode; running silent");
-        return;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.Write(std::string("Audio: no sound device (") + SDL_GetError() + "); running silent");
-        return;
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-        log_.Write(std::string("Audio: no sound device (") + Mix_GetError() + "); running silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    open_ = true;
-    channelCount_ = Mix_AllocateChannels(kInitialChannels);
-    for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
+    if (!useDevice) GoSilent("sound is off in this mode");
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    if (!open_) return;
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
+    // The samples go before the device does.
     clips_.clear();
+    for (auto& [name, clip] : mixerClips_) clip->chunk_.reset();
+    mixerClips_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioDevice::GoSilent(const std::string& reason) {
+    state_ = State::Silent;
+    log_.Write("Audio: " + reason + "; running silent");
+    for (MixerVoice* voice : voices_) voice->DeviceWentSilent();
+}
+
+void MixerAudioDevice::Open() {
+    if (state_ != State::Undecided) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        GoSilent(std::string("no sound device (") + SDL_GetError() + ")");
+        return;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        const std::string error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        GoSilent("no sound device (" + error + ")");
+        return;
+    }
+    state_ = State::Open;
+    channelCount_ = Mix_AllocateChannels(kInitialChannels);
+    for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
+    for (auto& [name, clip] : mixerClips_) Decode(*clip);
+}
+
+void MixerAudioDevice::Decode(MixerClip& clip) {
+    const auto path = folder_ / (clip.Name() + ".wav");
+    clip.chunk_.reset(Mix_LoadWAV(path.string().c_str()));
+    if (!clip.chunk_) log_.Write("Audio: cannot load " + path.string() + ": " + Mix_GetError());
 }
 
 engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
@@ -65,18 +83,26 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
     const auto path = folder_ / (name + ".wav");
     if (!engine::AssetTextResources::IsPlainName(name)) {
         log_.Write("Audio: \"" + name + "\" is not a plain clip name");
-    } else if (!open_) {
-        // Silent: the clip only needs its length, read from the file's header.
-        if (const auto seconds = engine::WavDurationSeconds(path)) {
-            clip = std::make_shared<engine::AudioClip>(name, *seconds);
+    } else if (state_ == State::Open) {
+        if (ChunkPtr chunk{Mix_LoadWAV(path.string().c_str())}) {
+            const float seconds = ChunkSeconds(*chunk);
+            auto mixerClip = std::make_shared<MixerClip>(name, seconds, std::move(chunk));
+            mixerClips_[name] = mixerClip;
+            clip = mixerClip;
         } else {
-            log_.Write("Audio: cannot read " + path.string());
+            log_.Write("Audio: cannot load " + path.string() + ": " + Mix_GetError());
         }
-    } else if (ChunkPtr chunk{Mix_LoadWAV(path.string().c_str())}) {
-        const float seconds = ChunkSeconds(*chunk);
-        clip = std::make_shared<MixerClip>(name, seconds, std::move(chunk));
+    } else if (const auto seconds = engine::WavDurationSeconds(path)) {
+        // Silent, or not open yet: the length is read from the file's header.
+        if (state_ == State::Undecided) {
+            auto mixerClip = std::make_shared<MixerClip>(name, *seconds, nullptr);
+            mixerClips_[name] = mixerClip;
+            clip = mixerClip;
+        } else {
+            clip = std::make_shared<engine::AudioClip>(name, *seconds);
+        }
     } else {
-        log_.Write("Audio: cannot load " + path.string() + ": " + Mix_GetError());
+        log_.Write("Audio: cannot read " + path.string());
     }
     // A clip that failed stays remembered as missing, so the log says it once.
     clips_[name] = clip;
@@ -84,8 +110,8 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
 }
 
 std::unique_ptr<engine::AudioVoice> MixerAudioDevice::CreateVoice() {
-    if (!open_) return std::make_unique<SilentVoice>(clock_);
-    return std::make_unique<MixerVoice>(*this, AcquireChannel());
+    if (state_ == State::Silent) return std::make_unique<SilentVoice>(clock_);
+    return std::make_unique<MixerVoice>(*this);
 }
 
 int MixerAudioDevice::AcquireChannel() {
@@ -97,12 +123,12 @@ int MixerAudioDevice::AcquireChannel() {
     }
     const int channel = freeChannels_.back();
     freeChannels_.pop_back();
+    Mix_Volume(channel, MIX_MAX_VOLUME);
     return channel;
 }
 
 void MixerAudioDevice::ReleaseChannel(int channel) {
     Mix_HaltChannel(channel);
-    Mix_Volume(channel, MIX_MAX_VOLUME);
     freeChannels_.push_back(channel);
 }
 
@@ -111,6 +137,7 @@ void MixerAudioDevice::Unregister(MixerVoice* voice) {
 }
 
 void MixerAudioDevice::Update() {
+    if (state_ != State::Open) return;
     for (MixerVoice* voice : voices_) voice->Update();
 }
 

@@ -14,7 +14,8 @@ namespace sdl {
 
 class MixerVoice;
 
-// A clip decoded by SDL_mixer into the device's format.
+// A clip of the mixer backend. Its length comes from the file; its samples, decoded by SDL_mixer
+// into the device's format, arrive once the device is open.
 class MixerClip final : public engine::AudioClip {
   public:
     MixerClip(std::string name, float lengthSeconds, ChunkPtr chunk)
@@ -22,6 +23,7 @@ class MixerClip final : public engine::AudioClip {
     Mix_Chunk* Chunk() const { return chunk_.get(); }
 
   private:
+    friend class MixerAudioDevice;
     ChunkPtr chunk_;
 };
 
@@ -30,22 +32,35 @@ class MixerClip final : public engine::AudioClip {
 // or sound is not wanted, it runs silent: one log line says so, and voices keep time on the app
 // clock like the headless ones, so the game behaves the same.
 //
+// The device is opened by Open, which the desktop loop calls after its first frame is on screen
+// (finding out that there is no device can take a tenth of a second). Until then clips and voices
+// already work: sounds asked for wait and start when the device opens, or, when it turns out
+// there is none, keep time silently from then on.
+//
 // Voices must go before the device. Update runs once a frame, after the app's step: voices
 // asked to play during the frame start together then, so that looping set right after Play (as
 // the audio manager does) applies from the first note.
 class MixerAudioDevice final : public engine::AudioDevice {
   public:
+    enum class State { Undecided, Open, Silent };
+
+    // With `useDevice` false the device is silent from the start and Open does nothing.
     MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log, const double& appClock,
                      bool useDevice);
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
 
-    bool HasDevice() const { return open_; }
+    // Opens the sound device, once; without one, switches to silent.
+    void Open();
+    State GetState() const { return state_; }
+    bool HasDevice() const { return state_ == State::Open; }
+
     engine::ClipRef LoadClip(const std::string& name) override;
     std::unique_ptr<engine::AudioVoice> CreateVoice() override;
     void Update();
 
+    const double& Clock() const { return clock_; }
     int ChannelCount() const { return channelCount_; }
     static constexpr int kInitialChannels = 16;
 
@@ -55,14 +70,18 @@ class MixerAudioDevice final : public engine::AudioDevice {
     void ReleaseChannel(int channel);
     void Register(MixerVoice* voice) { voices_.push_back(voice); }
     void Unregister(MixerVoice* voice);
+    void GoSilent(const std::string& reason);
+    // Decodes the samples of a clip loaded before the device was open.
+    void Decode(MixerClip& clip);
 
     std::filesystem::path folder_;
     engine::Log& log_;
     const double& clock_;
-    bool open_ = false;
+    State state_ = State::Undecided;
     int channelCount_ = 0;
     std::vector<int> freeChannels_;
     std::vector<MixerVoice*> voices_;
+    std::map<std::string, std::shared_ptr<MixerClip>> mixerClips_;
     std::map<std::string, engine::ClipRef> clips_;
 };
 

@@ -9,43 +9,52 @@
 
 namespace sdl {
 
-MixerVoice::MixerVoice(MixerAudioDevice& device, int channel) : device_(device), channel_(channel) {
+MixerVoice::MixerVoice(MixerAudioDevice& device) : device_(device), silent_(device.Clock()) {
     device_.Register(this);
-    Mix_Volume(channel_, MIX_MAX_VOLUME);
 }
 
 MixerVoice::~MixerVoice() {
     device_.Unregister(this);
-    device_.ReleaseChannel(channel_);
+    if (channel_ >= 0) device_.ReleaseChannel(channel_);
+}
+
+bool MixerVoice::Silent() const {
+    return device_.GetState() == MixerAudioDevice::State::Silent;
 }
 
 void MixerVoice::SetClip(engine::ClipRef clip) {
     Stop();
+    silent_.SetClip(clip);
     clip_ = std::move(clip);
     mixerClip_ = dynamic_cast<const MixerClip*>(clip_.get());
 }
 
 void MixerVoice::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
 void MixerVoice::SetLoop(bool loop) {
+    silent_.SetLoop(loop);
     if (loop == loop_) return;
     loop_ = loop;
-    if (state_ != State::Playing && state_ != State::Paused) return;
+    if (Silent() || (state_ != State::Playing && state_ != State::Paused)) return;
     if (loop) {
         // A clip started once cannot be told to loop: it is restarted looping when it ends (Update).
         return;
     }
     // A looping clip stops at the end of the pass it is in.
-    const Uint64 lengthMs = static_cast<Uint64>(std::lround(mixerClip_->Length() * 1000.0f));
+    const auto lengthMs = static_cast<Uint64>(std::lround(mixerClip_->Length() * 1000.0f));
     if (lengthMs == 0) return;
     const Uint64 remaining = lengthMs - PlayedMs() % lengthMs;
     Mix_ExpireChannel(channel_, static_cast<int>(remaining));
 }
 
 void MixerVoice::Play() {
+    if (Silent()) {
+        silent_.Play();
+        return;
+    }
     if (!mixerClip_) return;
     if (state_ == State::Paused && !pausedBeforeStart_) {
         Mix_Resume(channel_);
@@ -59,7 +68,9 @@ void MixerVoice::Play() {
 }
 
 void MixerVoice::Pause() {
-    if (state_ == State::Starting) {
+    if (Silent()) {
+        silent_.Pause();
+    } else if (state_ == State::Starting) {
         pausedBeforeStart_ = true;
         state_ = State::Paused;
     } else if (state_ == State::Playing && IsPlaying()) {
@@ -70,12 +81,14 @@ void MixerVoice::Pause() {
 }
 
 void MixerVoice::Stop() {
-    if (state_ == State::Playing || state_ == State::Paused) Mix_HaltChannel(channel_);
+    silent_.Stop();
+    if (channel_ >= 0 && (state_ == State::Playing || state_ == State::Paused)) Mix_HaltChannel(channel_);
     state_ = State::Stopped;
     pausedBeforeStart_ = false;
 }
 
 bool MixerVoice::IsPlaying() {
+    if (Silent()) return silent_.IsPlaying();
     switch (state_) {
         case State::Starting:
             return true;
@@ -96,6 +109,11 @@ Uint64 MixerVoice::PlayedMs() const {
 }
 
 void MixerVoice::Start() {
+    if (!mixerClip_ || !mixerClip_->Chunk()) {
+        state_ = State::Stopped;
+        return;
+    }
+    if (channel_ < 0) channel_ = device_.AcquireChannel();
     Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
         state_ = State::Stopped;
@@ -112,6 +130,16 @@ void MixerVoice::Update() {
     } else if (state_ == State::Playing && loop_ && !Mix_Playing(channel_)) {
         Start();
     }
+}
+
+void MixerVoice::DeviceWentSilent() {
+    if (state_ == State::Starting) {
+        silent_.Play();
+    } else if (state_ == State::Paused && pausedBeforeStart_) {
+        silent_.Play();
+        silent_.Pause();
+    }
+    state_ = State::Stopped;
 }
 
 }  // namespace sdl

@@ -3,16 +3,19 @@
 #include <SDL.h>
 
 #include "engine/audio.h"
+#include "platform/sdl/silent_voice.h"
 
 namespace sdl {
 
 class MixerAudioDevice;
 class MixerClip;
 
-// One voice on its own SDL_mixer channel.
+// One voice on its own SDL_mixer channel, taken when it first plays on an open device. Made
+// before the device was opened, it waits to start; if the device turns out silent, it keeps time
+// like a silent voice from then on.
 class MixerVoice final : public engine::AudioVoice {
   public:
-    MixerVoice(MixerAudioDevice& device, int channel);
+    explicit MixerVoice(MixerAudioDevice& device);
     MixerVoice(const MixerVoice&) = delete;
     MixerVoice& operator=(const MixerVoice&) = delete;
     ~MixerVoice() override;
@@ -25,18 +28,23 @@ class MixerVoice final : public engine::AudioVoice {
     void Stop() override;
     bool IsPlaying() override;
 
+    // The mixer channel, or -1 before the voice first played on an open device.
     int Channel() const { return channel_; }
     // Starts a requested play; restarts a voice whose looping was switched on while it played once.
     void Update();
+    // The device found no sound output: a voice waiting to start starts keeping time silently.
+    void DeviceWentSilent();
 
   private:
     enum class State { Stopped, Starting, Playing, Paused };
+    bool Silent() const;
     void Start();
     // Milliseconds of the clip played so far in this run, pauses left out.
     Uint64 PlayedMs() const;
 
     MixerAudioDevice& device_;
-    int channel_;
+    SilentVoice silent_;
+    int channel_ = -1;
     engine::ClipRef clip_;
     const MixerClip* mixerClip_ = nullptr;
     float volume_ = 1.0f;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/platform_services.h"
 #include "platform/sdl/sdl_handles.h"
@@ -28,6 +29,16 @@ class PictureCache {
     const SvgDocument* Document(const std::string& name);
     // The picture rasterized at exactly `w` × `h` pixels, or nullptr.
     SDL_Texture* Texture(const std::string& name, int w, int h);
+
+    struct Request {
+        std::string name;
+        int w = 0;
+        int h = 0;
+    };
+    // Rasterizes the requested pictures that are not cached yet, several at a time on worker
+    // threads (textures are then made here, on the drawing thread), so a new scene full of
+    // pictures appears sooner.
+    void Prepare(const std::vector<Request>& requests);
     // Releases textures not drawn since the previous sweep.
     void Sweep();
 
@@ -36,6 +47,8 @@ class PictureCache {
     static constexpr int kMaxTextureSide = 4096;
 
   private:
+    void Store(const std::tuple<std::string, int, int>& key, SurfacePtr surface);
+
     struct Entry {
         TexturePtr texture;
         bool used = true;
