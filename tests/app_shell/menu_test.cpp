@@ -87,6 +87,14 @@ TEST(Menu, MatchTypeButtonsAreReachableOnlyOnceTheSlideHasEnded) {
         EXPECT_EQ(s.Manager().tipoAct, c.tipo);
         EXPECT_EQ(s.h.App().CurrentSceneName(), app::kSceneReversi);
         EXPECT_EQ(s.Manager().juegoAct, juegos::reversi);
+        // The button's click belonged to the menu: it fades out with it.
+        const auto& sources = s.Audio().FxSources();
+        bool clickFading = false;
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            if (sources[i]->Clip() == s.Audio().audioClick)
+                clickFading = clickFading || s.Audio().FxFadingOut()[i];
+        }
+        EXPECT_TRUE(clickFading);
     }
 }
 
@@ -109,6 +117,21 @@ TEST(Menu, BackRestoresEveryCardAndTheGameGrid) {
     ASSERT_TRUE(s.h.Tap(MenuPath("Games/Checkers")));
     EXPECT_EQ(s.Manager().juegoAct, juegos::damas);
     EXPECT_EQ(s.PictureOf(CardPicture(3)), kSelected[3]);
+}
+
+// The screen never offers a second game while the match-type panel is up, but the handlers
+// themselves allow it: the last game counts, and the earlier card stays selected until cancel.
+TEST(Menu, ASecondGameWithoutCancelBecomesTheChosenOne) {
+    Shell s;
+    s.h.Load(app::kSceneMenu);
+    s.Menu().ClickAjedrez();
+    s.Menu().ClickReversi();
+    EXPECT_EQ(s.Manager().juegoAct, juegos::reversi);
+    EXPECT_EQ(s.PictureOf(CardPicture(0)), kSelected[0]);
+    EXPECT_EQ(s.PictureOf(CardPicture(2)), kSelected[2]);
+    EXPECT_EQ(s.PictureOf(CardPicture(3)), kNormal[3]);
+    s.Menu().ClickCancelarVS();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.PictureOf(CardPicture(i)), kNormal[i]);
 }
 
 TEST(Menu, AGameWithoutAScenePutsALineInTheLogAndLeavesTheMenuUsable) {
