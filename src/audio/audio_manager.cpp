@@ -49,12 +49,6 @@ void AudioManager::LoadDefaultClips() {
     }
 }
 
-std::uintptr_t AudioManager::CurrentSceneId() const {
-    // A scene load replaces the scene root, and the new root is made while the old one still
-    // exists, so the root's address tells the scene a sound was started in from the next one.
-    return reinterpret_cast<std::uintptr_t>(&GetApp().SceneRoot());
-}
-
 float AudioManager::FadeSeconds() const {
     return std::max(fadeTimeInSeconds_, kShortestFadeSeconds);
 }
@@ -71,7 +65,6 @@ ManagedSource* AudioManager::PlaySound(engine::ClipRef clip, float playVolume, b
     fxSources_.push_back(&source);
     fxSources_SceneDependant.push_back(sceneDependant);
     fxSources_BajarVolumen.push_back(false);
-    fxSources_Scene.push_back(CurrentSceneId());
     return &source;
 }
 
@@ -187,14 +180,13 @@ void AudioManager::RemoveEffect(std::size_t index) {
     fxSources_.erase(fxSources_.begin() + at);
     fxSources_SceneDependant.erase(fxSources_SceneDependant.begin() + at);
     fxSources_BajarVolumen.erase(fxSources_BajarVolumen.begin() + at);
-    fxSources_Scene.erase(fxSources_Scene.begin() + at);
 }
 
 void AudioManager::OnSceneLoaded() {
-    // Sounds started by the new scene's own start-up belong to it and keep playing.
-    const std::uintptr_t scene = CurrentSceneId();
+    // The engine reports a load before the new scene's objects start, so every scene-bound
+    // sound here belongs to the scene that was left.
     for (std::size_t i = fxSources_.size(); i-- > 0;) {
-        if (fxSources_SceneDependant[i] && fxSources_Scene[i] != scene) fxSources_BajarVolumen[i] = true;
+        if (fxSources_SceneDependant[i]) fxSources_BajarVolumen[i] = true;
     }
 }
 

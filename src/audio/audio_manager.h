@@ -94,13 +94,10 @@ class AudioManager : public engine::Component {
     void StoreSwitch();
     ManagedSource& AddSource();
     float FadeSeconds() const;
-    // The scene an effect was started in; it fades when a different scene is loaded.
-    std::uintptr_t CurrentSceneId() const;
 
     std::vector<ManagedSource*> fxSources_;
     std::vector<bool> fxSources_SceneDependant;
     std::vector<bool> fxSources_BajarVolumen;
-    std::vector<std::uintptr_t> fxSources_Scene;
     std::vector<ManagedSource*> fxSourcesManual_;
     engine::AudioSource* musicSource_ = nullptr;
     engine::ClipRef nextMusicClip_;

@@ -233,6 +233,14 @@ void App::PerformSceneLoad(const std::string& name) {
     currentScene_ = name;
     gestureTarget_ = nullptr;
     scenes_.at(name)(*sceneRoot_);
+    // Listeners hear of the load before the new objects start, so what those starts do (a menu
+    // starting its music) already belongs to the new scene.
+    const auto listeners = sceneListeners_;
+    for (const auto& l : listeners) {
+        const bool stillThere = std::any_of(sceneListeners_.begin(), sceneListeners_.end(),
+                                            [&](const SceneListener& s) { return s.owner == l.owner; });
+        if (stillThere) l.listener(name);
+    }
     pendingStarts_ = true;
     StartPending();
     // Kept objects made by the new scene's start (a first game manager) move aside at once.
@@ -241,12 +249,6 @@ void App::PerformSceneLoad(const std::string& name) {
     for (auto& k : newlyKept) {
         k->parent_ = persistentRoot_.get();
         persistentRoot_->children_.push_back(std::move(k));
-    }
-    const auto listeners = sceneListeners_;
-    for (const auto& l : listeners) {
-        const bool stillThere = std::any_of(sceneListeners_.begin(), sceneListeners_.end(),
-                                            [&](const SceneListener& s) { return s.owner == l.owner; });
-        if (stillThere) l.listener(name);
     }
     ++changeStamp_;
 }

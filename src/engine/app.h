@@ -29,7 +29,7 @@ using SceneBuilder = std::function<void(Node& root)>;
 //   4. delayed tasks that are due run;
 //   5. objects and components marked for removal go;
 //   6. a requested scene load happens: kept objects move aside, the scene's objects go (and with
-//      them every task they own), the new scene is built and started, then listeners hear of it.
+//      them every task they own), the new scene is built, listeners hear of it, then it starts.
 // Backends draw after Step.
 class App {
 public:
