@@ -159,6 +159,29 @@ inline int AlphaBeta::_Evaluate(const search_grid::Totals& totals) const {
                                         totals.material[kWhiteSide], totals.material[kBlackSide]);
 }
 
+// Plays a move on the grid: the piece goes to the target, a captured piece leaves its side's mask
+// and sums. The record holds what undoing needs.
+inline AlphaBeta::FakeMove AlphaBeta::_DoFakeMove(int from, int to) {
+    auto& squares = _position.squares;
+    const FakeMove undo{from, to, squares[from], squares[to], _position.movers, _position.totals};
+    _position.totals = _TotalsAfter(from, to, undo.mover, undo.captured);
+    const search_grid::CodeInfo& victim = kCodes.info[undo.captured];
+    if (victim.counted) _position.movers[victim.side] &= ~Bit(to);
+    auto& own = _position.movers[kCodes.info[undo.mover].side];
+    own = (own & ~Bit(from)) | Bit(to);
+    squares[to] = undo.mover;
+    squares[from] = search_grid::kEmpty;
+    return undo;
+}
+
+// Takes a move back: both squares, the masks and the sums as they were.
+inline void AlphaBeta::_UndoFakeMove(const FakeMove& undo) {
+    _position.squares[undo.from] = undo.mover;
+    _position.squares[undo.to] = undo.captured;
+    _position.movers = undo.movers;
+    _position.totals = undo.totals;
+}
+
 // One node: a leaf is evaluated, a node one ply above the leaves scores its moves without trying
 // them, any other node tries and undoes each move.
 template <bool kMax>
@@ -182,7 +205,9 @@ int AlphaBeta::_SearchAboveLeaves(int depth, int alpha, int beta) {
         const Code mover = _position.squares[from];
         const bool finished = move_walker::ForEachTarget(
             _position.squares.data(), from, mover, [&](int to) CHESS_ENGINE_INLINE_VISITOR {
-                const int value = _TryMove<kMax>(depth, alpha, beta, from, to, mover);
+                const FakeMove undo = _DoFakeMove(from, to);
+                const int value = AB<!kMax>(depth - 1, alpha, beta);
+                _UndoFakeMove(undo);
                 if constexpr (kMax) {
                     if (value > alpha) {
                         if (root && value > _bestScore) {
@@ -255,32 +280,6 @@ int AlphaBeta::_SearchLastPly(int alpha, int beta) {
     }
     _nodes += leaves;
     return kMax ? alpha : beta;
-}
-
-// Plays the move on the grid, searches the reply and takes the move back; the masks and sums are
-// restored from copies.
-template <bool kMax>
-int AlphaBeta::_TryMove(int depth, int alpha, int beta, int from, int to, Code mover) {
-    auto& squares = _position.squares;
-    const Code captured = squares[to];
-    const auto savedMovers = _position.movers;
-    const search_grid::Totals savedTotals = _position.totals;
-
-    _position.totals = _TotalsAfter(from, to, mover, captured);
-    const search_grid::CodeInfo& victim = kCodes.info[captured];
-    if (victim.counted) _position.movers[victim.side] &= ~Bit(to);
-    auto& own = _position.movers[kMax ? kBlackSide : kWhiteSide];
-    own = (own & ~Bit(from)) | Bit(to);
-    squares[to] = mover;
-    squares[from] = search_grid::kEmpty;
-
-    const int value = AB<!kMax>(depth - 1, alpha, beta);
-
-    squares[from] = mover;
-    squares[to] = captured;
-    _position.movers = savedMovers;
-    _position.totals = savedTotals;
-    return value;
 }
 
 // A move record over the board's tiles, with the pieces standing on them now.

@@ -62,8 +62,18 @@ class AlphaBeta {
     int _SearchAboveLeaves(int depth, int alpha, int beta);
     template <bool kMax>
     int _SearchLastPly(int alpha, int beta);
-    template <bool kMax>
-    int _TryMove(int depth, int alpha, int beta, int from, int to, Code mover);
+    // What undoing a move on the grid needs: the two squares, their codes, and the masks and sums
+    // from before.
+    struct FakeMove {
+        int from;
+        int to;
+        Code mover;
+        Code captured;
+        std::array<std::uint64_t, 2> movers;
+        search_grid::Totals totals;
+    };
+    FakeMove _DoFakeMove(int from, int to);
+    void _UndoFakeMove(const FakeMove& undo);
     search_grid::Totals _TotalsAfter(int from, int to, Code mover, Code captured) const;
     int _Evaluate(const search_grid::Totals& totals) const;
     Move _CreateMove(int from, int to) const;

@@ -1,5 +1,7 @@
 #include "chess_engine/board.h"
 
+#include <cassert>
+
 namespace chess_engine {
 
 // A function-local static: made on first use and kept for the whole run.
@@ -15,6 +17,7 @@ void Board::SetupBoard() {
 }
 
 Tile* Board::GetTileFromBoard(Vector2 tile) const {
+    assert(tile.x >= 0 && tile.x < kSize && tile.y >= 0 && tile.y < kSize);
     return _board[static_cast<int>(tile.x)][static_cast<int>(tile.y)].get();
 }
 

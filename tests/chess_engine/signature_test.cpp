@@ -32,12 +32,14 @@ constexpr Signature kSignatures[] = {
     {"captures_kiwi", 1, 4, 2, 5, -44, 273984},
     {"captures_lines", 5, 2, 4, 4, -438, 59056},
     {"captures_hanging", 2, 3, 1, 4, 838, 188047},
+    {"selfplay_king_hunt", 5, 7, 4, 7, 100000600, 1036419},
+    {"selfplay_knight_raid", 7, 5, 6, 7, 1819, 510390},
     {"end_rooks", 5, 1, 6, 0, 6, 13364},
     {"end_pawns", 0, 1, 0, 2, -25, 3732},
     {"end_queens", 7, 1, 7, 2, -106, 63148},
     {"end_minor", 3, 1, 2, 2, -100, 6131},
 };
-constexpr std::int64_t kTotalNodes = 930985;
+constexpr std::int64_t kTotalNodes = 2477794;
 
 TEST(SearchSignature, DepthFourOverTheSuite) {
     static_assert(std::size(kSignatures) == kSuite.size());

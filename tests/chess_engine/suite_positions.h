@@ -1,7 +1,8 @@
 #pragma once
 
 // The fixed suite of the benchmark and of the search signature: the start, open and closed
-// middlegames, positions full of captures and endgames. Row y = 0 (BLACK's home side) first;
+// middlegames, positions full of captures (two of them from self-play, with searches of half a
+// million and a million AB calls) and endgames. Row y = 0 (BLACK's home side) first;
 // standard letters only, so the tool's parser reads them.
 
 #include <array>
@@ -15,7 +16,7 @@ struct SuitePosition {
     bool heavy;  // a full middlegame: the positions the speed aim is about
 };
 
-inline constexpr std::array<SuitePosition, 14> kSuite = {{
+inline constexpr std::array<SuitePosition, 16> kSuite = {{
     {"start",
      {"rnbqkbnr", "pppppppp", "........", "........", "........", "........", "PPPPPPPP", "RNBQKBNR"},
      true},
@@ -45,6 +46,12 @@ inline constexpr std::array<SuitePosition, 14> kSuite = {{
      true},
     {"captures_hanging",
      {"r.b.k.nr", "pp.n.ppp", "..p.q...", "..bpP.B.", ".QP.n...", "..N..N..", "PP...PPP", "R...KB.R"},
+     true},
+    {"selfplay_king_hunt",
+     {"r...kbn.", "ppp.p.p.", "..n.bpr.", ".......P", "P.......", "RP.p....", "..P.P.R.", "..BQKq.."},
+     true},
+    {"selfplay_knight_raid",
+     {"r..qkb.r", "pbp...pp", ".p.ppn..", "........", "..PP..P.", ".PN....n", "P...PP.P", "R...KBR."},
      true},
     {"end_rooks",
      {"........", ".....k..", "........", "...r....", "........", "..R.....", "....K...", "........"},
