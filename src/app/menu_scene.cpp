@@ -68,14 +68,6 @@ constexpr engine::Rect kBar{0.0f, 1100.0f, ui::kCanvasWidth, 120.0f};
 constexpr engine::Rect kSettingsButton{60.0f, 0.0f, 110.0f, 110.0f};
 constexpr engine::Rect kRateButton{550.0f, 0.0f, 110.0f, 110.0f};
 
-engine::TextStyle Style(float size, engine::Color color, bool bold) {
-    engine::TextStyle style;
-    style.fontSize = size;
-    style.color = color;
-    style.bold = bold;
-    return style;
-}
-
 // Lets a part of the menu fade (and a side slide).
 void MakeAnimatable(engine::Node& node) {
     node.AddComponent<engine::CanvasGroup>();
@@ -96,7 +88,7 @@ MenuTransitions::Side MakeSide(engine::Node& menu, const char* name) {
 
 void BuildGames(engine::Node& grid, Ctrl_Menu& menu) {
     ui::MakeTranslatedLabel(grid, "Title", kGamesTitle, "menu_choose_game",
-                            Style(ui::kHeadingSize, ui::palette::kInk, true));
+                            ui::Style(ui::kHeadingSize, ui::palette::kInk, true));
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         const GameCard& card = kCards[i];
         const float x = kCardOrigin.x + static_cast<float>(static_cast<int>(i) % kGridColumns) * kCardStep.x;
@@ -105,12 +97,12 @@ void BuildGames(engine::Node& grid, Ctrl_Menu& menu) {
         // The whole card, picture and name plate, takes the tap.
         engine::Node& node = ui::MakeButton(grid, card.object, {x, y, kCardSize.x, kCardSize.y}, "",
                                             [&menu, onClick] { (menu.*onClick)(); });
-        node.GetComponent<engine::Image>()->color = engine::Color::Hex(0xFFFFFF, 0.0f);
+        node.GetComponent<engine::Image>()->color = ui::palette::kClear;
         engine::Node& picture = ui::MakeImage(node, "Picture", kCardPicture, card.picture);
         engine::Node& plate = ui::MakeImage(node, "Plate", kCardPlate, "", ui::palette::kCard);
         plate.GetComponent<engine::Image>()->cornerRadius = kCardPlate.h / 2.0f;
         ui::MakeTranslatedLabel(plate, "Name", {0.0f, 0.0f, kCardPlate.w, kCardPlate.h}, card.nameCode,
-                                Style(kCardNameSize, ui::palette::kInk, true));
+                                ui::Style(kCardNameSize, ui::palette::kInk, true));
         menu.lSpritesJuegos.emplace_back(card.picture);
         menu.lSpritesJuegosSelect.push_back(std::string(card.picture) + kSelectedSuffix);
         menu.lImgsJuegos.push_back(picture.GetComponent<engine::Image>());
@@ -121,10 +113,10 @@ void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitio
     transitions.chosenPicture =
         ui::MakeImage(panel, "Game", kChosenPicture, kCards[0].picture).GetComponent<engine::Image>();
     transitions.chosenName = ui::MakeTranslatedLabel(panel, "GameName", kChosenName, kCards[0].nameCode,
-                                                     Style(ui::kHeadingSize, ui::palette::kInk, true))
+                                                     ui::Style(ui::kHeadingSize, ui::palette::kInk, true))
                                  .GetComponent<localization::SetText>();
     ui::MakeTranslatedLabel(panel, "Title", kModesTitle, "menu_choose_mode",
-                            Style(ui::kBodySize, ui::palette::kInkSoft, true));
+                            ui::Style(ui::kBodySize, ui::palette::kInkSoft, true));
     ui::MakeIconTextButton(
         panel, "VsCpu", kVsCpu, "button", "icon_cpu", "menu_play_vs_cpu", [&menu] { menu.ClickVsCpu(); },
         kModeButtonTextSize);
@@ -139,7 +131,7 @@ void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitio
     ui::MakeImage(back, "Icon", {iconTop * 1.6f, iconTop, kBackIconSize, kBackIconSize}, "icon_back",
                   ui::palette::kInk);
     ui::MakeTranslatedLabel(back, "Label", {0.0f, 0.0f, kBack.w, kBack.h}, "menu_back",
-                            Style(kBackTextSize, ui::palette::kInk, true));
+                            ui::Style(kBackTextSize, ui::palette::kInk, true));
     for (std::size_t i = 0; i < kCards.size(); ++i) transitions.gameNameCodes[i] = kCards[i].nameCode;
 }
 
@@ -158,7 +150,7 @@ void BuildMenuScene(engine::Node& root) {
     engine::Node& logo = ui::MakeImage(menuNode, "Logo", kLogo, "logo");
     logo.GetComponent<engine::Image>()->preserveAspect = true;
     ui::MakeTranslatedLabel(logo, "Title", kTitleOnRibbon, "app_title",
-                            Style(kTitleSize, ui::palette::kOnButton, true));
+                            ui::Style(kTitleSize, ui::palette::kOnButton, true));
 
     transitions.games = MakeSide(menuNode, "Games");
     BuildGames(*transitions.games.node, menu);

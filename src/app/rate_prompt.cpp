@@ -30,15 +30,9 @@ engine::Node& BuildRatePrompt(engine::Node& parent, GameManager& manager) {
     engine::Node& card = *prompt.Find("Card");
     ui::MakeImage(card, "Stars", kStars, "rate_stars").GetComponent<engine::Image>()->preserveAspect = true;
 
-    engine::TextStyle title;
-    title.fontSize = kTitleSize;
-    title.color = ui::palette::kInk;
-    title.bold = true;
-    ui::MakeTranslatedLabel(card, "Title", kTitle, "rate_title", title);
-    engine::TextStyle text;
-    text.fontSize = kTextSize;
-    text.color = ui::palette::kInkSoft;
-    ui::MakeTranslatedLabel(card, "Text", kText, "rate_text", text);
+    ui::MakeTranslatedLabel(card, "Title", kTitle, "rate_title",
+                            ui::Style(kTitleSize, ui::palette::kInk, true));
+    ui::MakeTranslatedLabel(card, "Text", kText, "rate_text", ui::Style(kTextSize, ui::palette::kInkSoft));
 
     ui::MakeTranslatedTextButton(
         card, "Yes", kYes, "button", "rate_yes", [&manager] { manager.RateSi(); }, kYesSize);

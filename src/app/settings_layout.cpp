@@ -64,17 +64,10 @@ constexpr engine::Color kTileOn = engine::Color::Hex(0x45BC5B);
 constexpr engine::Rect kRate{70.0f, 680.0f, 500.0f, 108.0f};
 constexpr engine::Rect kMoreGames{70.0f, 804.0f, 500.0f, 108.0f};
 constexpr engine::Rect kVersion{0.0f, 950.0f, 640.0f, 40.0f};
+constexpr float kPanelTitleSize = 44.0f;
 constexpr float kLanguageNameSize = 22.0f;
 constexpr float kTileTextSize = 26.0f;
 constexpr float kButtonTextSize = 30.0f;
-
-engine::TextStyle Style(float size, engine::Color color, bool bold) {
-    engine::TextStyle style;
-    style.fontSize = size;
-    style.color = color;
-    style.bold = bold;
-    return style;
-}
 
 engine::Node& MakeTile(engine::Node& parent, std::string name, engine::Rect rect, engine::Color color) {
     engine::Node& tile = ui::MakeImage(parent, std::move(name), rect, "", color);
@@ -85,7 +78,7 @@ engine::Node& MakeTile(engine::Node& parent, std::string name, engine::Rect rect
 // The icon above the text of a sound tile, in one colour.
 void MakeTileContent(engine::Node& tile, const char* icon, const char* textCode, engine::Color color) {
     ui::MakeImage(tile, "Icon", kTileIcon, icon, color).GetComponent<engine::Image>()->preserveAspect = true;
-    ui::MakeTranslatedLabel(tile, "Label", kTileText, textCode, Style(kTileTextSize, color, true));
+    ui::MakeTranslatedLabel(tile, "Label", kTileText, textCode, ui::Style(kTileTextSize, color, true));
 }
 
 // A sound choice: a quiet tile with a mark child ("Mark") that covers it with the lit version
@@ -108,7 +101,7 @@ engine::Node& MakeSoundChoice(engine::Node& card, std::string name, engine::Rect
 
 void BuildLanguages(engine::Node& card, Ctrl_Settings& settings) {
     ui::MakeTranslatedLabel(card, "LanguageTitle", kLanguageTitle, "settings_language",
-                            Style(ui::kBodySize, ui::palette::kInkSoft, true));
+                            ui::Style(ui::kBodySize, ui::palette::kInkSoft, true));
     engine::Node& grid = ui::MakeNode(card, "Languages", kLanguageGrid);
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const LanguageEntry& entry = kLanguages[i];
@@ -120,11 +113,11 @@ void BuildLanguages(engine::Node& card, Ctrl_Settings& settings) {
             grid, std::string(localization::LanguageName(entry.code)),
             {column * kLanguageCell.x, row * kLanguageCell.y, kLanguageCell.x, kLanguageCell.y}, "",
             [&settings, index] { settings.ClickIdioma(index); });
-        cell.GetComponent<engine::Image>()->color = engine::Color::Hex(0xFFFFFF, 0.0f);
+        cell.GetComponent<engine::Image>()->color = ui::palette::kClear;
         engine::Node& flag =
             ui::MakeImage(cell, "Flag", kFlagInCell, std::string(entry.flag) + kFlagOffSuffix);
         ui::MakeTranslatedLabel(cell, "Name", kNameInCell, entry.nameCode,
-                                Style(kLanguageNameSize, ui::palette::kInk, false));
+                                ui::Style(kLanguageNameSize, ui::palette::kInk, false));
         settings.lIdiomas.push_back(entry.code);
         settings.lSpritesIdiomasOn.emplace_back(entry.flag);
         settings.lSpritesIdiomasOff.push_back(std::string(entry.flag) + kFlagOffSuffix);
@@ -134,7 +127,7 @@ void BuildLanguages(engine::Node& card, Ctrl_Settings& settings) {
 
 void BuildSound(engine::Node& card, Ctrl_Settings& settings) {
     ui::MakeTranslatedLabel(card, "SoundTitle", kSoundTitle, "settings_sound",
-                            Style(ui::kBodySize, ui::palette::kInkSoft, true));
+                            ui::Style(ui::kBodySize, ui::palette::kInkSoft, true));
     engine::Node& onMark = MakeSoundChoice(card, "SoundOn", kSoundOn, "icon_sound_on", "settings_sound_on",
                                            [&settings] { settings.ClickSonido(Ctrl_Settings::kSonidoOn); });
     engine::Node& offMark =
@@ -151,7 +144,7 @@ Ctrl_Settings& BuildSettingsPanel(engine::Node& parent) {
     engine::Node& card = *panel.Find("Card");
 
     ui::MakeTranslatedLabel(card, "Title", kTitle, "settings_title",
-                            Style(ui::kTitleSize - 8.0f, ui::palette::kInk, true));
+                            ui::Style(kPanelTitleSize, ui::palette::kInk, true));
     ui::MakeIconButton(card, "Close", kClose, "icon_close", [&settings] { settings.CerrarSettings(); });
     BuildLanguages(card, settings);
     BuildSound(card, settings);
@@ -162,7 +155,7 @@ Ctrl_Settings& BuildSettingsPanel(engine::Node& parent) {
         card, "MoreGames", kMoreGames, "button_secondary", "icon_more_games", "settings_more_games",
         [&settings] { settings.ClickMoreGames(); }, kButtonTextSize);
     engine::Node& version =
-        ui::MakeLabel(card, "Version", kVersion, "", Style(ui::kSmallSize, ui::palette::kInkSoft, false));
+        ui::MakeLabel(card, "Version", kVersion, "", ui::Style(ui::kSmallSize, ui::palette::kInkSoft, false));
     settings.txtVersion = version.GetComponent<engine::Label>();
 
     panel.SetActive(false);

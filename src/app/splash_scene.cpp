@@ -52,16 +52,10 @@ void BuildSplashScene(engine::Node& root) {
     // The maker's name and "presents" come in together, under the mark.
     engine::Node& byline = ui::MakeNode(content, "Byline", kFull);
     animation.presentsGroup = &byline.AddComponent<engine::CanvasGroup>(0.0f);
-    engine::TextStyle maker;
-    maker.fontSize = kMakerSize;
-    maker.color = ui::palette::kInk;
-    maker.bold = true;
-    ui::MakeTranslatedLabel(byline, "Maker", kMaker, "maker_name", maker);
-    engine::TextStyle presents;
-    presents.fontSize = kPresentsSize;
-    presents.color = ui::palette::kInkSoft;
-    presents.bold = true;
-    ui::MakeTranslatedLabel(byline, "Presents", kPresents, "splash_presents", presents);
+    ui::MakeTranslatedLabel(byline, "Maker", kMaker, "maker_name",
+                            ui::Style(kMakerSize, ui::palette::kInk, true));
+    ui::MakeTranslatedLabel(byline, "Presents", kPresents, "splash_presents",
+                            ui::Style(kPresentsSize, ui::palette::kInkSoft, true));
 
     engine::Node& cube = ui::MakeImage(content, "Cube", kCube, "cube");
     cube.GetComponent<engine::Image>()->preserveAspect = true;

@@ -37,10 +37,7 @@ engine::Node& MakeIconTextButton(engine::Node& parent, std::string name, engine:
     engine::Node& iconNode =
         MakeImage(node, "Icon", {margin * 1.6f, margin - kShadowLift, side, side}, std::move(icon));
     iconNode.GetComponent<engine::Image>()->preserveAspect = true;
-    engine::TextStyle style;
-    style.fontSize = fontSize;
-    style.color = palette::kOnButton;
-    style.bold = true;
+    const engine::TextStyle style = Style(fontSize, palette::kOnButton, true);
     const float textLeft = margin * 1.6f + side;
     MakeTranslatedLabel(node, "Label", {textLeft, -kShadowLift, rect.w - textLeft - margin * 1.6f, rect.h},
                         std::move(textCode), style);

@@ -23,6 +23,8 @@ inline constexpr engine::Color kOnButton = engine::Color::Hex(0xFFFFFF);
 inline constexpr engine::Color kAccent = engine::Color::Hex(0xE8A33D);
 inline constexpr engine::Color kDim = engine::Color::Hex(0x000000, 0.55f);
 inline constexpr engine::Color kCard = engine::Color::Hex(0xFFF8EE);
+// For objects that take taps over an area without drawing anything.
+inline constexpr engine::Color kClear = engine::Color::Hex(0xFFFFFF, 0.0f);
 }  // namespace palette
 
 // Text sizes, in logical pixels.
@@ -30,6 +32,15 @@ inline constexpr float kTitleSize = 52.0f;
 inline constexpr float kHeadingSize = 40.0f;
 inline constexpr float kBodySize = 32.0f;
 inline constexpr float kSmallSize = 26.0f;
+
+// A text style in one line.
+inline engine::TextStyle Style(float fontSize, engine::Color color, bool bold = false) {
+    engine::TextStyle style;
+    style.fontSize = fontSize;
+    style.color = color;
+    style.bold = bold;
+    return style;
+}
 
 engine::Node& MakeNode(engine::Node& parent, std::string name, engine::Rect rect);
 
