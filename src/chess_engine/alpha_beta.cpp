@@ -9,6 +9,10 @@
 #include "engine/platform_services.h"
 #include "engine/random_source.h"
 
+// The visitors of the move walker are the search's inner loops; inlining them into every call
+// site of the walker saves a call per move.
+#define CHESS_ENGINE_INLINE_VISITOR __attribute__((always_inline))
+
 namespace chess_engine {
 
 namespace {
@@ -31,10 +35,6 @@ constexpr int kMiddleLevelShallowBound = 30;
 constexpr int kMiddleLevelMiddleBound = 60;
 constexpr int kOtherLevelShallowBound = 40;
 constexpr int kOtherLevelMiddleBound = 80;
-
-// The visitors of the move walker are the search's inner loops; inlining them into every call
-// site of the walker saves a call per move.
-#define CHESS_ENGINE_INLINE_VISITOR __attribute__((always_inline))
 
 constexpr std::uint64_t Bit(int mailbox) {
     return std::uint64_t{1} << kSquares.toBit[mailbox];
@@ -154,6 +154,7 @@ inline search_grid::Totals AlphaBeta::_TotalsAfter(int from, int to, Code mover,
     return totals;
 }
 
+// The score of a position from its sums, from BLACK's side.
 inline int AlphaBeta::_Evaluate(const search_grid::Totals& totals) const {
     return score_formula::ScoreFromSums(totals.positional[kWhiteSide], totals.positional[kBlackSide],
                                         totals.material[kWhiteSide], totals.material[kBlackSide]);
@@ -295,3 +296,5 @@ Move AlphaBeta::_CreateMove(int from, int to) const {
 }
 
 }  // namespace chess_engine
+
+#undef CHESS_ENGINE_INLINE_VISITOR

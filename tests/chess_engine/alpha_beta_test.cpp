@@ -164,8 +164,8 @@ TEST(AlphaBeta, PlaceholderWhenNoBlackMoveBeatsTheFloor) {
 }
 
 TEST(AlphaBeta, DepthZeroEvaluatesOnceAndAnswersThePlaceholder) {
-    TestBoard board(Spec("", {"....k...", "........", "........", "........", "....r...", "........",
-                              "........", "....K..."}));
+    TestBoard board(MakePosition("", {"....k...", "........", "........", "........", "....r...", "........",
+                                      "........", "....K..."}));
     AlphaBeta search(AlphaBeta::FixedDepth{0});
     const Move move = search.GetMove();
     EXPECT_EQ(search.NodeCount(), 1);
@@ -208,8 +208,8 @@ TEST(AlphaBeta, PiecesOfUnknownKindNeitherMoveNorCount) {
 
 TEST(AlphaBeta, RefusesAGridWithAMissingOrMisplacedTile) {
     {
-        TestBoard board(Spec("", {"k.......", "........", "........", "...r....", "........", "........",
-                                  "........", "......K."}));
+        TestBoard board(MakePosition("", {"k.......", "........", "........", "...r....", "........",
+                                          "........", "........", "......K."}));
         Board::Instance()._board[5][5].reset();
         AlphaBeta search(AlphaBeta::FixedDepth{2});
         const Move move = search.GetMove();
@@ -219,8 +219,8 @@ TEST(AlphaBeta, RefusesAGridWithAMissingOrMisplacedTile) {
         EXPECT_EQ(search.NodeCount(), 0);
     }
     {
-        TestBoard board(Spec("", {"k.......", "........", "........", "...r....", "........", "........",
-                                  "........", "......K."}));
+        TestBoard board(MakePosition("", {"k.......", "........", "........", "...r....", "........",
+                                          "........", "........", "......K."}));
         Board::Instance()._board[5][5] = std::make_unique<Tile>(5, 6);
         AlphaBeta search(AlphaBeta::FixedDepth{2});
         EXPECT_EQ(search.GetMove().firstPosition, nullptr);

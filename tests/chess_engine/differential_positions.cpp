@@ -46,33 +46,33 @@ std::vector<PlyMove> SideMoves(const TestBoard& board, bool black) {
     return moves;
 }
 
-// Plays `move` on the spec; returns whether it took a king.
-bool Play(PositionSpec& spec, const PlyMove& move) {
-    char& from = spec.rows[move.fromY][move.fromX];
-    char& to = spec.rows[move.toY][move.toX];
+// Plays `move` on the setup; returns whether it took a king.
+bool Play(TestPosition& setup, const PlyMove& move) {
+    char& from = setup.rows[move.fromY][move.fromX];
+    char& to = setup.rows[move.toY][move.toX];
     const bool kingTaken = std::tolower(static_cast<unsigned char>(to)) == 'k';
     to = from;
     from = '.';
     if (to == 'P' && move.toY == 0) to = 'Q';
     if (to == 'p' && move.toY == 7) to = 'q';
-    spec.moved &= ~(std::uint64_t{1} << (move.fromY * 8 + move.fromX));
-    spec.moved |= std::uint64_t{1} << (move.toY * 8 + move.toX);
+    setup.moved &= ~(std::uint64_t{1} << (move.fromY * 8 + move.fromX));
+    setup.moved |= std::uint64_t{1} << (move.toY * 8 + move.toX);
     return kingTaken;
 }
 
 }  // namespace
 
-std::vector<PositionSpec> SelfPlayPositions(int count, unsigned seed) {
-    std::vector<PositionSpec> positions;
+std::vector<TestPosition> SelfPlayPositions(int count, unsigned seed) {
+    std::vector<TestPosition> positions;
     engine::SeededRandom random(seed);
     for (int game = 0; static_cast<int>(positions.size()) < count; ++game) {
-        PositionSpec spec{"", kStart, 0};
+        TestPosition setup{"", kStart, 0};
         bool black = false;
         for (int ply = 0; ply < kMaxPlies && static_cast<int>(positions.size()) < count; ++ply) {
             std::vector<PlyMove> moves;
             std::optional<PlyMove> chosen;
             {
-                TestBoard board(spec);
+                TestBoard board(setup);
                 moves = SideMoves(board, black);
                 if (moves.empty()) break;
                 if (black && random.Range(0, 100) < kEnginePlyChance) {
@@ -86,10 +86,10 @@ std::vector<PositionSpec> SelfPlayPositions(int count, unsigned seed) {
                 }
             }
             if (!chosen) chosen = moves[random.Range(0, static_cast<int>(moves.size()))];
-            const bool kingTaken = Play(spec, *chosen);
+            const bool kingTaken = Play(setup, *chosen);
             black = !black;
             if (ply >= kFirstRecordedPly && ply % kRecordEvery == 0) {
-                PositionSpec recorded = spec;
+                TestPosition recorded = setup;
                 recorded.name = "selfplay_g" + std::to_string(game) + "_p" + std::to_string(ply);
                 positions.push_back(recorded);
             }
@@ -99,59 +99,59 @@ std::vector<PositionSpec> SelfPlayPositions(int count, unsigned seed) {
     return positions;
 }
 
-std::vector<PositionSpec> TacticalPositions() {
-    std::vector<PositionSpec> positions = {
-        Spec("pawn_takes_queen", {"....k...", "........", "...p....", "....Q...", "........", "........",
-                                  "........", "....K..."}),
-        Spec("fork_knight", {"....k...", "........", "..n.....", "........", ".R...Q..", "........",
-                             "........", "....K..."}),
-        Spec("king_en_prise_black", {"........", "....k...", "........", "....R...", "........", "........",
-                                     "........", "K......."}),
-        Spec("king_en_prise_white", {"....k...", "........", "........", "........", "....r...", "........",
+std::vector<TestPosition> TacticalPositions() {
+    std::vector<TestPosition> positions = {
+        MakePosition("pawn_takes_queen", {"....k...", "........", "...p....", "....Q...", "........",
+                                          "........", "........", "....K..."}),
+        MakePosition("fork_knight", {"....k...", "........", "..n.....", "........", ".R...Q..", "........",
                                      "........", "....K..."}),
-        Spec("mutual_queens", {"...qk...", "........", "........", "........", "........", "........",
-                               "........", "...QK..."}),
-        Spec("back_rank", {"......k.", ".....ppp", "........", "........", "........", "........", ".....PPP",
-                           "R.....K."}),
-        Spec("no_black_pieces", {"........", "........", "........", "...K....", "........", "....Q...",
-                                 "........", "........"}),
-        Spec("black_blocked", {"k.......", "P.......", "KP......", "........", "........", "........",
-                               "........", "........"}),
-        Spec("only_kings", {"....k...", "........", "........", "........", "........", "........",
-                            "........", "....K..."}),
-        Spec("equal_trades", {"....k...", "........", "..r...r.", "........", "..R...R.", "........",
-                              "........", "....K..."}),
-        Spec("promotion_row", {"....k...", "P.......", "........", "........", "........", "........",
-                               ".......p", "....K..."}),
-        Spec("unknown_kinds", {"r...k..r", "pp.x.ppp", "..X.*...", "...pP...", ".*..X...", "..x..N..",
-                               "PP...PPP", "R...K..R"}),
-        Spec("unknown_colours", {"r...k..r", "ppp..ppp", "..2.....", "...pP...", "...4....", "..N..3..",
-                                 "PPP..PPP", "R...K..5"}),
-        Spec("crowded_queens", {"qqqqkqqq", "........", "........", "........", "........", "........",
-                                "........", "QQQQKQQQ"}),
-        Spec("many_kings", {"kkkk....", "....kkkk", "........", "........", "........", "........",
-                            "KKKK....", "....KKKK"}),
-        Spec("pawn_walls", {"....k...", "pppppppp", "PPPPPPPP", "........", "........", "pppppppp",
-                            "PPPPPPPP", "....K..."}),
-        Spec("sliders_stop", {"r..bk..r", ".....ppp", "........", "R..q....", "........", "..B.....",
-                              ".....PPP", "....K..R"}),
-        Spec("knights_corners", {"n......n", "....k...", "........", "........", "........", "........",
-                                 "....K...", "N......N"}),
-        Spec("queen_trap", {"rn..k.nr", "ppp..ppp", "...p....", "....p...", "..B.P.q.", "........",
-                            "PPPP.PPP", "RNBQK..R"}),
-        Spec("discovered", {"...rk...", "........", "...n....", "........", "........", "...Q....",
-                            "........", "...K...."}),
+        MakePosition("king_en_prise_black", {"........", "....k...", "........", "....R...", "........",
+                                             "........", "........", "K......."}),
+        MakePosition("king_en_prise_white", {"....k...", "........", "........", "........", "....r...",
+                                             "........", "........", "....K..."}),
+        MakePosition("mutual_queens", {"...qk...", "........", "........", "........", "........", "........",
+                                       "........", "...QK..."}),
+        MakePosition("back_rank", {"......k.", ".....ppp", "........", "........", "........", "........",
+                                   ".....PPP", "R.....K."}),
+        MakePosition("no_black_pieces", {"........", "........", "........", "...K....", "........",
+                                         "....Q...", "........", "........"}),
+        MakePosition("black_blocked", {"k.......", "P.......", "KP......", "........", "........", "........",
+                                       "........", "........"}),
+        MakePosition("only_kings", {"....k...", "........", "........", "........", "........", "........",
+                                    "........", "....K..."}),
+        MakePosition("equal_trades", {"....k...", "........", "..r...r.", "........", "..R...R.", "........",
+                                      "........", "....K..."}),
+        MakePosition("promotion_row", {"....k...", "P.......", "........", "........", "........", "........",
+                                       ".......p", "....K..."}),
+        MakePosition("unknown_kinds", {"r...k..r", "pp.x.ppp", "..X.*...", "...pP...", ".*..X...", "..x..N..",
+                                       "PP...PPP", "R...K..R"}),
+        MakePosition("unknown_colours", {"r...k..r", "ppp..ppp", "..2.....", "...pP...", "...4....",
+                                         "..N..3..", "PPP..PPP", "R...K..5"}),
+        MakePosition("crowded_queens", {"qqqqkqqq", "........", "........", "........", "........",
+                                        "........", "........", "QQQQKQQQ"}),
+        MakePosition("many_kings", {"kkkk....", "....kkkk", "........", "........", "........", "........",
+                                    "KKKK....", "....KKKK"}),
+        MakePosition("pawn_walls", {"....k...", "pppppppp", "PPPPPPPP", "........", "........", "pppppppp",
+                                    "PPPPPPPP", "....K..."}),
+        MakePosition("sliders_stop", {"r..bk..r", ".....ppp", "........", "R..q....", "........", "..B.....",
+                                      ".....PPP", "....K..R"}),
+        MakePosition("knights_corners", {"n......n", "....k...", "........", "........", "........",
+                                         "........", "....K...", "N......N"}),
+        MakePosition("queen_trap", {"rn..k.nr", "ppp..ppp", "...p....", "....p...", "..B.P.q.", "........",
+                                    "PPPP.PPP", "RNBQK..R"}),
+        MakePosition("discovered", {"...rk...", "........", "...n....", "........", "........", "...Q....",
+                                    "........", "...K...."}),
     };
     // Pawns whose flags contradict their rows: unmoved ones far up the board, moved ones at home.
-    PositionSpec odd = Spec("pawn_flags", {"....k...", "p..p....", "........", ".p...P..", "..P.p...",
-                                           "........", ".P....P.", "....K..."});
+    TestPosition odd = MakePosition("pawn_flags", {"....k...", "p..p....", "........", ".p...P..", "..P.p...",
+                                                   "........", ".P....P.", "....K..."});
     odd.moved &= ~(std::uint64_t{1} << (3 * 8 + 1));  // BLACK pawn on (1, 3) may still go two squares
     odd.moved &= ~(std::uint64_t{1} << (4 * 8 + 2));  // WHITE pawn on (2, 4) likewise
     odd.moved |= std::uint64_t{1} << (1 * 8 + 3);     // BLACK pawn on (3, 1) has moved
     odd.moved |= std::uint64_t{1} << (6 * 8 + 6);     // WHITE pawn on (6, 6) has moved
     positions.push_back(odd);
-    PositionSpec none = Spec("pawns_never_moved", {"....k...", "........", "p.p.p.p.", ".P.P.P.P", "p.p.p.p.",
-                                                   ".P.P.P.P", "........", "....K..."});
+    TestPosition none = MakePosition("pawns_never_moved", {"....k...", "........", "p.p.p.p.", ".P.P.P.P",
+                                                           "p.p.p.p.", ".P.P.P.P", "........", "....K..."});
     none.moved = 0;
     positions.push_back(none);
     return positions;

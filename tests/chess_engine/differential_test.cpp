@@ -15,25 +15,25 @@ namespace {
 constexpr int kSelfPlayCount = 200;
 constexpr unsigned kSelfPlaySeed = 20240611;
 
-std::vector<PositionSpec> AllPositions() {
-    std::vector<PositionSpec> positions = SelfPlayPositions(kSelfPlayCount, kSelfPlaySeed);
-    for (PositionSpec& p : TacticalPositions()) positions.push_back(std::move(p));
+std::vector<TestPosition> AllPositions() {
+    std::vector<TestPosition> positions = SelfPlayPositions(kSelfPlayCount, kSelfPlaySeed);
+    for (TestPosition& p : TacticalPositions()) positions.push_back(std::move(p));
     for (const SuitePosition& s : kSuite) {
         std::array<std::string, 8> rows;
         for (int y = 0; y < 8; ++y) rows[y] = std::string(s.rows[y]);
-        positions.push_back(Spec(std::string(s.name), rows));
+        positions.push_back(MakePosition(std::string(s.name), rows));
     }
     return positions;
 }
 
-const std::vector<PositionSpec>& Positions() {
-    static const std::vector<PositionSpec> positions = AllPositions();
+const std::vector<TestPosition>& Positions() {
+    static const std::vector<TestPosition> positions = AllPositions();
     return positions;
 }
 
-std::string Describe(const PositionSpec& spec) {
-    std::string text = spec.name + "\n";
-    for (const std::string& row : spec.rows) text += row + "\n";
+std::string Describe(const TestPosition& setup) {
+    std::string text = setup.name + "\n";
+    for (const std::string& row : setup.rows) text += row + "\n";
     return text;
 }
 
@@ -45,11 +45,11 @@ class Differential : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Differential, EngineMatchesReference) {
     const auto [depth, slice] = GetParam();
-    const std::vector<PositionSpec>& positions = Positions();
+    const std::vector<TestPosition>& positions = Positions();
     for (std::size_t i = slice; i < positions.size(); i += kSlices) {
-        const PositionSpec& spec = positions[i];
-        SCOPED_TRACE(Describe(spec));
-        TestBoard board(spec);
+        const TestPosition& setup = positions[i];
+        SCOPED_TRACE(Describe(setup));
+        TestBoard board(setup);
         reference::ReferenceAlphaBeta reference(depth);
         const Move expected = reference.GetMove();
         AlphaBeta engine(AlphaBeta::FixedDepth{depth});

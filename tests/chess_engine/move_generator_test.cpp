@@ -158,9 +158,9 @@ const GeneratorCase kCases[] = {
 TEST(MoveGenerator, OrdersAndEdgeCases) {
     for (const GeneratorCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        PositionSpec spec = Spec(c.name, c.rows);
-        spec.moved = (spec.moved & ~c.clearMoved) | c.setMoved;
-        TestBoard board(spec);
+        TestPosition setup = MakePosition(c.name, c.rows);
+        setup.moved = (setup.moved & ~c.clearMoved) | c.setMoved;
+        TestBoard board(setup);
         const auto [x, y] = c.piece;
         EXPECT_EQ(FactoryTargets(board, x, y), c.expected);
         EXPECT_EQ(WalkerTargets(board, x, y), c.expected);
@@ -191,16 +191,16 @@ TEST(MoveFactory, ResultListGrowsWithEachCall) {
 
 // The walker against MoveFactory for every piece of every suite, self-play and hand-made position.
 TEST(MoveGenerator, WalkerMatchesFactoryEverywhere) {
-    std::vector<PositionSpec> positions = SelfPlayPositions(60, 99);
-    for (PositionSpec& p : TacticalPositions()) positions.push_back(std::move(p));
+    std::vector<TestPosition> positions = SelfPlayPositions(60, 99);
+    for (TestPosition& p : TacticalPositions()) positions.push_back(std::move(p));
     for (const SuitePosition& s : kSuite) {
         std::array<std::string, 8> rows;
         for (int y = 0; y < 8; ++y) rows[y] = std::string(s.rows[y]);
-        positions.push_back(Spec(std::string(s.name), rows));
+        positions.push_back(MakePosition(std::string(s.name), rows));
     }
-    for (const PositionSpec& spec : positions) {
-        SCOPED_TRACE(spec.name);
-        TestBoard board(spec);
+    for (const TestPosition& setup : positions) {
+        SCOPED_TRACE(setup.name);
+        TestBoard board(setup);
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
                 if (board.PieceAt(x, y) == nullptr) continue;

@@ -51,17 +51,17 @@ std::uint64_t AutoMovedPawns(const std::array<std::string, 8>& rows) {
     return moved;
 }
 
-PositionSpec Spec(std::string name, const std::array<std::string, 8>& rows) {
-    return PositionSpec{std::move(name), rows, AutoMovedPawns(rows)};
+TestPosition MakePosition(std::string name, const std::array<std::string, 8>& rows) {
+    return TestPosition{std::move(name), rows, AutoMovedPawns(rows)};
 }
 
-TestBoard::TestBoard(const PositionSpec& spec) {
+TestBoard::TestBoard(const TestPosition& setup) {
     Board::Grid grid;
     for (int y = 0; y < 8; ++y) {
-        if (spec.rows[y].size() != 8) throw std::invalid_argument("a test row needs 8 symbols");
+        if (setup.rows[y].size() != 8) throw std::invalid_argument("a test row needs 8 symbols");
         for (int x = 0; x < 8; ++x) {
             grid[x][y] = std::make_unique<Tile>(x, y);
-            std::unique_ptr<Piece> piece = PieceOfSymbol(spec.rows[y][x], (spec.moved >> (y * 8 + x)) & 1);
+            std::unique_ptr<Piece> piece = PieceOfSymbol(setup.rows[y][x], (setup.moved >> (y * 8 + x)) & 1);
             if (piece) {
                 grid[x][y]->SetCurrentPiece(piece.get());
                 _pieces.push_back(std::move(piece));

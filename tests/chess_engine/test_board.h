@@ -15,9 +15,9 @@ namespace chess_engine::testing {
 // its pieces (bit 8y + x). Symbols: K Q B R N P for WHITE, k q b r n p for BLACK, '.' empty; for
 // the odd cases X (unknown kind, WHITE), x (unknown kind, BLACK), '*' (unknown kind and colour)
 // and the digits 0-5 (kind of that pieceType value, unknown colour).
-struct PositionSpec {
-    PositionSpec() = default;
-    PositionSpec(std::string name, const std::array<std::string, 8>& rows, std::uint64_t moved)
+struct TestPosition {
+    TestPosition() = default;
+    TestPosition(std::string name, const std::array<std::string, 8>& rows, std::uint64_t moved)
         : name(std::move(name)), rows(rows), moved(moved) {}
 
     std::string name;
@@ -27,15 +27,15 @@ struct PositionSpec {
 
 // Has-moved flags as the tool's automatic rule sets them: a pawn off its starting row has moved.
 std::uint64_t AutoMovedPawns(const std::array<std::string, 8>& rows);
-// A spec with the automatic has-moved rule.
-PositionSpec Spec(std::string name, const std::array<std::string, 8>& rows);
+// A setup with the automatic has-moved rule.
+TestPosition MakePosition(std::string name, const std::array<std::string, 8>& rows);
 
 // Puts a position on Board::Instance() for the length of a test and empties the grid when it goes
 // away, so no later test meets pieces that are gone.
 class TestBoard {
   public:
-    explicit TestBoard(const PositionSpec& spec);
-    explicit TestBoard(const std::array<std::string, 8>& rows) : TestBoard(Spec("", rows)) {}
+    explicit TestBoard(const TestPosition& setup);
+    explicit TestBoard(const std::array<std::string, 8>& rows) : TestBoard(MakePosition("", rows)) {}
     TestBoard(const TestBoard&) = delete;
     TestBoard& operator=(const TestBoard&) = delete;
     ~TestBoard();
