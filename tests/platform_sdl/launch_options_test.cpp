@@ -12,9 +12,10 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(LaunchOptions, ScreenshotModeWithEveryOption) {
-    const auto parsed = sdl::ParseLaunchOptions(
-        {"--screenshot", "out.png", "--scene", "Scenes/Menu", "--seconds", "2.5", "--lang", "ES", "--size",
-         "360x640", "--tap", "100,200@1.5", "--tap", "5,6@0.5", "--country", "GB"});
+    const auto parsed =
+        sdl::ParseLaunchOptions({"--screenshot", "out.png", "--scene", "Scenes/Menu", "--seconds", "2.5",
+                                 "--lang", "ES", "--size", "360x640", "--tap", "100,200@1.5", "--tap",
+                                 "5,6@0.5", "--country", "GB", "--print-rect", "Menu/Bar"});
     ASSERT_TRUE(std::holds_alternative<sdl::LaunchOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<sdl::LaunchOptions>(parsed);
     ASSERT_TRUE(options.screenshot);
@@ -25,6 +26,7 @@ TEST(LaunchOptions, ScreenshotModeWithEveryOption) {
     EXPECT_EQ(shot.language, "ES");
     EXPECT_EQ(shot.country, "GB");
     EXPECT_EQ(shot.size, (sdl::PixelSize{360, 640}));
+    EXPECT_EQ(shot.printRects, std::vector<std::string>{"Menu/Bar"});
     // Taps come back in time order.
     EXPECT_EQ(shot.taps, (std::vector<sdl::ScheduledTap>{{{5, 6}, 0.5}, {{100, 200}, 1.5}}));
 }

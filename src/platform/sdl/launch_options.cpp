@@ -63,12 +63,15 @@ bool IsCountryCode(std::string_view s) {
 std::string UsageText() {
     return "usage: boardgames [--scene NAME]\n"
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
-           "                  [--size WxH] [--tap X,Y@T]...\n"
+           "                  [--size WxH] [--tap X,Y@T]... [--print-rect PATH]...\n"
            "  --screenshot  run NAME for S seconds of app time (default 1) without a window and write a PNG\n"
            "  --lang        language code stored as the chosen language first (EN ES FR PT RU DE IT ID)\n"
            "  --country     the device's country code (default US)\n"
            "  --size        picture size in pixels (default 720x1280)\n"
-           "  --tap         tap the logical point X,Y (on the 720x1280 canvas) at app time T; repeatable\n";
+           "  --tap         tap the logical point X,Y (on the 720x1280 canvas) at app time T; repeatable\n"
+           "  --print-rect  print \"PATH x y w h shown|hidden\" for the object at PATH (scene first, then "
+           "the\n"
+           "                objects kept across scenes) at the end; repeatable\n";
 }
 
 std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -113,6 +116,8 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             const auto size = Size(value);
             if (!size) return "--size needs WxH in pixels (each 1 to 8192), not " + value;
             shot.size = *size;
+        } else if (flag == "--print-rect") {
+            shot.printRects.push_back(value);
         } else if (flag == "--tap") {
             const auto tap = Tap(value);
             if (!tap) return "--tap needs X,Y@T, not " + value;

@@ -26,6 +26,8 @@ struct ScreenshotOptions {
     std::string country = "US";
     PixelSize size{720, 1280};
     std::vector<ScheduledTap> taps;  // in time order
+    // Objects whose world rectangles are printed at the end (for scripts that tap them).
+    std::vector<std::string> printRects;
 };
 
 // What the command line asks for: the window (optionally starting at a scene) or a screenshot.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <iostream>
 #include <system_error>
 
 #include "platform/sdl/desktop_loop.h"
@@ -27,6 +28,19 @@ void PaintFrame(engine::App& app, FramePainter& painter, SDL_Renderer& renderer,
     CollectDrawList(app, commands);
     painter.Paint(commands, size);
     SDL_RenderFlush(&renderer);
+}
+
+// One line for a script: "PATH x y w h shown|hidden", or "PATH missing".
+void PrintRect(engine::App& app, const std::string& path) {
+    engine::Node* node = app.SceneRoot().Find(path);
+    if (!node) node = app.PersistentRoot().Find(path);
+    if (!node) {
+        std::cout << path << " missing\n";
+        return;
+    }
+    const engine::Rect r = node->WorldRect();
+    std::cout << path << ' ' << r.x << ' ' << r.y << ' ' << r.w << ' ' << r.h << ' '
+              << (node->ActiveInHierarchy() ? "shown" : "hidden") << '\n';
 }
 
 }  // namespace
@@ -83,6 +97,7 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
         platform.Step(kStep);
     }
     PaintFrame(app, painter, *renderer, options.size);
+    for (const auto& path : options.printRects) PrintRect(app, path);
 
     // Written next to the target and renamed, so a reader never sees half a file.
     const std::filesystem::path temporary = options.file.string() + ".tmp";
