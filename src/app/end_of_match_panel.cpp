@@ -32,11 +32,11 @@ class Giro : public engine::Component {
 
 // The card and what it holds, in card coordinates.
 constexpr engine::Rect kCard{60.0f, 250.0f, 600.0f, 700.0f};
-constexpr engine::Rect kBurst{90.0f, -70.0f, 420.0f, 420.0f};
-constexpr engine::Rect kCrown{200.0f, 40.0f, 200.0f, 160.0f};
-constexpr engine::Rect kPiece{235.0f, 215.0f, 130.0f, 130.0f};
-constexpr engine::Rect kResult{30.0f, 360.0f, 540.0f, 70.0f};
-constexpr engine::Rect kCounts{0.0f, 445.0f, 600.0f, 64.0f};
+constexpr engine::Rect kBurst{125.0f, 8.0f, 350.0f, 350.0f};
+constexpr engine::Rect kCrown{200.0f, 70.0f, 200.0f, 160.0f};
+constexpr engine::Rect kPiece{240.0f, 236.0f, 120.0f, 120.0f};
+constexpr engine::Rect kResult{30.0f, 372.0f, 540.0f, 70.0f};
+constexpr engine::Rect kCounts{0.0f, 458.0f, 600.0f, 64.0f};
 constexpr float kCountDisc = 60.0f;
 constexpr float kCountLabelWidth = 100.0f;
 constexpr float kCountP1X = 140.0f;

@@ -27,14 +27,23 @@ constexpr engine::Rect kBarra{0.0f, 36.0f, ui::kCanvasWidth, 100.0f};
 constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
 constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
 constexpr engine::Rect kTitulo{150.0f, 10.0f, 420.0f, 80.0f};
-constexpr engine::Rect kMarcador{0.0f, 176.0f, ui::kCanvasWidth, 150.0f};
-constexpr engine::Rect kBadgeP1{40.0f, 0.0f, 300.0f, 110.0f};
-constexpr engine::Rect kBadgeP2{380.0f, 0.0f, 300.0f, 110.0f};
-constexpr engine::Rect kBadgeDisco{20.0f, 17.0f, 72.0f, 72.0f};
-constexpr engine::Rect kBadgeNombre{104.0f, 12.0f, 180.0f, 34.0f};
-constexpr engine::Rect kBadgeFichas{104.0f, 40.0f, 180.0f, 60.0f};
-constexpr engine::Rect kFlecha{128.0f, 112.0f, 44.0f, 36.0f};
-constexpr engine::Rect kTablero{40.0f, 340.0f, 640.0f, 640.0f};
+constexpr engine::Rect kMarcador{0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight};
+// Player 2 sits across the board, player 1 at the near side, as two people sharing the device do.
+constexpr engine::Rect kBadgeP2{180.0f, 162.0f, 360.0f, 110.0f};
+constexpr engine::Rect kTablero{40.0f, 316.0f, 640.0f, 640.0f};
+constexpr engine::Rect kBadgeP1{180.0f, 1000.0f, 360.0f, 110.0f};
+// The turn indicator is a ring around the badge's card.
+constexpr float kAnilloIndicador = 7.0f;
+constexpr engine::Rect kBadgeDisco{22.0f, 17.0f, 72.0f, 72.0f};
+constexpr engine::Rect kBadgeNombre{112.0f, 12.0f, 230.0f, 34.0f};
+constexpr engine::Rect kBadgeFichas{112.0f, 40.0f, 230.0f, 60.0f};
+// The arrow points from the badge of the player to move at the board.
+constexpr engine::Vec2 kFlechaTamano{56.0f, 28.0f};
+constexpr float kFlechaSeparacion = 2.0f;
+constexpr float kBrazoLargo = 30.0f;
+constexpr float kBrazoGrosor = 9.0f;
+constexpr float kAnguloBrazo = 38.0f;
+constexpr float kCosenoBrazo = 0.788f;  // cos 38°
 constexpr float kMargenTablero = 32.0f;
 constexpr float kCelda = 72.0f;
 constexpr float kMargenDisco = 4.0f;
@@ -82,22 +91,45 @@ struct Badge {
     engine::Label* fichas = nullptr;
 };
 
-// A player's badge: a pill whose look says whose turn it is, the player's disc, name and count,
-// and the arrow that points at the board while it is this player's turn.
+// A chevron of two rounded bars in the accent colour, pointing up or down. The object's own image
+// is transparent; it is there so the arrow is an image like the rest of the turn display.
+engine::Node& MakeFlecha(engine::Node& parent, engine::Rect rect, bool arriba) {
+    engine::Node& flecha = ui::MakeImage(parent, "Flecha", rect, "", engine::Color::Hex(0xFFFFFF, 0.0f));
+    const float brazoX = (rect.w / 2.0f - kBrazoLargo * 0.5f * kCosenoBrazo);
+    const float brazoY = (rect.h - kBrazoGrosor) / 2.0f;
+    for (int lado = 0; lado < 2; ++lado) {
+        const float x = lado == 0 ? brazoX - kBrazoLargo / 2.0f + kBrazoGrosor / 2.0f
+                                  : rect.w - brazoX - kBrazoLargo / 2.0f - kBrazoGrosor / 2.0f;
+        engine::Node& brazo = ui::MakeImage(flecha, lado == 0 ? "Izquierda" : "Derecha",
+                                            {x, brazoY, kBrazoLargo, kBrazoGrosor}, "", ui::palette::kAccent);
+        brazo.GetComponent<engine::Image>()->cornerRadius = kBrazoGrosor / 2.0f;
+        const bool bajaHaciaElCentro = (lado == 0) != arriba;
+        brazo.rotation.z = bajaHaciaElCentro ? kAnguloBrazo : -kAnguloBrazo;
+    }
+    return flecha;
+}
+
+// A player's badge: a card with the player's disc, name and count, the ring around it whose
+// look says whose turn it is, and the arrow that points at the board during this player's turn.
 Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect, const char* disco,
-                const char* nombre) {
+                const char* nombre, bool flechaArriba) {
     engine::Node& badge = ui::MakeNode(parent, name, rect);
-    engine::Node& indicador = ui::MakeImage(badge, "Indicador", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
+    engine::Node& indicador = ui::MakeImage(
+        badge, "Indicador",
+        {-kAnilloIndicador, -kAnilloIndicador, rect.w + 2 * kAnilloIndicador, rect.h + 2 * kAnilloIndicador},
+        "");
+    indicador.GetComponent<engine::Image>()->cornerRadius = rect.h / 2.0f + kAnilloIndicador;
     indicador.AddComponent<engine::CanvasGroup>();
+    ui::MakeImage(badge, "Tarjeta", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
     ui::MakeImage(badge, "Disco", kBadgeDisco, disco);
     TextoTraducido(badge, "Nombre", kBadgeNombre, nombre,
                    Estilo(kNombreSize, false, engine::TextAlign::Left));
     engine::Node& fichas =
         ui::MakeLabel(badge, "Fichas", kBadgeFichas, "", Estilo(kFichasSize, true, engine::TextAlign::Left));
-    // The back arrow turned to point down, at the board.
-    engine::Node& flecha = ui::MakeImage(badge, "Flecha", kFlecha, "icon_back");
-    flecha.rotation.z = -90.0f;
-    flecha.GetComponent<engine::Image>()->preserveAspect = true;
+    const float flechaY = flechaArriba ? -kAnilloIndicador - kFlechaSeparacion - kFlechaTamano.y
+                                       : rect.h + kAnilloIndicador + kFlechaSeparacion;
+    engine::Node& flecha = MakeFlecha(
+        badge, {(rect.w - kFlechaTamano.x) / 2.0f, flechaY, kFlechaTamano.x, kFlechaTamano.y}, flechaArriba);
     return {indicador.GetComponent<engine::Image>(), flecha.GetComponent<engine::Image>(),
             fichas.GetComponent<engine::Label>()};
 }
@@ -170,9 +202,9 @@ void BuildReversiScene(engine::Node& sceneRoot) {
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 =
-        MakeBadge(marcador, "P1", kBadgeP1, "disc_light", dosJugadores ? "turn_player1" : "turn_you");
+        MakeBadge(marcador, "P1", kBadgeP1, "disc_light", dosJugadores ? "turn_player1" : "turn_you", true);
     const Badge p2 =
-        MakeBadge(marcador, "P2", kBadgeP2, "disc_dark", dosJugadores ? "turn_player2" : "turn_cpu");
+        MakeBadge(marcador, "P2", kBadgeP2, "disc_dark", dosJugadores ? "turn_player2" : "turn_cpu", false);
     game.imgTurnoP1 = p1.indicador;
     game.imgTurnoP2 = p2.indicador;
     game.imgTurnoP1flecha = p1.flecha;
