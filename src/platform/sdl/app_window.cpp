@@ -29,6 +29,9 @@ std::optional<PixelSize> UsableDisplaySize() {
 AppWindow::AppWindow(const std::string& title, engine::Log& log) {
     // Stretched textures (a picture larger than its raster) are filtered rather than blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // With the software renderer the window's pixels go straight to the display; SDL would
+    // otherwise load an OpenGL driver just to show them, which costs start-up time and memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const PixelSize size = InitialWindowSize(UsableDisplaySize());
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
                                    size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
