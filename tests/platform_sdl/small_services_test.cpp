@@ -109,4 +109,39 @@ TEST(SvgDocument, SizedTextRasterizesToExactlyTheAskedPixels) {
     EXPECT_EQ(a, 255);
 }
 
+TEST(SvgDocument, BandsStackUpToTheWholePicture) {
+    // A gradient and a translucent circle across the cuts, where a seam would show.
+    const auto doc = sdl::SvgDocument::Parse(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 20 100 200"><defs><linearGradient id="g" )svg"
+        R"svg(x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff8800"/><stop offset="1" )svg"
+        R"svg(stop-color="#0044ff"/></linearGradient></defs><rect x="10" y="20" width="100" height="200" )svg"
+        R"svg(fill="url(#g)"/><circle cx="60" cy="120" r="45" fill="#ffffff" fill-opacity="0.6"/></svg>)svg");
+    ASSERT_TRUE(doc);
+    const auto rasterize = [](const std::string& text, int w, int h) {
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        sdl::SurfacePtr s(IMG_LoadSizedSVG_RW(rw, w, h));
+        SDL_RWclose(rw);
+        return s;
+    };
+    constexpr int kW = 90;
+    constexpr int kH = 301;
+    const auto whole = rasterize(doc->SizedText(kW, kH), kW, kH);
+    ASSERT_TRUE(whole);
+    const int cuts[] = {0, 75, 150, 226, kH};
+    int worst = 0;
+    for (int b = 0; b + 1 < 5; ++b) {
+        const int rows = cuts[b + 1] - cuts[b];
+        const auto band = rasterize(doc->BandText(kW, kH, cuts[b], rows), kW, rows);
+        ASSERT_TRUE(band);
+        ASSERT_EQ(band->h, rows);
+        for (int y = 0; y < rows; ++y) {
+            const auto* a = static_cast<const Uint8*>(whole->pixels) + (cuts[b] + y) * whole->pitch;
+            const auto* c = static_cast<const Uint8*>(band->pixels) + y * band->pitch;
+            for (int x = 0; x < kW * 4; ++x) worst = std::max(worst, std::abs(a[x] - c[x]));
+        }
+    }
+    // The same pixels, up to rounding.
+    EXPECT_LE(worst, 2);
+}
+
 }  // namespace

@@ -39,19 +39,42 @@ namespace {
 
 // Worker threads used to rasterize the pictures of one frame.
 constexpr unsigned kMaxRasterThreads = 8;
+// A picture at least this many rows high is cut into bands drawn side by side.
+constexpr int kMinBandRows = 96;
 
 int ClampSide(int side) {
     return std::clamp(side, 1, PictureCache::kMaxTextureSide);
 }
 
-// The picture drawn at `w` × `h` pixels; safe to call from any thread.
-SurfacePtr Rasterize(const SvgDocument& doc, int w, int h) {
-    const std::string sized = doc.SizedText(w, h);
-    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+// Rows `firstRow` .. `firstRow + rows` of the picture drawn `w` × `h`; safe on any thread.
+SurfacePtr RasterizeBand(const SvgDocument& doc, int w, int h, int firstRow, int rows) {
+    const std::string text = doc.BandText(w, h, firstRow, rows);
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return nullptr;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, rows));
     SDL_RWclose(rw);
     return surface;
+}
+
+SurfacePtr Rasterize(const SvgDocument& doc, int w, int h) {
+    return RasterizeBand(doc, w, h, 0, h);
+}
+
+// Stacks the bands of one picture into one surface.
+SurfacePtr Stack(std::vector<SurfacePtr>& bands, const std::vector<int>& firstRows, int w, int h) {
+    if (bands.size() == 1) return std::move(bands.front());
+    for (const auto& b : bands) {
+        if (!b) return nullptr;
+    }
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands.front()->format->format));
+    if (!whole) return nullptr;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        // Copied as they are, transparency included.
+        SDL_SetSurfaceBlendMode(bands[i].get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, firstRows[i], bands[i]->w, bands[i]->h};
+        SDL_BlitSurface(bands[i].get(), nullptr, whole.get(), &at);
+    }
+    return whole;
 }
 
 }  // namespace
@@ -79,33 +102,59 @@ SDL_Texture* PictureCache::Texture(const std::string& name, int w, int h) {
 }
 
 void PictureCache::Prepare(const std::vector<Request>& requests) {
-    struct Job {
+    struct Picture {
         std::tuple<std::string, int, int> key;
         const SvgDocument* doc;
-        SurfacePtr surface;
+        std::vector<int> firstRows;
+        std::vector<SurfacePtr> bands;
     };
-    std::vector<Job> jobs;
+    struct Band {
+        std::size_t picture;
+        std::size_t index;
+    };
+    const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), kMaxRasterThreads);
+    std::vector<Picture> pictures;
+    std::vector<Band> bands;
     for (const auto& r : requests) {
         auto key = std::make_tuple(r.name, ClampSide(r.w), ClampSide(r.h));
         if (textures_.count(key)) continue;
-        const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; });
-        const SvgDocument* doc = queued ? nullptr : Document(r.name);
-        if (doc) jobs.push_back(Job{std::move(key), doc, nullptr});
+        if (std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return p.key == key; }))
+            continue;
+        const SvgDocument* doc = Document(r.name);
+        if (!doc) continue;
+        const int h = std::get<2>(key);
+        // Tall pictures (a full-screen background) are cut into bands, so one large picture does
+        // not keep the others waiting. Fills come out the same; a long thin diagonal edge may sit a
+        // fraction of a pixel apart on the two sides of a cut, as the rasterizer steps along edges
+        // in fixed point from where it starts.
+        const int count =
+            doc->HasViewBox() ? std::clamp<int>(h / kMinBandRows, 1, static_cast<int>(threads)) : 1;
+        Picture picture{std::move(key), doc, {}, {}};
+        for (int i = 0; i < count; ++i) {
+            picture.firstRows.push_back(h * i / count);
+            bands.push_back(Band{pictures.size(), static_cast<std::size_t>(i)});
+        }
+        picture.bands.resize(static_cast<std::size_t>(count));
+        pictures.push_back(std::move(picture));
     }
-    if (jobs.size() < 2) return;  // one picture is drawn as fast where it is needed
+    if (bands.size() < 2) return;  // one picture in one piece is drawn as fast where it is needed
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i].surface = Rasterize(*jobs[i].doc, std::get<1>(jobs[i].key), std::get<2>(jobs[i].key));
+        for (std::size_t j = next++; j < bands.size(); j = next++) {
+            Picture& p = pictures[bands[j].picture];
+            const std::size_t i = bands[j].index;
+            const int h = std::get<2>(p.key);
+            const int first = p.firstRows[i];
+            const int end = i + 1 < p.firstRows.size() ? p.firstRows[i + 1] : h;
+            p.bands[i] = RasterizeBand(*p.doc, std::get<1>(p.key), h, first, end - first);
         }
     };
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads = std::min<std::size_t>({jobs.size(), hardware, kMaxRasterThreads});
     std::vector<std::thread> workers;
-    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+    for (std::size_t t = 1; t < std::min<std::size_t>(threads, bands.size()); ++t) workers.emplace_back(work);
     work();
     for (auto& w : workers) w.join();
-    for (auto& job : jobs) Store(job.key, std::move(job.surface));
+    for (auto& p : pictures)
+        Store(p.key, Stack(p.bands, p.firstRows, std::get<1>(p.key), std::get<2>(p.key)));
 }
 
 void PictureCache::Sweep() {

@@ -79,6 +79,8 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
             while (numbers >> f) v.push_back(f);
         }
         if (v.size() == 4 && v[2] > 0.0f && v[3] > 0.0f) {
+            doc.viewX_ = v[0];
+            doc.viewY_ = v[1];
             doc.width_ = v[2];
             doc.height_ = v[3];
             doc.hasViewBox_ = true;
@@ -97,15 +99,20 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
     return doc;
 }
 
-std::string SvgDocument::SizedText(int w, int h) const {
+std::string SvgDocument::BandText(int w, int h, int firstRow, int rows) const {
     // Without a viewBox the drawing has no scale of its own; it is drawn at its size and stretched.
-    if (!hasViewBox_) return text_;
+    if (!hasViewBox_ || h <= 0) return text_;
     std::string tag = text_.substr(rootBegin_, rootEnd_ - rootBegin_);
     const bool selfClosing = !tag.empty() && tag.back() == '/';
     if (selfClosing) tag.pop_back();
-    for (const char* name : {"width", "height", "preserveAspectRatio"}) tag = WithoutAttribute(tag, name);
-    tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-           "\" preserveAspectRatio=\"none\"";
+    for (const char* name : {"width", "height", "preserveAspectRatio", "viewBox"})
+        tag = WithoutAttribute(tag, name);
+    const double unitsPerRow = static_cast<double>(height_) / h;
+    std::ostringstream view;
+    view.precision(9);
+    view << viewX_ << ' ' << viewY_ + firstRow * unitsPerRow << ' ' << width_ << ' ' << rows * unitsPerRow;
+    tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(rows) + "\" viewBox=\"" +
+           view.str() + "\" preserveAspectRatio=\"none\"";
     if (selfClosing) tag += '/';
     return text_.substr(0, rootBegin_) + tag + text_.substr(rootEnd_);
 }
