@@ -157,4 +157,13 @@ TEST_F(FramePainterTest, LinkAreasFollowTheTextWhenItChanges) {
     EXPECT_TRUE(rich.LinkAreas().empty());
 }
 
+TEST_F(FramePainterTest, WithoutAFontTextIsLeftOutAndTheRestIsDrawn) {
+    AddImage("Box", {0, 0, 100, 100}, "", engine::Color::Hex(0x00FF00));
+    ui::MakeLabel(h_.App().SceneRoot(), "Caption", {0, 200, 720, 200}, "Hello");
+    SoftwareCanvas canvas({720, 1280}, folder_, false);
+    canvas.Paint(h_.App());
+    EXPECT_TRUE(Near(canvas.Pixel(50, 50), engine::Color::Hex(0x00FF00)));
+    for (int x = 0; x < 720; x += 3) ASSERT_TRUE(Near(canvas.Pixel(x, 300), sdl::kCanvasColor)) << x;
+}
+
 }  // namespace

@@ -18,11 +18,12 @@
 // paint an app's frame, then read pixels back.
 class SoftwareCanvas {
   public:
-    SoftwareCanvas(sdl::PixelSize size, std::filesystem::path picturesFolder)
+    // With `withFonts` false it behaves as on a machine without the app's font.
+    SoftwareCanvas(sdl::PixelSize size, std::filesystem::path picturesFolder, bool withFonts = true)
         : size_(size),
           surface_(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
-          fonts_(sdl::LocateFonts(log), log),
+          fonts_(withFonts ? sdl::LocateFonts(log) : sdl::FontFiles{}, log),
           painter_(*renderer_, std::move(picturesFolder), fonts_, log) {}
 
     void Paint(engine::App& app) {

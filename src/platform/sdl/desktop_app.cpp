@@ -33,6 +33,9 @@ int RunDesktop(const std::optional<std::string>& requestedScene, const std::stri
     SdlLog log;
     // fontconfig reads its caches meanwhile the window opens.
     auto fontFiles = std::async(std::launch::async, [&log] { return LocateFonts(log); });
+    // SDL would keep the screen awake on its own; whether it stays on is the app's choice
+    // (KeepScreenOn).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!libraries.Ok()) {
         log.Write("Start: " + libraries.Error());
