@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/headless/headless_services.h"
+#include "platform/sdl/font_locator.h"
 #include "platform/sdl/locale_names.h"
 #include "platform/sdl/sdl_device_info.h"
 #include "platform/sdl/sdl_handles.h"
@@ -12,6 +17,37 @@
 #include "platform/sdl/svg_document.h"
 
 namespace {
+
+TEST(Fonts, DejaVuSansIsFoundWithItsBoldFace) {
+    headless::CapturedLog log;
+    const sdl::FontFiles files = sdl::LocateFonts(log);
+    ASSERT_TRUE(files.regular) << (log.Lines().empty() ? "" : log.Lines().front());
+    ASSERT_TRUE(files.bold);
+    EXPECT_NE(files.regular->filename().string().find("DejaVuSans"), std::string::npos);
+    EXPECT_NE(files.bold->filename().string().find("Bold"), std::string::npos);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(Fonts, NoFontAtAllIsOneClearLogLine) {
+    // A fontconfig set-up that knows no font folder.
+    const auto conf =
+        std::filesystem::temp_directory_path() / ("no_fonts_" + std::to_string(::getpid()) + ".conf");
+    std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig></fontconfig>";
+    const char* old = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = old ? old : "";
+    ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    headless::CapturedLog log;
+    const sdl::FontFiles files = sdl::LocateFonts(log);
+    if (old) {
+        ::setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    } else {
+        ::unsetenv("FONTCONFIG_FILE");
+    }
+    std::filesystem::remove(conf);
+    EXPECT_FALSE(files.regular);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("text will not be drawn"), std::string::npos);
+}
 
 TEST(WebAddresses, OnlyPlainHttpAndHttpsAreOpened) {
     struct Case {
