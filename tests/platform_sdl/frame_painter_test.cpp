@@ -70,6 +70,23 @@ TEST_F(FramePainterTest, PicturesStretchSharplyOrKeepTheirShape) {
     EXPECT_TRUE(Near(canvas.Pixel(50, 490), sdl::kCanvasColor));
 }
 
+TEST_F(FramePainterTest, AResizedOutputKeepsOnlyTexturesOfItsNewSize) {
+    AddImage("One", {0, 0, 400, 400}, "flag", engine::Color::White());
+    AddImage("Two", {0, 600, 200, 100}, "flag", engine::Color::White());
+    engine::Node& rounded = AddImage("Three", {0, 800, 300, 100}, "", engine::Color::Hex(0x00FF00));
+    rounded.GetComponent<engine::Image>()->cornerRadius = 20.0f;
+    SoftwareCanvas canvas({720, 1280}, folder_);
+    canvas.Paint(h_.App());
+    const std::size_t perSize = canvas.Painter().CachedTextureCount();
+    EXPECT_EQ(perSize, 3u);
+    // A window dragged through many sizes.
+    for (int w = 700; w >= 360; w -= 20) canvas.Paint(h_.App(), {w, w * 16 / 9});
+    EXPECT_EQ(canvas.Painter().CachedTextureCount(), perSize);
+    // The same size again draws from the cache.
+    canvas.Paint(h_.App(), {360, 640});
+    EXPECT_EQ(canvas.Painter().CachedTextureCount(), perSize);
+}
+
 TEST_F(FramePainterTest, TintAndOpacityApplyToPictures) {
     AddImage("Dim", {0, 0, 400, 200}, "flag", engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
     SoftwareCanvas canvas({360, 640}, folder_);

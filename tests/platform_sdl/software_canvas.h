@@ -26,10 +26,12 @@ class SoftwareCanvas {
           fonts_(withFonts ? sdl::LocateFonts(log) : sdl::FontFiles{}, log),
           painter_(*renderer_, std::move(picturesFolder), fonts_, log) {}
 
-    void Paint(engine::App& app) {
+    void Paint(engine::App& app) { Paint(app, size_); }
+    // Paints as if the output were `output` pixels (at most the canvas's own size), top left.
+    void Paint(engine::App& app, sdl::PixelSize output) {
         std::vector<engine::DrawCommand> commands;
         sdl::CollectDrawList(app, commands);
-        painter_.Paint(commands, size_);
+        painter_.Paint(commands, output);
         SDL_RenderFlush(renderer_.get());
     }
     SDL_Color Pixel(int x, int y) const {

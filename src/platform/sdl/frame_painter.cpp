@@ -87,7 +87,22 @@ void FramePainter::DrawRichText(const engine::DrawCommand& command, const Canvas
     }
 }
 
+void FramePainter::ClearCaches() {
+    // A sweep forgets what was not used since the one before: two in a row forget everything.
+    for (int i = 0; i < 2; ++i) {
+        pictures_.Sweep();
+        shapes_.Sweep();
+        text_.Sweep();
+        fonts_.Sweep();
+    }
+    paintsSinceSweep_ = 0;
+}
+
 void FramePainter::Paint(const std::vector<engine::DrawCommand>& commands, PixelSize output) {
+    // Everything cached was made for the old size; while a window is being resized, keeping it
+    // all until the next sweep would pile up a full set of pictures per intermediate size.
+    if (output != lastOutput_) ClearCaches();
+    lastOutput_ = output;
     const CanvasFit fit = FitCanvas(output);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);

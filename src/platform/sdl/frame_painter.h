@@ -42,6 +42,8 @@ class FramePainter {
     SDL_Rect PictureRect(const engine::DrawCommand& command, const SvgDocument* doc, const CanvasFit& fit);
     void DrawPicture(const engine::DrawCommand& command, const CanvasFit& fit);
     void DrawRichText(const engine::DrawCommand& command, const CanvasFit& fit);
+    // Drops every cached texture and font (all of them are for one output size).
+    void ClearCaches();
 
     SDL_Renderer& renderer_;
     PictureCache pictures_;
@@ -49,6 +51,7 @@ class FramePainter {
     TextPainter text_;
     FontSet& fonts_;
     int paintsSinceSweep_ = 0;
+    PixelSize lastOutput_;
 };
 
 }  // namespace sdl
