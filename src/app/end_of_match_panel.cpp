@@ -42,8 +42,10 @@ constexpr float kCountLabelWidth = 100.0f;
 constexpr float kCountP1X = 140.0f;
 constexpr float kCountP2X = 340.0f;
 constexpr float kCountGap = 12.0f;
-constexpr engine::Rect kHomeButton{40.0f, 565.0f, 250.0f, 90.0f};
-constexpr engine::Rect kRestartButton{310.0f, 565.0f, 250.0f, 90.0f};
+constexpr engine::Rect kHomeButton{24.0f, 565.0f, 270.0f, 90.0f};
+constexpr engine::Rect kRestartButton{306.0f, 565.0f, 270.0f, 90.0f};
+// Small enough for the longest button text of the eight languages on one line.
+constexpr float kButtonTextSize = 26.0f;
 constexpr float kCountSize = 44.0f;
 
 engine::Node& Hidden(engine::Node& node) {
@@ -178,12 +180,12 @@ Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPict
         fin.lTxtPuntosP2Reversi[r] = &CountLabel(counts, "PuntosP2_" + std::to_string(r), kCountP2X);
     }
 
-    fin.btnHome =
-        ui::MakeTranslatedTextButton(card, "Home", kHomeButton, "button_secondary", "result_home", {})
-            .GetComponent<engine::Button>();
-    fin.btnRestart =
-        ui::MakeTranslatedTextButton(card, "Restart", kRestartButton, "button", "result_restart", {})
-            .GetComponent<engine::Button>();
+    fin.btnHome = ui::MakeTranslatedTextButton(card, "Home", kHomeButton, "button_secondary", "result_home",
+                                               {}, kButtonTextSize)
+                      .GetComponent<engine::Button>();
+    fin.btnRestart = ui::MakeTranslatedTextButton(card, "Restart", kRestartButton, "button", "result_restart",
+                                                  {}, kButtonTextSize)
+                         .GetComponent<engine::Button>();
 
     panel.SetActive(false);
     return fin;

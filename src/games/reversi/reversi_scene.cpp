@@ -47,7 +47,10 @@ constexpr float kCosenoBrazo = 0.788f;  // cos 38°
 constexpr float kMargenTablero = 32.0f;
 constexpr float kCelda = 72.0f;
 constexpr float kMargenDisco = 4.0f;
-constexpr engine::Rect kAvisoPasar{100.0f, 270.0f, 440.0f, 100.0f};
+constexpr engine::Rect kAvisoPasar{50.0f, 265.0f, 540.0f, 110.0f};
+// The notice's text keeps clear of the pill's rounded ends.
+constexpr float kMargenAviso = 36.0f;
+constexpr float kAvisoSize = 30.0f;
 constexpr engine::Rect kCartaDificultad{60.0f, 330.0f, 600.0f, 620.0f};
 constexpr engine::Rect kTituloDificultad{30.0f, 40.0f, 540.0f, 80.0f};
 constexpr float kNivelX = 50.0f;
@@ -218,8 +221,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     MakeCeldas(fichas);
     game.goFichas = &fichas;
     engine::Node& aviso = ui::MakeImage(tablero, "AvisoPasar", kAvisoPasar, "turn_badge");
-    TextoTraducido(aviso, "Texto", {0.0f, -4.0f, kAvisoPasar.w, kAvisoPasar.h}, "reversi_pass",
-                   Estilo(ui::kBodySize, true));
+    TextoTraducido(aviso, "Texto", {kMargenAviso, -4.0f, kAvisoPasar.w - 2 * kMargenAviso, kAvisoPasar.h},
+                   "reversi_pass", Estilo(kAvisoSize, true));
     aviso.SetActive(false);
     game.goAvisoPasar = &aviso;
 
