@@ -18,6 +18,7 @@ PixelSize InitialWindowSize(std::optional<PixelSize> usable) {
 
 namespace {
 
+// The first display's size without task bars and docks, when SDL knows it.
 std::optional<PixelSize> UsableDisplaySize() {
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return std::nullopt;

@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kWindowTitle = "Board games";
 constexpr const char* kTraceFirstFrameVariable = "BOARDGAMES_TRACE_FIRST_FRAME";
 
+// Whether the first frame's time is to be logged (BOARDGAMES_TRACE_FIRST_FRAME=1).
 bool TraceFirstFrame() {
     const char* value = std::getenv(kTraceFirstFrameVariable);
     return value && std::strcmp(value, "1") == 0;

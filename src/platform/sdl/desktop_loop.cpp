@@ -15,11 +15,13 @@ void CollectDrawList(engine::App& app, std::vector<engine::DrawCommand>& out) {
 
 namespace {
 
+// Real seconds since a reading of SDL's performance counter.
 double SecondsSince(Uint64 counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Seconds as whole milliseconds, rounded up, for SDL's waits.
 Uint32 CeilMs(double seconds) {
     return static_cast<Uint32>(std::ceil(std::max(0.0, seconds) * 1000.0));
 }

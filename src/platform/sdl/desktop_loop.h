@@ -30,6 +30,7 @@ class DesktopLoop {
   private:
     // Handles one event; false when it asks the app to quit.
     bool Handle(const SDL_Event& event);
+    // Paints what is shown and puts it on screen; after the first frame, opens the sound device.
     void Present();
 
     SdlPlatform& platform_;

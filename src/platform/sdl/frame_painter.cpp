@@ -12,6 +12,7 @@ namespace {
 // The fraction of a placeholder's shorter side that its corners are rounded by.
 constexpr float kPlaceholderRounding = 0.12f;
 
+// Whether two reports of link areas say the same.
 bool SameAreas(const std::vector<engine::RichLabel::LinkArea>& a,
                const std::vector<engine::RichLabel::LinkArea>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
@@ -28,6 +29,7 @@ engine::Rect FitAspect(const engine::Rect& rect, float pictureW, float pictureH)
     return {rect.x + (rect.w - w) / 2.0f, rect.y + (rect.h - h) / 2.0f, w, h};
 }
 
+// The rect with both edges on whole pixels, so neighbours neither overlap nor leave a gap.
 SDL_Rect ToPixels(const engine::Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x));
     const int y0 = static_cast<int>(std::lround(r.y));

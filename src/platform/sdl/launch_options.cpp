@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, 8> kLanguageCodes{"EN", "ES", "FR", "PT",
 constexpr int kMaxScreenshotSide = 8192;
 constexpr double kMaxScreenshotSeconds = 3600.0;
 
+// A whole finite number, or nothing.
 std::optional<double> Number(std::string_view text) {
     if (text.empty()) return std::nullopt;
     const std::string s(text);
@@ -25,6 +26,7 @@ std::optional<double> Number(std::string_view text) {
     return v;
 }
 
+// A whole decimal integer, or nothing.
 std::optional<int> Integer(std::string_view text) {
     int v = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -32,6 +34,7 @@ std::optional<int> Integer(std::string_view text) {
     return v;
 }
 
+// "WxH" within the size limit, or nothing.
 std::optional<PixelSize> Size(std::string_view text) {
     const auto x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
@@ -54,6 +57,7 @@ std::optional<ScheduledTap> Tap(std::string_view text) {
     return ScheduledTap{{static_cast<float>(*x), static_cast<float>(*y)}, *t};
 }
 
+// Two upper-case letters, as the device reports a country.
 bool IsCountryCode(std::string_view s) {
     return s.size() == 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }

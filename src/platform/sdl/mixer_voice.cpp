@@ -18,6 +18,7 @@ MixerVoice::~MixerVoice() {
     if (channel_ >= 0) device_.ReleaseChannel(channel_);
 }
 
+// Whether the device turned out to have no sound output.
 bool MixerVoice::Silent() const {
     return device_.GetState() == MixerAudioDevice::State::Silent;
 }

@@ -42,6 +42,7 @@ constexpr unsigned kMaxRasterThreads = 8;
 // A picture at least this many rows high is cut into bands drawn side by side.
 constexpr int kMinBandRows = 96;
 
+// A texture side kept within what every renderer can hold.
 int ClampSide(int side) {
     return std::clamp(side, 1, PictureCache::kMaxTextureSide);
 }
@@ -56,6 +57,7 @@ SurfacePtr RasterizeBand(const SvgDocument& doc, int w, int h, int firstRow, int
     return surface;
 }
 
+// The whole picture drawn `w` × `h`; safe on any thread.
 SurfacePtr Rasterize(const SvgDocument& doc, int w, int h) {
     return RasterizeBand(doc, w, h, 0, h);
 }
