@@ -193,6 +193,28 @@ int AlphaBeta::AB(int depth, int alpha, int beta) {
     return _SearchAboveLeaves<kMax>(depth, alpha, beta);
 }
 
+// Fail-hard window update for one child's value: the maximiser raises alpha (and at the root
+// keeps a move only when it is strictly better), the minimiser lowers beta. Returns whether the
+// remaining siblings still need searching.
+template <bool kMax>
+CHESS_ENGINE_INLINE_VISITOR inline bool AlphaBeta::_Consider(int value, bool root, int from, int to, int& alpha,
+                                                             int& beta) {
+    if constexpr (kMax) {
+        if (value > alpha) {
+            if (root && value > _bestScore) {
+                _bestFrom = from;
+                _bestTo = to;
+                _bestScore = value;
+            }
+            alpha = value;
+        }
+        return value < beta;
+    } else {
+        if (value < beta) beta = value;
+        return value > alpha;
+    }
+}
+
 // The moves of the side to move, its pieces by row and then column, each piece's moves in the
 // generator's order, with fail-hard cut-offs. At the root a move replaces the best one only with a
 // strictly higher value.
@@ -209,20 +231,7 @@ int AlphaBeta::_SearchAboveLeaves(int depth, int alpha, int beta) {
                 const FakeMove undo = _DoFakeMove(from, to);
                 const int value = AB<!kMax>(depth - 1, alpha, beta);
                 _UndoFakeMove(undo);
-                if constexpr (kMax) {
-                    if (value > alpha) {
-                        if (root && value > _bestScore) {
-                            _bestFrom = from;
-                            _bestTo = to;
-                            _bestScore = value;
-                        }
-                        alpha = value;
-                    }
-                    return value < beta;
-                } else {
-                    if (value < beta) beta = value;
-                    return value > alpha;
-                }
+                return _Consider<kMax>(value, root, from, to, alpha, beta);
             });
         if (!finished) break;
     }
@@ -262,20 +271,7 @@ int AlphaBeta::_SearchLastPly(int alpha, int beta) {
                 } else {
                     value = _Evaluate(_TotalsAfter(from, to, mover, captured));
                 }
-                if constexpr (kMax) {
-                    if (value > alpha) {
-                        if (root && value > _bestScore) {
-                            _bestFrom = from;
-                            _bestTo = to;
-                            _bestScore = value;
-                        }
-                        alpha = value;
-                    }
-                    return value < beta;
-                } else {
-                    if (value < beta) beta = value;
-                    return value > alpha;
-                }
+                return _Consider<kMax>(value, root, from, to, alpha, beta);
             });
         if (!finished) break;
     }

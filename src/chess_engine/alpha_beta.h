@@ -59,6 +59,8 @@ class AlphaBeta {
     template <bool kMax>
     int AB(int depth, int alpha, int beta);
     template <bool kMax>
+    bool _Consider(int value, bool root, int from, int to, int& alpha, int& beta);
+    template <bool kMax>
     int _SearchAboveLeaves(int depth, int alpha, int beta);
     template <bool kMax>
     int _SearchLastPly(int alpha, int beta);
