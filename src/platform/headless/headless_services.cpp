@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/silent_voice.h"
 #include "engine/wav_info.h"
 
 namespace headless {
@@ -18,54 +19,6 @@ bool CapturedLog::Contains(std::string_view fragment) const {
     return false;
 }
 
-namespace {
-
-class HeadlessVoice final : public engine::AudioVoice {
-public:
-    explicit HeadlessVoice(const double& clock) : clock_(clock) {}
-    void SetClip(engine::ClipRef clip) override {
-        clip_ = std::move(clip);
-        playing_ = false;
-        played_ = 0.0;
-    }
-    void SetVolume(float) override {}
-    void SetLoop(bool loop) override { loop_ = loop; }
-    void Play() override {
-        if (!clip_) return;
-        if (!paused_) played_ = 0.0;
-        paused_ = false;
-        playing_ = true;
-        startedAt_ = clock_;
-    }
-    void Pause() override {
-        if (!IsPlaying()) return;
-        played_ += clock_ - startedAt_;
-        playing_ = false;
-        paused_ = true;
-    }
-    void Stop() override {
-        playing_ = false;
-        paused_ = false;
-        played_ = 0.0;
-    }
-    bool IsPlaying() override {
-        if (!playing_ || !clip_) return false;
-        if (loop_) return true;
-        if (played_ + (clock_ - startedAt_) >= clip_->Length()) playing_ = false;
-        return playing_;
-    }
-
-private:
-    const double& clock_;
-    engine::ClipRef clip_;
-    bool loop_ = false;
-    bool playing_ = false;
-    bool paused_ = false;
-    double startedAt_ = 0.0;
-    double played_ = 0.0;
-};
-
-}  // namespace
 
 HeadlessAudioDevice::HeadlessAudioDevice(std::filesystem::path audioFolder, engine::Log& log)
     : folder_(std::move(audioFolder)), log_(log) {}
@@ -83,6 +36,6 @@ engine::ClipRef HeadlessAudioDevice::LoadClip(const std::string& name) {
     return clip;
 }
 
-std::unique_ptr<engine::AudioVoice> HeadlessAudioDevice::CreateVoice() { return std::make_unique<HeadlessVoice>(*clock_); }
+std::unique_ptr<engine::AudioVoice> HeadlessAudioDevice::CreateVoice() { return std::make_unique<engine::SilentVoice>(*clock_); }
 
 }  // namespace headless

@@ -8,7 +8,7 @@
 #include "engine/asset_text_resources.h"
 #include "engine/wav_info.h"
 #include "platform/sdl/mixer_voice.h"
-#include "platform/sdl/silent_voice.h"
+#include "engine/silent_voice.h"
 
 namespace sdl {
 
@@ -110,7 +110,7 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
 }
 
 std::unique_ptr<engine::AudioVoice> MixerAudioDevice::CreateVoice() {
-    if (state_ == State::Silent) return std::make_unique<SilentVoice>(clock_);
+    if (state_ == State::Silent) return std::make_unique<engine::SilentVoice>(clock_);
     return std::make_unique<MixerVoice>(*this);
 }
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio.h"
-#include "platform/sdl/silent_voice.h"
+#include "engine/silent_voice.h"
 
 namespace sdl {
 
@@ -43,7 +43,7 @@ class MixerVoice final : public engine::AudioVoice {
     Uint64 PlayedMs() const;
 
     MixerAudioDevice& device_;
-    SilentVoice silent_;
+    engine::SilentVoice silent_;
     int channel_ = -1;
     engine::ClipRef clip_;
     const MixerClip* mixerClip_ = nullptr;

@@ -1,8 +1,8 @@
-#include "platform/sdl/silent_voice.h"
+#include "engine/silent_voice.h"
 
-namespace sdl {
+namespace engine {
 
-void SilentVoice::SetClip(engine::ClipRef clip) {
+void SilentVoice::SetClip(ClipRef clip) {
     clip_ = std::move(clip);
     playing_ = false;
     paused_ = false;
@@ -38,4 +38,4 @@ bool SilentVoice::IsPlaying() {
     return playing_;
 }
 
-}  // namespace sdl
+}  // namespace engine

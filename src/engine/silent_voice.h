@@ -2,14 +2,15 @@
 
 #include "engine/audio.h"
 
-namespace sdl {
+namespace engine {
 
-// A voice for a machine without sound: it "plays" for its clip's length on the app clock and makes
-// no sound, so the game behaves the same with or without a sound device.
-class SilentVoice final : public engine::AudioVoice {
+// A voice that makes no sound but "plays" for its clip's length on the app clock: the headless
+// backend's voices, and the desktop's on a machine without a sound device, so the game behaves
+// the same with or without one.
+class SilentVoice final : public AudioVoice {
   public:
     explicit SilentVoice(const double& clock) : clock_(clock) {}
-    void SetClip(engine::ClipRef clip) override;
+    void SetClip(ClipRef clip) override;
     void SetVolume(float) override {}
     void SetLoop(bool loop) override { loop_ = loop; }
     void Play() override;
@@ -19,7 +20,7 @@ class SilentVoice final : public engine::AudioVoice {
 
   private:
     const double& clock_;
-    engine::ClipRef clip_;
+    ClipRef clip_;
     bool loop_ = false;
     bool playing_ = false;
     bool paused_ = false;
@@ -27,4 +28,4 @@ class SilentVoice final : public engine::AudioVoice {
     double played_ = 0.0;
 };
 
-}  // namespace sdl
+}  // namespace engine
