@@ -102,8 +102,8 @@ TEST(Score, NoteNamesAndLinesPlaceNotesOnTheRightBeats) {
 
 TEST(Score, TempoThatSplitsAFrameIsRefused) {
     // At 96 beats a minute a beat would be 27562.5 frames, so bars would drift against the loop length.
-    EXPECT_THROW(FramesPerBeat(LoopSpec{96, 4, 8}), std::invalid_argument);
-    EXPECT_EQ(FramesPerBeat(LoopSpec{84, 3, 12}), 31500u);
+    EXPECT_THROW(FramesPerBeat(LoopPlan{96, 4, 8}), std::invalid_argument);
+    EXPECT_EQ(FramesPerBeat(LoopPlan{84, 3, 12}), 31500u);
 }
 
 class EffectTest : public ::testing::TestWithParam<CatalogEntry> {};
@@ -155,7 +155,7 @@ TEST(EffectLengths, JinglesAndChimeKeepTheirIntendedLength) {
 // A music loop with the frame it was written in.
 struct MusicCase {
     const char* name;
-    LoopSpec (*spec)();
+    LoopPlan (*plan)();
     AudioBuffer (*render)();
 };
 
@@ -170,7 +170,7 @@ TEST_P(MusicTest, LoopsWholeBarsWithoutASeamOrClipping) {
     const AudioBuffer music = track.render();
     ASSERT_EQ(music.channels, 2);
     EXPECT_GE(music.Seconds(), 20.0);
-    EXPECT_EQ(music.Frames(), LoopFrames(track.spec()));
+    EXPECT_EQ(music.Frames(), LoopFrames(track.plan()));
     EXPECT_LT(Peak(music), 1.0f);
     for (int c = 0; c < music.channels; ++c) {
         const std::vector<float> x = Channel(music, c);
@@ -188,9 +188,9 @@ TEST_P(MusicTest, LoopsWholeBarsWithoutASeamOrClipping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, MusicTest,
-                         ::testing::Values(MusicCase{"music_menu", &MenuMusicSpec, &RenderMenuMusic},
-                                           MusicCase{"music_match1", &MatchMusic1Spec, &RenderMatchMusic1},
-                                           MusicCase{"music_match2", &MatchMusic2Spec, &RenderMatchMusic2}),
+                         ::testing::Values(MusicCase{"music_menu", &MenuMusicPlan, &RenderMenuMusic},
+                                           MusicCase{"music_match1", &MatchMusic1Plan, &RenderMatchMusic1},
+                                           MusicCase{"music_match2", &MatchMusic2Plan, &RenderMatchMusic2}),
                          [](const ::testing::TestParamInfo<MusicCase>& info) {
                              return std::string{info.param.name};
                          });

@@ -103,13 +103,13 @@ std::vector<ScoreNote> Groove(int bars, int beatsPerBar, double step, const std:
 
 }  // namespace
 
-LoopSpec MenuMusicSpec() {
-    return LoopSpec{75, 4, 8, 0.82f, 0.35f, -8.0};
+LoopPlan MenuMusicPlan() {
+    return LoopPlan{75, 4, 8, 0.82f, 0.35f, -8.0};
 }
 
 AudioBuffer RenderMenuMusic() {
-    const LoopSpec spec = MenuMusicSpec();
-    const int bpb = spec.beatsPerBar;
+    const LoopPlan plan = MenuMusicPlan();
+    const int bpb = plan.beatsPerBar;
     const std::vector<Harmony> harmony{
         {{"F3", "A3", "C4", "E4"}, {}},                          // Fmaj7
         {{"F3", "A3", "C4", "D4"}, {}},                          // Dm7
@@ -143,18 +143,18 @@ AudioBuffer RenderMenuMusic() {
          -0.25f, 0.25f},
         {&pad, PadLine(harmony, bpb, 0.6f), 0.13f, 0.0f, 0.45f},
         {&roundBass, Lines(bass, bpb, 0.8f), 0.42f, 0.0f, 0.05f},
-        {&shaker, Groove(spec.bars, bpb, 0.5, {0.18f, 0.32f}), 0.25f, 0.35f, 0.15f},
+        {&shaker, Groove(plan.bars, bpb, 0.5, {0.18f, 0.32f}), 0.25f, 0.35f, 0.15f},
     };
-    return RenderLoop(spec, parts);
+    return RenderLoop(plan, parts);
 }
 
-LoopSpec MatchMusic1Spec() {
-    return LoopSpec{80, 4, 8, 0.84f, 0.4f, -8.0};
+LoopPlan MatchMusic1Plan() {
+    return LoopPlan{80, 4, 8, 0.84f, 0.4f, -8.0};
 }
 
 AudioBuffer RenderMatchMusic1() {
-    const LoopSpec spec = MatchMusic1Spec();
-    const int bpb = spec.beatsPerBar;
+    const LoopPlan plan = MatchMusic1Plan();
+    const int bpb = plan.beatsPerBar;
     const std::vector<Harmony> harmony{
         {{"C4", "E4", "G4", "B4"}, {}},                         // Am9
         {{"A3", "C4", "E4", "G4"}, {}},                         // Fmaj9
@@ -186,19 +186,19 @@ AudioBuffer RenderMatchMusic1() {
         {&piano, ArpeggioLine(harmony, bpb, {0, 2, 1, 3, 2, 1, 3, 2}, 1.0, 0.42f, 0.3f), 0.3f, 0.3f, 0.25f},
         {&pad, PadLine(harmony, bpb, 0.6f), 0.15f, -0.2f, 0.5f},
         {&roundBass, Lines(bass, bpb, 0.8f), 0.4f, 0.0f, 0.05f},
-        {&shaker, Groove(spec.bars, bpb, 0.5, {0.12f, 0.28f, 0.16f, 0.3f}), 0.22f, -0.35f, 0.15f},
-        {&kick, Groove(spec.bars, bpb, 1.0, {0.5f, 0.0f, 0.32f, 0.0f}), 0.5f, 0.0f, 0.0f},
+        {&shaker, Groove(plan.bars, bpb, 0.5, {0.12f, 0.28f, 0.16f, 0.3f}), 0.22f, -0.35f, 0.15f},
+        {&kick, Groove(plan.bars, bpb, 1.0, {0.5f, 0.0f, 0.32f, 0.0f}), 0.5f, 0.0f, 0.0f},
     };
-    return RenderLoop(spec, parts);
+    return RenderLoop(plan, parts);
 }
 
-LoopSpec MatchMusic2Spec() {
-    return LoopSpec{84, 3, 12, 0.83f, 0.35f, -8.0};
+LoopPlan MatchMusic2Plan() {
+    return LoopPlan{84, 3, 12, 0.83f, 0.35f, -8.0};
 }
 
 AudioBuffer RenderMatchMusic2() {
-    const LoopSpec spec = MatchMusic2Spec();
-    const int bpb = spec.beatsPerBar;
+    const LoopPlan plan = MatchMusic2Plan();
+    const int bpb = plan.beatsPerBar;
     const std::vector<Harmony> harmony{
         {{"B3", "D4", "G4"}, {}},   // G
         {{"G3", "B3", "D4"}, {}},   // Em7
@@ -234,7 +234,7 @@ AudioBuffer RenderMatchMusic2() {
         {&pad, PadLine(harmony, bpb, 0.55f), 0.14f, 0.25f, 0.5f},
         {&roundBass, Lines(bass, bpb, 0.85f), 0.45f, 0.0f, 0.05f},
     };
-    return RenderLoop(spec, parts);
+    return RenderLoop(plan, parts);
 }
 
 }  // namespace soundgen

@@ -69,21 +69,21 @@ double AppendLine(std::vector<ScoreNote>& notes, double startBeat, std::string_v
     return beat;
 }
 
-std::size_t FramesPerBeat(const LoopSpec& spec) {
+std::size_t FramesPerBeat(const LoopPlan& plan) {
     const int framesPerMinute = kSampleRate * static_cast<int>(kSecondsPerMinute);
-    if (spec.bpm <= 0 || framesPerMinute % spec.bpm != 0)
+    if (plan.bpm <= 0 || framesPerMinute % plan.bpm != 0)
         throw std::invalid_argument("tempo must divide the frame rate");
-    return static_cast<std::size_t>(framesPerMinute / spec.bpm);
+    return static_cast<std::size_t>(framesPerMinute / plan.bpm);
 }
 
-std::size_t LoopFrames(const LoopSpec& spec) {
-    return FramesPerBeat(spec) * static_cast<std::size_t>(spec.beatsPerBar * spec.bars);
+std::size_t LoopFrames(const LoopPlan& plan) {
+    return FramesPerBeat(plan) * static_cast<std::size_t>(plan.beatsPerBar * plan.bars);
 }
 
-AudioBuffer RenderLoop(const LoopSpec& spec, const std::vector<Part>& parts) {
-    const std::size_t loop = LoopFrames(spec);
-    const double framesPerBeat = static_cast<double>(FramesPerBeat(spec));
-    const double secondsPerBeat = kSecondsPerMinute / spec.bpm;
+AudioBuffer RenderLoop(const LoopPlan& plan, const std::vector<Part>& parts) {
+    const std::size_t loop = LoopFrames(plan);
+    const double framesPerBeat = static_cast<double>(FramesPerBeat(plan));
+    const double secondsPerBeat = kSecondsPerMinute / plan.bpm;
 
     AudioBuffer dry{2, std::vector<float>(loop * kPasses * 2, 0.0f)};
     AudioBuffer send{1, std::vector<float>(loop * kPasses, 0.0f)};
@@ -103,7 +103,7 @@ AudioBuffer RenderLoop(const LoopSpec& spec, const std::vector<Part>& parts) {
         }
     }
 
-    Reverb reverb{spec.roomSize, spec.damping};
+    Reverb reverb{plan.roomSize, plan.damping};
     AudioBuffer out{2, std::vector<float>(loop * 2, 0.0f)};
     for (std::size_t i = 0; i < loop * kPasses; ++i) {
         float left = 0.0f, right = 0.0f;
@@ -113,7 +113,7 @@ AudioBuffer RenderLoop(const LoopSpec& spec, const std::vector<Part>& parts) {
         out.samples[j * 2] = dry.samples[i * 2] + left;
         out.samples[j * 2 + 1] = dry.samples[i * 2 + 1] + right;
     }
-    NormalizePeak(out, DbToGain(spec.peakDb));
+    NormalizePeak(out, DbToGain(plan.peakDb));
     return out;
 }
 

@@ -34,7 +34,7 @@ struct Part {
 };
 
 // The frame of a looping piece: tempo, metre and length, the room, and the final peak level.
-struct LoopSpec {
+struct LoopPlan {
     int bpm{80};
     int beatsPerBar{4};
     int bars{8};
@@ -44,14 +44,14 @@ struct LoopSpec {
 };
 
 // Frames in one beat; the tempo must divide the sample rate evenly so every bar is a whole number of frames.
-std::size_t FramesPerBeat(const LoopSpec& spec);
+std::size_t FramesPerBeat(const LoopPlan& plan);
 
 // Frames in one pass of the loop.
-std::size_t LoopFrames(const LoopSpec& spec);
+std::size_t LoopFrames(const LoopPlan& plan);
 
 // Renders a seamless stereo loop of exactly LoopFrames frames. The piece is played twice and only the
 // second pass is kept, so the release tails and the reverb of its end are already heard under its
 // start, and playback can wrap from the last frame to the first without a break.
-AudioBuffer RenderLoop(const LoopSpec& spec, const std::vector<Part>& parts);
+AudioBuffer RenderLoop(const LoopPlan& plan, const std::vector<Part>& parts);
 
 }  // namespace soundgen
