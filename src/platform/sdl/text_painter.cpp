@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/shape_painter.h"
+
 namespace sdl {
 
 namespace {
@@ -12,10 +14,6 @@ namespace {
 // Underlines of links: thickness and gap below the baseline, as fractions of the font size.
 constexpr float kUnderlineThickness = 1.0f / 16.0f;
 constexpr float kUnderlineGap = 1.0f / 12.0f;
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 
 }  // namespace
 
@@ -55,8 +53,9 @@ TextPainter::CachedRun* TextPainter::Run(const std::string& text, const FontKey&
 void TextPainter::DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color) {
     CachedRun* texture = Run(run.text, font);
     if (!texture) return;
-    SDL_SetTextureColorMod(texture->texture.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(texture->texture.get(), ToByte(color.a));
+    SDL_SetTextureColorMod(texture->texture.get(), ColorByte(color.r), ColorByte(color.g),
+                           ColorByte(color.b));
+    SDL_SetTextureAlphaMod(texture->texture.get(), ColorByte(color.a));
     const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), texture->w,
                        texture->h};
     SDL_RenderCopy(&renderer_, texture->texture.get(), nullptr, &dst);
@@ -89,8 +88,8 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
             const SDL_FRect underline{x,
                                       std::round(baseline + std::max(1.0f, font.pixelSize * kUnderlineGap)),
                                       run.width, thickness};
-            SDL_SetRenderDrawColor(&renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                                   ToByte(color.a));
+            SDL_SetRenderDrawColor(&renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b),
+                                   ColorByte(color.a));
             SDL_RenderFillRectF(&renderer_, &underline);
             const engine::Vec2 a = fit.ToLogical({x, y});
             const engine::Vec2 b = fit.ToLogical({x + run.width, y + layout.lineHeight});
