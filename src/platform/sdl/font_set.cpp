@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/sdl/cache_sweep.h"
+
 namespace sdl {
 
 FontSet::FontSet(FontFiles files, engine::Log& log) : files_(std::move(files)), log_(log) {}
@@ -49,8 +51,7 @@ float FontSet::Ascent(const FontKey& key) {
 }
 
 void FontSet::Sweep() {
-    std::erase_if(fonts_, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [key, entry] : fonts_) entry.used = false;
+    SweepUnused(fonts_);
 }
 
 }  // namespace sdl

@@ -89,15 +89,18 @@ void FramePainter::DrawRichText(const engine::DrawCommand& command, const Canvas
     }
 }
 
+void FramePainter::SweepCaches() {
+    pictures_.Sweep();
+    shapes_.Sweep();
+    text_.Sweep();
+    fonts_.Sweep();
+    paintsSinceSweep_ = 0;
+}
+
 void FramePainter::ClearCaches() {
     // A sweep forgets what was not used since the one before: two in a row forget everything.
-    for (int i = 0; i < 2; ++i) {
-        pictures_.Sweep();
-        shapes_.Sweep();
-        text_.Sweep();
-        fonts_.Sweep();
-    }
-    paintsSinceSweep_ = 0;
+    SweepCaches();
+    SweepCaches();
 }
 
 void FramePainter::Paint(const std::vector<engine::DrawCommand>& commands, PixelSize output) {
@@ -142,13 +145,7 @@ void FramePainter::Paint(const std::vector<engine::DrawCommand>& commands, Pixel
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    if (++paintsSinceSweep_ >= kSweepEveryPaints) {
-        paintsSinceSweep_ = 0;
-        pictures_.Sweep();
-        shapes_.Sweep();
-        text_.Sweep();
-        fonts_.Sweep();
-    }
+    if (++paintsSinceSweep_ >= kSweepEveryPaints) SweepCaches();
 }
 
 }  // namespace sdl

@@ -42,6 +42,8 @@ class FramePainter {
     SDL_Rect PictureRect(const engine::DrawCommand& command, const SvgDocument* doc, const CanvasFit& fit);
     void DrawPicture(const engine::DrawCommand& command, const CanvasFit& fit);
     void DrawRichText(const engine::DrawCommand& command, const CanvasFit& fit);
+    // Drops the textures and fonts not used since the previous sweep.
+    void SweepCaches();
     // Drops every cached texture and font (all of them are for one output size).
     void ClearCaches();
 

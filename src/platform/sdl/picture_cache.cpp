@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/asset_text_resources.h"
+#include "platform/sdl/cache_sweep.h"
 
 namespace sdl {
 
@@ -160,8 +161,7 @@ void PictureCache::Prepare(const std::vector<Request>& requests) {
 }
 
 void PictureCache::Sweep() {
-    std::erase_if(textures_, [](const auto& e) { return !e.second.used; });
-    for (auto& [key, e] : textures_) e.used = false;
+    SweepUnused(textures_);
 }
 
 }  // namespace sdl

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/cache_sweep.h"
+
 namespace sdl {
 
 Uint8 ColorByte(float channel) {
@@ -94,8 +96,7 @@ void ShapePainter::Fill(const engine::Rect& rect, float radius, float degrees, e
 }
 
 void ShapePainter::Sweep() {
-    std::erase_if(masks_, [](const auto& e) { return !e.second.used; });
-    for (auto& [key, e] : masks_) e.used = false;
+    SweepUnused(masks_);
 }
 
 }  // namespace sdl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/cache_sweep.h"
 #include "platform/sdl/shape_painter.h"
 
 namespace sdl {
@@ -101,10 +102,8 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
 }
 
 void TextPainter::Sweep() {
-    std::erase_if(layouts_, [](const auto& e) { return !e.second.used; });
-    for (auto& [key, e] : layouts_) e.used = false;
-    std::erase_if(runs_, [](const auto& e) { return !e.second.used; });
-    for (auto& [key, e] : runs_) e.used = false;
+    SweepUnused(layouts_);
+    SweepUnused(runs_);
 }
 
 }  // namespace sdl
