@@ -1,7 +1,5 @@
 #include "app/game_manager_tree.h"
 
-#include <array>
-
 #include "app/flying_piece.h"
 #include "app/game_manager.h"
 #include "app/rate_prompt.h"
@@ -9,8 +7,6 @@
 #include "app/settings_panel.h"
 #include "app/ui/ui_kit.h"
 #include "audio/audio_manager.h"
-#include "engine/app.h"
-#include "engine/audio.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "localization/game_texts_container.h"
@@ -19,18 +15,8 @@ namespace app {
 
 namespace {
 
-constexpr std::array<const char*, 3> kMusicClips = {"music_menu", "music_match1", "music_match2"};
 constexpr engine::Vec2 kFlyingPieceSize{80.0f, 80.0f};
 constexpr const char* kFlyingPieceObject = "FlyingPiece";
-
-void LoadClips(audio::AudioManager& audioManager, engine::AudioDevice& device) {
-    audioManager.audioClick = device.LoadClip(audio::AudioManager::kClickClip);
-    audioManager.audioMover = device.LoadClip(audio::AudioManager::kMoveClip);
-    audioManager.audioComer = device.LoadClip(audio::AudioManager::kCaptureClip);
-    audioManager.audioWin = device.LoadClip(audio::AudioManager::kWinClip);
-    audioManager.audioLose = device.LoadClip(audio::AudioManager::kLoseClip);
-    audioManager.audioPunto = device.LoadClip(audio::AudioManager::kPointClip);
-}
 
 // The flying-piece template: a picture with its flight, made under the canvas for each piece.
 engine::Node& MakeFlyingPiece(engine::Node& canvas) {
@@ -53,11 +39,11 @@ void BuildGameManagerTree(engine::Node& sceneRoot) {
         ui::MakeNode(sceneRoot, kGameManagerObject, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
     root.KeepAcrossScenes();
     auto& manager = root.AddComponent<GameManager>();
-    engine::PlatformServices& services = sceneRoot.GetApp().Services();
 
     manager.textsContainer_ = &root.AddChild(kTextsObject).AddComponent<localization::GameTextsContainer>();
-    LoadClips(root.AddChild(kAudioObject).AddComponent<audio::AudioManager>(), services.audio);
-    for (const char* clip : kMusicClips) manager.aMusicas.push_back(services.audio.LoadClip(clip));
+    // The effect clips and the music tracks are the managers' own defaults, loaded when each
+    // starts; a copy made by a later scene removes itself first and so loads nothing.
+    root.AddChild(kAudioObject).AddComponent<audio::AudioManager>();
     // One store address for both rate buttons, the menu's and the settings panel's.
     manager.storeUrlPrefix = Ctrl_Settings::kStoreUrlPrefix;
 
