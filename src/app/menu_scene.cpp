@@ -62,8 +62,6 @@ constexpr float kModeButtonTextSize = 30.0f;
 constexpr float kBackTextSize = 28.0f;
 // Back is the quiet choice: a cream pill like the cards' name plates, with dark ink.
 constexpr float kBackIconSize = 48.0f;
-// The back arrow sits this many times its top margin from the pill's round end.
-constexpr float kBackIconEndFactor = 1.6f;
 
 // Bottom bar.
 constexpr engine::Rect kBar{0.0f, 1100.0f, ui::kCanvasWidth, 120.0f};
@@ -130,7 +128,7 @@ void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitio
     pill.color = ui::palette::kCard;
     pill.cornerRadius = kBack.h / 2.0f;
     const float iconTop = (kBack.h - kBackIconSize) / 2.0f;
-    ui::MakeImage(back, "Icon", {iconTop * kBackIconEndFactor, iconTop, kBackIconSize, kBackIconSize},
+    ui::MakeImage(back, "Icon", {iconTop * ui::kIconEndFactor, iconTop, kBackIconSize, kBackIconSize},
                   "icon_back", ui::palette::kInk);
     ui::MakeTranslatedLabel(back, "Label", {0.0f, 0.0f, kBack.w, kBack.h}, "menu_back",
                             ui::Style(kBackTextSize, ui::palette::kInk, true));

@@ -8,10 +8,6 @@ namespace {
 // Icon of an icon-and-text button: a square of this share of the button's height, inset from
 // its left end by the same margin as from its top.
 constexpr float kIconShare = 0.6f;
-// The icon sits this many times its top margin from the button's round end, clear of the curve.
-constexpr float kIconEndFactor = 1.6f;
-// The button picture has a shadow at its bottom; content sits a little above the middle.
-constexpr float kShadowLift = 4.0f;
 }  // namespace
 
 engine::Node& MakeTranslatedLabel(engine::Node& parent, std::string name, engine::Rect rect,
@@ -36,13 +32,13 @@ engine::Node& MakeIconTextButton(engine::Node& parent, std::string name, engine:
     engine::Node& node = MakeButton(parent, std::move(name), rect, std::move(picture), std::move(onClick));
     const float side = rect.h * kIconShare;
     const float margin = (rect.h - side) / 2.0f;
-    engine::Node& iconNode =
-        MakeImage(node, "Icon", {margin * kIconEndFactor, margin - kShadowLift, side, side}, std::move(icon));
+    engine::Node& iconNode = MakeImage(
+        node, "Icon", {margin * kIconEndFactor, margin - kButtonShadowLift, side, side}, std::move(icon));
     iconNode.GetComponent<engine::Image>()->preserveAspect = true;
     const engine::TextStyle style = Style(fontSize, palette::kOnButton, true);
     const float textLeft = margin * kIconEndFactor + side;
     MakeTranslatedLabel(node, "Label",
-                        {textLeft, -kShadowLift, rect.w - textLeft - margin * kIconEndFactor, rect.h},
+                        {textLeft, -kButtonShadowLift, rect.w - textLeft - margin * kIconEndFactor, rect.h},
                         std::move(textCode), style);
     return node;
 }

@@ -38,12 +38,8 @@ engine::Node& MakeButton(engine::Node& parent, std::string name, engine::Rect re
 engine::Node& MakeTextButton(engine::Node& parent, std::string name, engine::Rect rect, std::string picture,
                              std::string text, std::function<void()> onClick, float fontSize) {
     engine::Node& node = MakeButton(parent, std::move(name), rect, std::move(picture), std::move(onClick));
-    engine::TextStyle style;
-    style.fontSize = fontSize;
-    style.color = palette::kOnButton;
-    style.bold = true;
-    // The button picture has a shadow at its bottom; the text sits a little above the middle.
-    MakeLabel(node, "Label", {0.0f, -4.0f, rect.w, rect.h}, std::move(text), style);
+    MakeLabel(node, "Label", {0.0f, -kButtonShadowLift, rect.w, rect.h}, std::move(text),
+              Style(fontSize, palette::kOnButton, true));
     return node;
 }
 
@@ -56,8 +52,8 @@ engine::Node& MakeIconButton(engine::Node& parent, std::string name, engine::Rec
 }
 
 engine::Node& MakeModalPanel(engine::Node& parent, std::string name, engine::Rect cardRect) {
-    engine::Node& panel = MakeImage(parent, std::move(name), {0.0f, 0.0f, kCanvasWidth, kCanvasHeight}, "",
-                                    palette::kDim);
+    engine::Node& panel =
+        MakeImage(parent, std::move(name), {0.0f, 0.0f, kCanvasWidth, kCanvasHeight}, "", palette::kDim);
     panel.AddComponent<engine::InputBlocker>();
     const engine::Vec3 origin = panel.WorldPosition();
     MakeImage(panel, "Card", {cardRect.x - origin.x, cardRect.y - origin.y, cardRect.w, cardRect.h}, "panel");

@@ -33,6 +33,13 @@ inline constexpr float kHeadingSize = 40.0f;
 inline constexpr float kBodySize = 32.0f;
 inline constexpr float kSmallSize = 26.0f;
 
+// The button picture has a shadow at its bottom; a button's content sits this much above the
+// middle.
+inline constexpr float kButtonShadowLift = 4.0f;
+// An icon at the end of a pill-shaped button sits this many times its top margin from the
+// button's round end, clear of the curve.
+inline constexpr float kIconEndFactor = 1.6f;
+
 // A text style in one line.
 inline engine::TextStyle Style(float fontSize, engine::Color color, bool bold = false) {
     engine::TextStyle style;
