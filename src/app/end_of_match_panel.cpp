@@ -54,10 +54,7 @@ engine::Node& Hidden(engine::Node& node) {
 }
 
 engine::Label& CountLabel(engine::Node& row, const std::string& name, float x) {
-    engine::TextStyle style;
-    style.fontSize = kCountSize;
-    style.bold = true;
-    style.color = ui::palette::kInk;
+    engine::TextStyle style = ui::Style(kCountSize, ui::palette::kInk, true);
     style.align = engine::TextAlign::Left;
     engine::Node& node =
         ui::MakeLabel(row, name, {x + kCountDisc + kCountGap, 0.0f, kCountLabelWidth, kCountDisc}, "", style);
@@ -85,25 +82,26 @@ void Ctrl_FinAjedrez::MostrarEmpate() {
     Mostrar(fichaWinEmpate, true);
 }
 
+// A decided match: a human winner gets the victory effect, the crown of victory and "you won";
+// otherwise the crown of defeat and "you lost". The effect is left as it was for a defeat.
+void Ctrl_FinAjedrez::MostrarGanador(bool esHumano) {
+    if (esHumano) Mostrar(goPartGanar, true);
+    Mostrar(coronaWin, esHumano);
+    Mostrar(coronaLose, !esHumano);
+    SetTexto(esHumano ? kTextoGanado : kTextoPerdido);
+}
+
+// Checkers, morris and reversi show the winner's own piece for a human winner, and the dark
+// piece of the computer otherwise.
 void Ctrl_FinAjedrez::TerminarComun(int iJugGana, bool esHumano) {
     if (iJugGana == 0) {
         MostrarEmpate();
         return;
     }
-    if (esHumano) {
-        Mostrar(goPartGanar, true);
-        Mostrar(coronaWin, true);
-        Mostrar(coronaLose, false);
-        Mostrar(fichaWinBlancas, iJugGana == 1);
-        Mostrar(fichaWinNegras, iJugGana != 1);
-        SetTexto(kTextoGanado);
-        return;
-    }
-    Mostrar(coronaWin, false);
-    Mostrar(coronaLose, true);
-    Mostrar(fichaWinBlancas, false);
-    Mostrar(fichaWinNegras, true);
-    SetTexto(kTextoPerdido);
+    MostrarGanador(esHumano);
+    const bool ganaClaro = esHumano && iJugGana == 1;
+    Mostrar(fichaWinBlancas, ganaClaro);
+    Mostrar(fichaWinNegras, !ganaClaro);
 }
 
 void Ctrl_FinAjedrez::TerminarGanaJugadorColores(int iJugGana, bool esHumano, bool blancasAbajo) {
@@ -112,18 +110,9 @@ void Ctrl_FinAjedrez::TerminarGanaJugadorColores(int iJugGana, bool esHumano, bo
         MostrarEmpate();
         return;
     }
-    const bool ganaClaro = (iJugGana == 1) == blancasAbajo;
     Mostrar(fichaWinEmpate, false);
-    if (esHumano) {
-        Mostrar(goPartGanar, true);
-        Mostrar(coronaWin, true);
-        Mostrar(coronaLose, false);
-        SetTexto(kTextoGanado);
-    } else {
-        Mostrar(coronaWin, false);
-        Mostrar(coronaLose, true);
-        SetTexto(kTextoPerdido);
-    }
+    MostrarGanador(esHumano);
+    const bool ganaClaro = (iJugGana == 1) == blancasAbajo;
     Mostrar(fichaWinBlancas, ganaClaro);
     Mostrar(fichaWinNegras, !ganaClaro);
 }
@@ -164,12 +153,9 @@ Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPict
         piece->GetComponent<engine::Image>()->preserveAspect = true;
     }
 
-    engine::TextStyle resultStyle;
-    resultStyle.fontSize = ui::kHeadingSize;
-    resultStyle.bold = true;
-    resultStyle.color = ui::palette::kInk;
     fin.txtResultado =
-        ui::MakeLabel(card, "Resultado", kResult, "", resultStyle).GetComponent<engine::Label>();
+        ui::MakeLabel(card, "Resultado", kResult, "", ui::Style(ui::kHeadingSize, ui::palette::kInk, true))
+            .GetComponent<engine::Label>();
 
     engine::Node& counts = Hidden(ui::MakeNode(card, "PuntosReversi", kCounts));
     fin.goPuntosReversi = &counts;

@@ -65,6 +65,8 @@ class Ctrl_FinAjedrez : public engine::Component {
   private:
     // The steps that checkers, morris and reversi share.
     void TerminarComun(int iJugGana, bool esHumano);
+    // The crowns, the victory effect and the result line of a match someone won.
+    void MostrarGanador(bool esHumano);
     void MostrarEmpate();
     void SetTexto(const char* sCode);
 };
