@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_controller.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
 
@@ -19,8 +20,6 @@ class SetText;
 }
 
 namespace app {
-
-class Ctrl_Menu;
 
 // The menu's two animations. On "juego_seleccionado" the game grid slides out to the left and
 // fades while the match-type panel, headed by the chosen game, slides in from the right; on
@@ -54,7 +53,7 @@ class MenuTransitions : public engine::Component {
     engine::Image* chosenPicture = nullptr;
     localization::SetText* chosenName = nullptr;
     // Text code of each game's name, by menu position.
-    std::array<std::string, 4> gameNameCodes;
+    std::array<std::string, Ctrl_Menu::kNumJuegos> gameNameCodes;
 
     // Makes the two triggers play the two animations.
     void Bind(engine::Animator& animator);
