@@ -21,7 +21,7 @@ struct TableProblem {
     std::string message;
 };
 
-// "LINE:COLUMN: MESSAGE", the form the log and the checker print.
+// "LINE:COLUMN: MESSAGE", the form the texts checker and the tests print.
 std::string FormatProblem(const TableProblem& problem);
 
 struct TextsLoad;
