@@ -287,6 +287,17 @@ Grid Ctrl_GameReversi::ObtTablero() const {
     return tablero;
 }
 
+MoveMask Ctrl_GameReversi::Marcadas() const {
+    MoveMask marcadas = 0;
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            const Ctrl_FichaReversi* ficha = mFichas[x][y];
+            if (ficha && ficha->clickPosible) marcadas |= MoveMask{1} << BitIndex(x, y);
+        }
+    }
+    return marcadas;
+}
+
 bool Ctrl_GameReversi::EnPausa() const {
     return tareaPausa_ != engine::kNoTask && IsTaskPending(tareaPausa_);
 }

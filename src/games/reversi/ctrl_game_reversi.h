@@ -74,6 +74,8 @@ class Ctrl_GameReversi : public engine::Component {
 
     // The cell states as a grid, for the board rules and the snapshot.
     Grid ObtTablero() const;
+    // The marked cells (those that take a move now), one bit per cell in visiting order.
+    MoveMask Marcadas() const;
     // True between a move (or a pass) and the next turn, while the pause task is pending.
     bool EnPausa() const;
     // True while the computer's move task is waiting.

@@ -33,16 +33,14 @@ Ctrl_FichaReversi* IA_Reversi::ElegirFicha(int nivel, int jugador) {
 
 Ctrl_FichaReversi* IA_Reversi::ObtFichaAleatoria() {
     if (!game) return nullptr;
-    std::vector<Ctrl_FichaReversi*> marcadas;
-    for (int y = 0; y < kBoardSize; ++y) {
-        for (int x = 0; x < kBoardSize; ++x) {
-            Ctrl_FichaReversi* ficha = game->mFichas[x][y];
-            if (ficha && ficha->clickPosible) marcadas.push_back(ficha);
-        }
+    MoveMask marcadas = game->Marcadas();
+    if (marcadas == 0) return nullptr;
+    // The drawn index counts the marked cells in visiting order: drop that many of the lowest.
+    for (int i = GetApp().Services().random.Range(0, std::popcount(marcadas)); i > 0; --i) {
+        marcadas &= marcadas - 1;
     }
-    if (marcadas.empty()) return nullptr;
-    const int count = static_cast<int>(marcadas.size());
-    return marcadas[GetApp().Services().random.Range(0, count)];
+    const Cell cell = CellOfBit(std::countr_zero(marcadas));
+    return game->mFichas[cell.x][cell.y];
 }
 
 Ctrl_FichaReversi* IA_Reversi::ObtFichaCalculada(int jugador) {
@@ -50,7 +48,7 @@ Ctrl_FichaReversi* IA_Reversi::ObtFichaCalculada(int jugador) {
     const EstadoReversi estado(*game);
     int mejorValor = kMejorInicial;
     Ctrl_FichaReversi* mejor = nullptr;
-    for (const ValorCasilla& vc : ValorarPosibles(estado, Marcadas(), jugador)) {
+    for (const ValorCasilla& vc : ValorarPosibles(estado, game->Marcadas(), jugador)) {
         Ctrl_FichaReversi* ficha = game->mFichas[vc.cell.x][vc.cell.y];
         if (vc.valor > mejorValor) {
             mejorValor = vc.valor;
@@ -72,17 +70,6 @@ std::vector<IA_Reversi::ValorCasilla> IA_Reversi::ValorarPosibles(const EstadoRe
         valores.push_back({cell, estado.ObtEstadoMov(cell.x, cell.y, jugador).ValorarH(jugador)});
     }
     return valores;
-}
-
-MoveMask IA_Reversi::Marcadas() const {
-    MoveMask marcadas = 0;
-    for (int y = 0; y < kBoardSize; ++y) {
-        for (int x = 0; x < kBoardSize; ++x) {
-            const Ctrl_FichaReversi* ficha = game->mFichas[x][y];
-            if (ficha && ficha->clickPosible) marcadas |= MoveMask{1} << BitIndex(x, y);
-        }
-    }
-    return marcadas;
 }
 
 void IA_Reversi::Jugar(Ctrl_FichaReversi* ficha) {

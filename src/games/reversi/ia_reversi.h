@@ -55,7 +55,6 @@ class IA_Reversi : public engine::Component {
     void Start() override;
 
   private:
-    MoveMask Marcadas() const;
     void Jugar(Ctrl_FichaReversi* ficha);
 };
 

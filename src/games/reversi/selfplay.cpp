@@ -113,14 +113,8 @@ bool SelfPlay::TapPlayer1(Ctrl_GameReversi& game, Result& /*result*/) {
 }
 
 bool SelfPlay::CheckMarks(const Ctrl_GameReversi& game) {
-    MoveMask marcadas = 0;
-    for (int y = 0; y < kBoardSize; ++y) {
-        for (int x = 0; x < kBoardSize; ++x) {
-            if (game.mFichas[x][y]->clickPosible) marcadas |= MoveMask{1} << BitIndex(x, y);
-        }
-    }
     return Check(
-        marcadas == LegalMoves(game.ObtTablero(), game.turnoJugador),
+        game.Marcadas() == LegalMoves(game.ObtTablero(), game.turnoJugador),
         "the marked cells differ from player " + std::to_string(game.turnoJugador) + "'s legal moves");
 }
 
