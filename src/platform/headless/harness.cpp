@@ -10,7 +10,7 @@ namespace headless {
 Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
       random_(options_.randomSeed),
-      audio_(options_.assets / "audio", log_),
+      audio_(options_.assets / "audio", clock_),
       texts_(options_.assets) {
     log_.echo = options_.echoLog;
     for (const auto& [key, value] : options_.preferences) {
@@ -22,7 +22,6 @@ Harness::Harness(HarnessOptions options)
     }
     device_.languageName = options_.systemLanguage;
     device_.country = options_.country;
-    audio_.AttachClock(clock_);
     app_ = std::make_unique<engine::App>(engine::PlatformServices{
         log_, preferences_, random_, audio_, texts_, device_, system_, ads_, analytics_, push_,
         engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}});

@@ -71,6 +71,8 @@ private:
     CapturedLog log_;
     engine::MemoryPreferenceStore preferences_;
     engine::ScriptedRandom random_;
+    // Before the audio device and the app: voices read it until the app's objects are gone.
+    double clock_ = 0.0;
     HeadlessAudioDevice audio_;
     engine::AssetTextResources texts_;
     FakeDevice device_;
@@ -79,7 +81,6 @@ private:
     FakeAnalytics analytics_;
     FakePushMessaging push_;
     std::unique_ptr<engine::App> app_;
-    double clock_ = 0.0;
 };
 
 }  // namespace headless

@@ -19,9 +19,8 @@ bool CapturedLog::Contains(std::string_view fragment) const {
     return false;
 }
 
-
-HeadlessAudioDevice::HeadlessAudioDevice(std::filesystem::path audioFolder, engine::Log& log)
-    : folder_(std::move(audioFolder)), log_(log) {}
+HeadlessAudioDevice::HeadlessAudioDevice(std::filesystem::path audioFolder, const double& appClock)
+    : folder_(std::move(audioFolder)), clock_(appClock) {}
 
 engine::ClipRef HeadlessAudioDevice::LoadClip(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
@@ -36,6 +35,8 @@ engine::ClipRef HeadlessAudioDevice::LoadClip(const std::string& name) {
     return clip;
 }
 
-std::unique_ptr<engine::AudioVoice> HeadlessAudioDevice::CreateVoice() { return std::make_unique<engine::SilentVoice>(*clock_); }
+std::unique_ptr<engine::AudioVoice> HeadlessAudioDevice::CreateVoice() {
+    return std::make_unique<engine::SilentVoice>(clock_);
+}
 
 }  // namespace headless

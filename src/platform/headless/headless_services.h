@@ -30,9 +30,8 @@ private:
 // Voices that "play" for their clip's length on the app clock, and make no sound.
 class HeadlessAudioDevice final : public engine::AudioDevice {
 public:
-    HeadlessAudioDevice(std::filesystem::path audioFolder, engine::Log& log);
-    // The app clock the voices keep time by; must be attached before the first voice plays.
-    void AttachClock(const double& clock) { clock_ = &clock; }
+    // Voices keep time by `appClock`, which must outlive the device's voices.
+    HeadlessAudioDevice(std::filesystem::path audioFolder, const double& appClock);
     // Clips whose file is missing get this length, so scenes run without the audio assets.
     void SetClipLength(const std::string& name, float seconds) { lengths_[name] = seconds; }
     engine::ClipRef LoadClip(const std::string& name) override;
@@ -40,9 +39,8 @@ public:
     static constexpr float kDefaultClipLength = 1.0f;
 
 private:
-    const double* clock_ = nullptr;
     std::filesystem::path folder_;
-    engine::Log& log_;
+    const double& clock_;
     std::map<std::string, float> lengths_;
     std::map<std::string, engine::ClipRef> cache_;
 };
