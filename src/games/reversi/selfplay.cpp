@@ -86,7 +86,7 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         avisoVisto = aviso;
 
         if (game->turnoJugador == kPlayer1 && game->puedeMover && !game->EnPausa()) {
-            if (!CheckMarks(*game) || !TapPlayer1(*game, result)) return {};
+            if (!CheckMarks(*game) || !TapPlayer1(*game)) return {};
             continue;
         }
         driver_.frame();
@@ -102,7 +102,7 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     return result;
 }
 
-bool SelfPlay::TapPlayer1(Ctrl_GameReversi& game, Result& /*result*/) {
+bool SelfPlay::TapPlayer1(Ctrl_GameReversi& game) {
     Ctrl_FichaReversi* ficha =
         game.iaReversi ? game.iaReversi->ElegirFicha(options_.nivelP1, kPlayer1) : nullptr;
     if (!Check(ficha != nullptr, "player 1 has marked cells but the player logic chose none")) return false;

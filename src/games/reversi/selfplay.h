@@ -53,7 +53,7 @@ class SelfPlay {
     Ctrl_GameReversi* Game() const;
     bool Fail(std::string message);
     bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
-    bool TapPlayer1(Ctrl_GameReversi& game, Result& result);
+    bool TapPlayer1(Ctrl_GameReversi& game);
     bool CheckMarks(const Ctrl_GameReversi& game);
     bool CheckEnd(const Ctrl_GameReversi& game, const Result& result);
 
