@@ -1,16 +1,14 @@
 // boardgames-tool reversi: perft counts and the computer player's move values.
-#include <bit>
-#include <charconv>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "commands.h"
 #include "games/reversi/board_rules.h"
 #include "games/reversi/estado_reversi.h"
+#include "games/reversi/ia_reversi.h"
 #include "games/reversi/perft.h"
 #include "games/reversi/position_text.h"
+#include "tool_input.h"
 
 namespace tool {
 
@@ -23,9 +21,7 @@ constexpr const char* kUsage = "usage: boardgames-tool reversi perft N | reversi
 // the same for either starter.
 int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
     int depth = -1;
-    const std::string& text = args[1];
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), depth);
-    if (ec != std::errc{} || end != text.data() + text.size() || depth < 0 || depth > kMaxPerftDepth) {
+    if (!ParseNumber(args[1], depth) || depth < 0 || depth > kMaxPerftDepth) {
         err << "boardgames-tool: reversi perft: N must be a whole number from 0 to " << kMaxPerftDepth
             << "\n";
         return 2;
@@ -38,25 +34,20 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
 // Prints, for every legal cell of player 2 in the computer player's visiting order, the value the
 // computer player gives it.
 int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
-    std::ifstream file(args[1], std::ios::binary);
-    if (!file) {
+    const auto text = ReadFile(args[1]);
+    if (!text) {
         err << "boardgames-tool: reversi values: cannot read " << args[1] << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    const reversi::ParsedPosition parsed = reversi::ParsePosition(text.str());
+    const reversi::ParsedPosition parsed = reversi::ParsePosition(*text);
     if (!parsed.grid) {
         err << "boardgames-tool: reversi values: " << args[1] << ": " << parsed.error << "\n";
         return 1;
     }
     const reversi::EstadoReversi estado(*parsed.grid);
-    reversi::MoveMask moves = reversi::LegalMoves(estado.matriz, reversi::kPlayer2);
-    while (moves != 0) {
-        const reversi::Cell cell = reversi::CellOfBit(std::countr_zero(moves));
-        moves &= moves - 1;
-        out << cell.x << " " << cell.y << " "
-            << estado.ObtEstadoMov(cell.x, cell.y, reversi::kPlayer2).ValorarH(reversi::kPlayer2) << "\n";
+    const reversi::MoveMask moves = reversi::LegalMoves(estado.matriz, reversi::kPlayer2);
+    for (const auto& [cell, valor] : reversi::IA_Reversi::ValorarPosibles(estado, moves, reversi::kPlayer2)) {
+        out << cell.x << " " << cell.y << " " << valor << "\n";
     }
     return 0;
 }

@@ -1,5 +1,4 @@
 // boardgames-tool selfplay: whole vs-computer matches through the real scene on the manual clock.
-#include <charconv>
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
@@ -11,6 +10,7 @@
 #include "engine/app.h"
 #include "games/reversi/selfplay.h"
 #include "platform/headless/harness.h"
+#include "tool_input.h"
 
 namespace tool {
 
@@ -30,12 +30,6 @@ struct SelfplayArgs {
     int levelP1 = 1;
     int levelP2 = 2;
 };
-
-template <class T>
-bool ParseNumber(const std::string& text, T& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
 
 bool ParseLevels(const std::string& text, SelfplayArgs& parsed) {
     const auto comma = text.find(',');
@@ -59,14 +53,16 @@ bool ParseArgs(const Args& args, SelfplayArgs& parsed, std::ostream& err) {
         const std::string& value = args[++i];
         if (flag == "--games") {
             parsed.hasGames = ParseNumber(value, parsed.games) && parsed.games > 0;
-            if (!parsed.hasGames)
+            if (!parsed.hasGames) {
                 err << "boardgames-tool: selfplay: --games must be a positive whole number\n";
-            if (!parsed.hasGames) return false;
+                return false;
+            }
         } else if (flag == "--seed") {
             parsed.hasSeed = ParseNumber(value, parsed.seed);
-            if (!parsed.hasSeed)
+            if (!parsed.hasSeed) {
                 err << "boardgames-tool: selfplay: --seed must be a whole number from 0 to 4294967295\n";
-            if (!parsed.hasSeed) return false;
+                return false;
+            }
         } else if (flag == "--levels") {
             if (!ParseLevels(value, parsed)) {
                 err << "boardgames-tool: selfplay: --levels must be A,B with A from 1 to " << kMaxLevelP1

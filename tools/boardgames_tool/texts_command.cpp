@@ -1,14 +1,12 @@
 // texts check FILE: validates a translation table against the layout rules.
 // texts get FILE LANG CODE: prints one text as the app shows it.
-#include <fstream>
-#include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "commands.h"
 #include "localization/language_code.h"
 #include "localization/texts.h"
+#include "tool_input.h"
 
 namespace tool {
 
@@ -17,14 +15,6 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kProblems = 1;
 constexpr int kUsage = 2;
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int Usage(std::ostream& err) {
     err << "usage: boardgames-tool texts check FILE\n"
