@@ -98,19 +98,20 @@ bool LooksInteger(std::string_view s) {
 
 // The typed value of a cleaned field: a 32-bit integer, else a decimal number, else the text.
 CsvValue Classify(std::string text) {
-    std::string_view s = TrimSpaces(text);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    const std::string_view s = TrimSpaces(text);
+    // The shape is checked with its sign; from_chars then takes a minus sign but not a plus sign.
+    const std::string_view number = !s.empty() && s.front() == '+' ? s.substr(1) : s;
     if (LooksInteger(s)) {
         std::int64_t wide = 0;
-        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), wide);
-        if (ec == std::errc{} && ptr == s.data() + s.size() && wide >= std::numeric_limits<int>::min() &&
-            wide <= std::numeric_limits<int>::max()) {
+        const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), wide);
+        if (ec == std::errc{} && ptr == number.data() + number.size() &&
+            wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
             return static_cast<int>(wide);
         }
     }
     if (LooksDecimal(s)) {
         float value = 0.0f;
-        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (ec == std::errc::result_out_of_range) {
             value = s.front() == '-' ? -std::numeric_limits<float>::infinity()
                                      : std::numeric_limits<float>::infinity();

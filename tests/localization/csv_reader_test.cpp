@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"DecimalsWithoutADigitOnOneSide", "j,.5,5.", {"j", 0.5f, 5.0f}},
         FieldCase{"NearNumbersAreText", "k,1.2.3,1e", {"k", "1.2.3", "1e"}},
         FieldCase{"SignsAloneAreText", "l,-,+", {"l", "-", "+"}},
+        FieldCase{"TwoSignsAreText", "p,++5,+-5", {"p", "++5", "+-5"}},
         FieldCase{"TextWithDigits", "m,Player 1,v 1.0", {"m", "Player 1", "v 1.0"}},
         FieldCase{"FieldsBeyondTheHeaderAreLeftOut", "n,a,b,c,d", {"n", "a", "b"}},
         FieldCase{"FewerFieldsThanTheHeader", "o,a", {"o", "a"}}),
