@@ -73,19 +73,11 @@ constexpr Nivel kNiveles[] = {
     {3, "level_3", "difficulty_hard"},
 };
 
-engine::TextStyle Estilo(float size, bool bold, engine::TextAlign align = engine::TextAlign::Center,
-                         engine::Color color = ui::palette::kInk) {
-    engine::TextStyle style;
-    style.fontSize = size;
-    style.bold = bold;
+// The scene's texts are in ink; only their size, weight and alignment differ.
+engine::TextStyle Estilo(float size, bool bold, engine::TextAlign align = engine::TextAlign::Center) {
+    engine::TextStyle style = ui::Style(size, ui::palette::kInk, bold);
     style.align = align;
-    style.color = color;
     return style;
-}
-
-engine::Node& TextoTraducido(engine::Node& parent, const std::string& name, engine::Rect rect,
-                             const char* code, engine::TextStyle style) {
-    return ui::MakeTranslatedLabel(parent, name, rect, code, style);
 }
 
 struct Badge {
@@ -125,8 +117,8 @@ Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect
     indicador.AddComponent<engine::CanvasGroup>();
     ui::MakeImage(badge, "Tarjeta", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
     ui::MakeImage(badge, "Disco", kBadgeDisco, disco);
-    TextoTraducido(badge, "Nombre", kBadgeNombre, nombre,
-                   Estilo(kNombreSize, false, engine::TextAlign::Left));
+    ui::MakeTranslatedLabel(badge, "Nombre", kBadgeNombre, nombre,
+                            Estilo(kNombreSize, false, engine::TextAlign::Left));
     engine::Node& fichas =
         ui::MakeLabel(badge, "Fichas", kBadgeFichas, "", Estilo(kFichasSize, true, engine::TextAlign::Left));
     const float flechaY = flechaArriba ? -kAnilloIndicador - kFlechaSeparacion - kFlechaTamano.y
@@ -164,7 +156,8 @@ void MakeCeldas(engine::Node& fichas) {
 engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameReversi& game) {
     engine::Node& panel = ui::MakeModalPanel(parent, "Dificultad", kCartaDificultad);
     engine::Node& carta = *panel.Find("Card");
-    TextoTraducido(carta, "Titulo", kTituloDificultad, "difficulty_title", Estilo(ui::kHeadingSize, true));
+    ui::MakeTranslatedLabel(carta, "Titulo", kTituloDificultad, "difficulty_title",
+                            Estilo(ui::kHeadingSize, true));
     float y = kNivelY;
     for (const Nivel& nivel : kNiveles) {
         engine::Node& fila = ui::MakeNode(carta, "Nivel" + std::to_string(nivel.nivel),
@@ -172,8 +165,8 @@ engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameReversi& game) {
         const int level = nivel.nivel;
         fila.AddComponent<engine::Button>([&game, level] { game.SetDificultad(level); });
         ui::MakeImage(fila, "Imagen", kNivelImagen, nivel.picture);
-        TextoTraducido(fila, "Texto", kNivelTexto, nivel.textCode,
-                       Estilo(ui::kHeadingSize, true, engine::TextAlign::Left));
+        ui::MakeTranslatedLabel(fila, "Texto", kNivelTexto, nivel.textCode,
+                                Estilo(ui::kHeadingSize, true, engine::TextAlign::Left));
         y += kNivelPaso;
     }
     // The way home stays where it is on the match screen while the panel covers it.
@@ -201,7 +194,7 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     engine::Node& barra = ui::MakeNode(raiz, "Barra", kBarra);
     ui::MakeIconButton(barra, "Home", kHome, "icon_home", [&game] { game.ClickHome(); });
     ui::MakeIconButton(barra, "Restart", kRestart, "icon_restart", [&game] { game.ClickRestart(); });
-    TextoTraducido(barra, "Titulo", kTitulo, "game_reversi", Estilo(ui::kTitleSize, true));
+    ui::MakeTranslatedLabel(barra, "Titulo", kTitulo, "game_reversi", Estilo(ui::kTitleSize, true));
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 =
@@ -221,8 +214,9 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     MakeCeldas(fichas);
     game.goFichas = &fichas;
     engine::Node& aviso = ui::MakeImage(tablero, "AvisoPasar", kAvisoPasar, "turn_badge");
-    TextoTraducido(aviso, "Texto", {kMargenAviso, -4.0f, kAvisoPasar.w - 2 * kMargenAviso, kAvisoPasar.h},
-                   "reversi_pass", Estilo(kAvisoSize, true));
+    ui::MakeTranslatedLabel(aviso, "Texto",
+                            {kMargenAviso, -4.0f, kAvisoPasar.w - 2 * kMargenAviso, kAvisoPasar.h},
+                            "reversi_pass", Estilo(kAvisoSize, true));
     aviso.SetActive(false);
     game.goAvisoPasar = &aviso;
 
