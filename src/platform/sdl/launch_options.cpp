@@ -1,17 +1,16 @@
 #include "platform/sdl/launch_options.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "localization/language_code.h"
 
 namespace sdl {
 
 namespace {
 
-// The language codes a stored language may hold.
-constexpr std::array<std::string_view, 8> kLanguageCodes{"EN", "ES", "FR", "PT", "RU", "DE", "IT", "ID"};
 // Screenshot sizes beyond this are refused rather than allocated.
 constexpr int kMaxScreenshotSide = 8192;
 constexpr double kMaxScreenshotSeconds = 3600.0;
@@ -57,6 +56,16 @@ std::optional<ScheduledTap> Tap(std::string_view text) {
     return ScheduledTap{{static_cast<float>(*x), static_cast<float>(*y)}, *t};
 }
 
+// The language codes a stored language may hold, as "EN ES ...".
+std::string LanguageCodeList() {
+    std::string list;
+    for (const auto code : localization::kAllLanguages) {
+        if (!list.empty()) list += ' ';
+        list += localization::LanguageName(code);
+    }
+    return list;
+}
+
 // Two upper-case letters, as the device reports a country.
 bool IsCountryCode(std::string_view s) {
     return s.size() == 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -69,7 +78,9 @@ std::string UsageText() {
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
            "                  [--size WxH] [--tap X,Y@T]... [--print-rect PATH]...\n"
            "  --screenshot  run NAME for S seconds of app time (default 1) without a window and write a PNG\n"
-           "  --lang        language code stored as the chosen language first (EN ES FR PT RU DE IT ID)\n"
+           "  --lang        language code stored as the chosen language first (" +
+           LanguageCodeList() +
+           ")\n"
            "  --country     the device's country code (default US)\n"
            "  --size        picture size in pixels (default 720x1280)\n"
            "  --tap         tap the logical point X,Y (on the 720x1280 canvas) at app time T; repeatable\n"
@@ -109,9 +120,8 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
                 return "--seconds needs a number of seconds, not " + value;
             shot.seconds = *s;
         } else if (flag == "--lang") {
-            if (std::find(kLanguageCodes.begin(), kLanguageCodes.end(), value) == kLanguageCodes.end()) {
-                return "--lang needs one of EN ES FR PT RU DE IT ID, not " + value;
-            }
+            if (!localization::ParseLanguageCode(value))
+                return "--lang needs one of " + LanguageCodeList() + ", not " + value;
             shot.language = value;
         } else if (flag == "--country") {
             if (!IsCountryCode(value)) return "--country needs a two-letter upper-case code, not " + value;
