@@ -1,5 +1,6 @@
 #include "platform/sdl/desktop_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -15,10 +16,9 @@ void CollectDrawList(engine::App& app, std::vector<engine::DrawCommand>& out) {
 
 namespace {
 
-// Real seconds since a reading of SDL's performance counter.
-double SecondsSince(Uint64 counter) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+// Real seconds between two readings of SDL's performance counter.
+double SecondsBetween(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // Seconds as whole milliseconds, rounded up, for SDL's waits.
@@ -91,8 +91,7 @@ void DesktopLoop::Run() {
         while (!quit && SDL_PollEvent(&event)) quit = !Handle(event);
         if (quit) break;
 
-        const double elapsed =
-            static_cast<double>(frameStart - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double elapsed = SecondsBetween(last, frameStart);
         last = frameStart;
         platform_.Step(static_cast<float>(FrameStepSeconds(elapsed, plannedWait)));
 
@@ -115,7 +114,7 @@ void DesktopLoop::Run() {
             plannedWait = wait;
         } else {
             plannedWait = 0.0;
-            const double remaining = kFramePeriod - SecondsSince(frameStart);
+            const double remaining = kFramePeriod - SecondsBetween(frameStart, SDL_GetPerformanceCounter());
             // Whole milliseconds down, so the next frame is never late because of the sleep.
             if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
         }
