@@ -51,10 +51,6 @@ MoveMask LegalMoves(const Grid& grid, int player) {
     return moves;
 }
 
-bool HasEmptyCell(const Grid& grid) {
-    return CountDiscs(grid, kEmpty) > 0;
-}
-
 int CountDiscs(const Grid& grid, int state) {
     int count = 0;
     for (const auto& column : grid) {

@@ -69,7 +69,6 @@ int EnclosedInDirection(const Grid& grid, int x, int y, Direction d, int player)
 // game's order.
 MoveMask LegalMoves(const Grid& grid, int player);
 
-bool HasEmptyCell(const Grid& grid);
 // Cells in state `state`.
 int CountDiscs(const Grid& grid, int state);
 

@@ -27,7 +27,6 @@ class DiscAnimation : public engine::Component {
     void Colocar();
     // Puts the disc at rest at once.
     void Detener();
-    bool Animando() const { return modo_ != Modo::Reposo; }
 
   protected:
     void Update(float frameTime) override;
