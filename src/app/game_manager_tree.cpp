@@ -35,6 +35,9 @@ engine::Node& MakeFlyingPiece(engine::Node& canvas) {
 // and the game manager (the first object of the scene) starts before any label of the scene
 // looks up a text. The panels are hidden, so their own components start when first shown.
 void BuildGameManagerTree(engine::Node& sceneRoot) {
+    // The manager kept from an earlier scene serves this one too. A copy would only remove itself
+    // as it starts, after its translation container had read and checked the whole table again.
+    if (GameManager::Instance()) return;
     engine::Node& root =
         ui::MakeNode(sceneRoot, kGameManagerObject, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
     root.KeepAcrossScenes();

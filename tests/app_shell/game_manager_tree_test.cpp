@@ -23,7 +23,7 @@ int CountGameManagers(engine::App& app) {
     return count;
 }
 
-TEST(GameManagerTree, TheFirstManagerStaysAndLaterScenesCopiesGo) {
+TEST(GameManagerTree, TheFirstManagerStaysAndLaterScenesBuildNoCopy) {
     Shell s;
     s.h.Load(app::kSceneMenu);
     app::GameManager* first = &s.Manager();
@@ -32,8 +32,9 @@ TEST(GameManagerTree, TheFirstManagerStaysAndLaterScenesCopiesGo) {
     first->language_ = localization::LanguageCode::PT;
     for (int reload = 0; reload < 2; ++reload) {
         s.h.App().LoadScene(app::kSceneMenu);
-        s.h.Frame();  // the load; the new scene's copy removes itself as it starts
-        s.h.Frame();  // and is gone at the end of this one
+        s.h.Frame();  // the load: the running manager serves the new scene, which builds no copy
+        EXPECT_EQ(CountGameManagers(s.h.App()), 1);
+        s.h.Frame();
         EXPECT_EQ(&s.Manager(), first);
         EXPECT_EQ(CountGameManagers(s.h.App()), 1);
     }
