@@ -25,7 +25,6 @@ AudioManager* AudioManager::Instance() {
 void AudioManager::Start() {
     if (gInstance) return;
     gInstance = this;
-    active_ = true;
     GetNode().KeepAcrossScenes();
     musicSource_ = &GetNode().AddComponent<engine::AudioSource>();
     musicSource_->SetLoop(true);
@@ -191,7 +190,8 @@ void AudioManager::OnSceneLoaded() {
 }
 
 void AudioManager::Update(float frameTime) {
-    if (!active_) return;
+    // A later manager stays inert; only the instance sweeps and changes the music.
+    if (gInstance != this) return;
     // 1. Sources that finished, were stopped or were paused go.
     for (std::size_t i = fxSources_.size(); i-- > 0;) {
         if (!fxSources_[i]->IsPlaying()) RemoveEffect(i);

@@ -103,7 +103,6 @@ class AudioManager : public engine::Component {
     engine::ClipRef nextMusicClip_;
     bool changingMusic_ = false;
     double startTime_ = 0.0;
-    bool active_ = false;
 };
 
 }  // namespace audio
