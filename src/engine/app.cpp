@@ -40,6 +40,11 @@ void App::LoadSceneNow(const std::string& name) {
     PerformSceneLoad(name);
 }
 
+Node* App::FindObject(std::string_view path) {
+    if (Node* n = sceneRoot_->Find(path)) return n;
+    return persistentRoot_->Find(path);
+}
+
 void App::AddSceneLoadedListener(const Component* owner, std::function<void(const std::string&)> listener) {
     sceneListeners_.push_back(SceneListener{owner, std::move(listener)});
 }

@@ -54,6 +54,8 @@ public:
     const std::string& CurrentSceneName() const { return currentScene_; }
     Node& SceneRoot() { return *sceneRoot_; }
     Node& PersistentRoot() { return *persistentRoot_; }
+    // An object by path, in the current scene first, then among the kept objects; nullptr if none.
+    Node* FindObject(std::string_view path);
     // Calls `listener` after every scene load until `owner` is removed.
     void AddSceneLoadedListener(const Component* owner, std::function<void(const std::string&)> listener);
 

@@ -74,8 +74,7 @@ void Harness::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
 }
 
 engine::Node* Harness::Find(const std::string& path) {
-    if (engine::Node* n = app_->SceneRoot().Find(path)) return n;
-    return app_->PersistentRoot().Find(path);
+    return app_->FindObject(path);
 }
 
 engine::Node& Harness::Get(const std::string& path) {

@@ -32,8 +32,7 @@ void PaintFrame(engine::App& app, FramePainter& painter, SDL_Renderer& renderer,
 
 // One line for a script: "PATH x y w h shown|hidden", or "PATH missing".
 void PrintRect(engine::App& app, const std::string& path) {
-    engine::Node* node = app.SceneRoot().Find(path);
-    if (!node) node = app.PersistentRoot().Find(path);
+    engine::Node* node = app.FindObject(path);
     if (!node) {
         std::cout << path << " missing\n";
         return;
