@@ -7,6 +7,8 @@
 //   run.Start();                                  // the menu, as after the splash
 //   run.h.Tap(services_test::kAcceptPath);
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -65,9 +67,11 @@ struct AppRun {
     headless::Harness h;
 };
 
-// The options of the next start of the same installation: what this run saved.
-inline headless::HarnessOptions NextStart(AppRun& run, headless::HarnessOptions options) {
-    options.preferences = run.Saved();
+// The options of the next start of the same installation: what this run saved. The game manager
+// is one per process, so the run ends here, before the next one starts.
+inline headless::HarnessOptions NextStart(std::unique_ptr<AppRun>& run, headless::HarnessOptions options) {
+    options.preferences = run->Saved();
+    run.reset();
     return options;
 }
 
