@@ -13,9 +13,10 @@ namespace services {
 namespace {
 
 // The window, in canvas coordinates, and its parts, in window coordinates.
-constexpr engine::Rect kWindow{40.0f, 200.0f, 640.0f, 880.0f};
-constexpr engine::Rect kText{44.0f, 48.0f, 552.0f, 640.0f};
-constexpr engine::Rect kAccept{110.0f, 728.0f, 420.0f, 110.0f};
+constexpr engine::Rect kWindow{40.0f, 180.0f, 640.0f, 880.0f};
+constexpr engine::Rect kShield{250.0f, 32.0f, 140.0f, 140.0f};
+constexpr engine::Rect kText{44.0f, 184.0f, 552.0f, 500.0f};
+constexpr engine::Rect kAccept{110.0f, 724.0f, 420.0f, 110.0f};
 constexpr float kTextSize = 29.0f;
 constexpr float kAcceptSize = 36.0f;
 
@@ -39,6 +40,8 @@ void BuildGdprPanel(engine::Node& root) {
     engine::Node& window = ui::MakeImage(panel, kGdprWindowObject, kWindow, "panel");
     window.SetActive(false);
     gdpr.GDPRWindow = &window;
+
+    ui::MakeImage(window, "Shield", kShield, "privacy_shield").GetComponent<engine::Image>()->preserveAspect = true;
 
     engine::TextStyle textStyle = ui::Style(kTextSize, ui::palette::kInk);
     textStyle.align = engine::TextAlign::Left;
