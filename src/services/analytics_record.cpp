@@ -15,8 +15,8 @@ std::string IsoTime(std::chrono::system_clock::time_point time) {
     std::tm utc{};
     gmtime_r(&whole, &utc);
     char text[80];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return text;
 }
 
@@ -62,7 +62,8 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string AnalyticsRecordLine(std::chrono::system_clock::time_point time, std::string_view name,
-                                std::optional<std::string_view> parameter, std::optional<std::string_view> value) {
+                                std::optional<std::string_view> parameter,
+                                std::optional<std::string_view> value) {
     return "{\"time\":\"" + IsoTime(time) + "\",\"name\":" + JsonString(name) +
            ",\"parameter\":" + JsonOrNull(parameter) + ",\"value\":" + JsonOrNull(value) + "}\n";
 }

@@ -30,8 +30,8 @@ void BuildGdprPanel(engine::Node& root) {
     gdpr.urlPrivacyPolicy = policy;
 
     engine::Node& panel = ui::MakeNode(root, kGdprObject, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
-    engine::Node& curtain = ui::MakeImage(panel, kGdprCurtainObject,
-                                          {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "", ui::palette::kDim);
+    engine::Node& curtain = ui::MakeImage(
+        panel, kGdprCurtainObject, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "", ui::palette::kDim);
     // Nothing beneath the notice can be tapped while it is open.
     curtain.AddComponent<engine::InputBlocker>();
     curtain.SetActive(false);
@@ -41,16 +41,16 @@ void BuildGdprPanel(engine::Node& root) {
     window.SetActive(false);
     gdpr.GDPRWindow = &window;
 
-    ui::MakeImage(window, "Shield", kShield, "privacy_shield").GetComponent<engine::Image>()->preserveAspect = true;
+    ui::MakeImage(window, "Shield", kShield, "privacy_shield").GetComponent<engine::Image>()->preserveAspect =
+        true;
 
     engine::TextStyle textStyle = ui::Style(kTextSize, ui::palette::kInk);
     textStyle.align = engine::TextAlign::Left;
     engine::Node& text = ui::MakeNode(window, kGdprTextObject, kText);
     gdpr.GDPRText = &text.AddComponent<engine::RichLabel>(std::string(), textStyle);
 
-    engine::Node& accept =
-        ui::MakeTextButton(window, kGdprAcceptObject, kAccept, "button", "", [&gdpr] { gdpr.AcceptGDPR(); },
-                           kAcceptSize);
+    engine::Node& accept = ui::MakeTextButton(
+        window, kGdprAcceptObject, kAccept, "button", "", [&gdpr] { gdpr.AcceptGDPR(); }, kAcceptSize);
     gdpr.acceptButtonText = accept.Find("Label")->GetComponent<engine::Label>();
 }
 

@@ -7,8 +7,8 @@
 
 namespace services {
 
-LocalAnalyticsService::LocalAnalyticsService(std::filesystem::path file, engine::Log& log, std::uintmax_t capBytes,
-                                             Clock clock)
+LocalAnalyticsService::LocalAnalyticsService(std::filesystem::path file, engine::Log& log,
+                                             std::uintmax_t capBytes, Clock clock)
     : file_(std::move(file)), log_(log), capBytes_(capBytes), clock_(std::move(clock)) {}
 
 LocalAnalyticsService::~LocalAnalyticsService() {
@@ -77,7 +77,8 @@ bool LocalAnalyticsService::Rotate() {
 void LocalAnalyticsService::Append(const std::string& line) {
     std::lock_guard lock(mutex_);
     if (!open_) {
-        if (!problemLogged_) log_.Write("Analytics: " + file_.string() + " is not open; the event is not kept");
+        if (!problemLogged_)
+            log_.Write("Analytics: " + file_.string() + " is not open; the event is not kept");
         problemLogged_ = true;
         return;
     }

@@ -29,7 +29,8 @@ class LocalAnalyticsService final : public engine::AnalyticsService {
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // Problems writing go to `log`, which must outlive the service.
-    LocalAnalyticsService(std::filesystem::path file, engine::Log& log, std::uintmax_t capBytes = kDefaultCapBytes,
+    LocalAnalyticsService(std::filesystem::path file, engine::Log& log,
+                          std::uintmax_t capBytes = kDefaultCapBytes,
                           Clock clock = std::chrono::system_clock::now);
     LocalAnalyticsService(const LocalAnalyticsService&) = delete;
     LocalAnalyticsService& operator=(const LocalAnalyticsService&) = delete;

@@ -62,9 +62,9 @@ TEST(FileAddress, InsideAFolderMeansInsideOnceDotsAndLinksAreResolved) {
         {assets / "docs" / "policy.md", true},
         {assets / "docs" / ".." / "docs" / "policy.md", true},
         {assets / ".." / "secret.txt", false},
-        {assets / "link.txt", false},                    // a link that leads out
-        {root / "assets-old" / "policy.md", false},       // a folder whose name only starts alike
-        {assets / "docs", false},                        // not a file
+        {assets / "link.txt", false},                // a link that leads out
+        {root / "assets-old" / "policy.md", false},  // a folder whose name only starts alike
+        {assets / "docs", false},                    // not a file
         {assets / "missing.md", false},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::IsFileInsideFolder(c.path, assets), c.inside) << c.path;

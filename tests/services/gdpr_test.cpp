@@ -30,7 +30,7 @@ TEST(GdprNotice, OnlyAnExactListedCountrySeesItAndOthersAreSettledForGood) {
         bool shown;
     };
     const Case cases[] = {
-        {"GB", true}, {"AT", true}, {"ES", true},  {"gb", false},
+        {"GB", true},  {"AT", true},  {"ES", true},  {"gb", false},
         {"Gb", false}, {"CZ", false}, {"US", false}, {"", false},  // no country reported
     };
     for (const auto& c : cases) {

@@ -175,8 +175,10 @@ TEST(LocalAnalytics, TheAppsPrivacyEventsLandInTheFile) {
     }
     const auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(R"("name":"select_content","parameter":"GDPR","value":"Mostrar"})"), std::string::npos);
-    EXPECT_NE(lines[1].find(R"("name":"select_content","parameter":"GDPR","value":"Aceptar"})"), std::string::npos);
+    EXPECT_NE(lines[0].find(R"("name":"select_content","parameter":"GDPR","value":"Mostrar"})"),
+              std::string::npos);
+    EXPECT_NE(lines[1].find(R"("name":"select_content","parameter":"GDPR","value":"Aceptar"})"),
+              std::string::npos);
 }
 
 }  // namespace

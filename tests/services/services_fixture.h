@@ -38,7 +38,9 @@ inline headless::HarnessOptions Options(std::string country, std::string systemL
 }
 
 struct AppRun {
-    explicit AppRun(headless::HarnessOptions options = {}) : h(std::move(options)) { app::RegisterScenes(h.App()); }
+    explicit AppRun(headless::HarnessOptions options = {}) : h(std::move(options)) {
+        app::RegisterScenes(h.App());
+    }
 
     // Opens the app in the menu.
     void Start() { h.Load(app::kSceneMenu); }
