@@ -77,8 +77,8 @@ std::string UsageText() {
     return "usage: boardgames [--scene NAME] [--no-analytics]\n"
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
            "                  [--size WxH] [--tap X,Y@T]... [--print-rect PATH]...\n"
-           "  --no-analytics  keep no analytics events (by default they go to a local file beside the\n"
-           "                preferences, and nowhere else)\n"
+           "  --no-analytics  keep no analytics events (by default they go to a local file beside\n"
+           "                  the preferences, and nowhere else)\n"
            "  --screenshot  run NAME for S seconds of app time (default 1) without a window and write a PNG\n"
            "  --lang        language code stored as the chosen language first (" +
            LanguageCodeList() +
