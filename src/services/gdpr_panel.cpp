@@ -41,8 +41,8 @@ void BuildGdprPanel(engine::Node& root) {
     window.SetActive(false);
     gdpr.GDPRWindow = &window;
 
-    ui::MakeImage(window, "Shield", kShield, "privacy_shield").GetComponent<engine::Image>()->preserveAspect =
-        true;
+    engine::Node& shield = ui::MakeImage(window, "Shield", kShield, "privacy_shield");
+    shield.GetComponent<engine::Image>()->preserveAspect = true;
 
     engine::TextStyle textStyle = ui::Style(kTextSize, ui::palette::kInk);
     textStyle.align = engine::TextAlign::Left;
