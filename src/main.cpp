@@ -23,5 +23,5 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (options.screenshot) return sdl::RunScreenshot(*options.screenshot, app::RegisterScenes);
-    return sdl::RunDesktop(options.scene, app::kSceneSplash, app::RegisterScenes);
+    return sdl::RunDesktop(options.scene, app::kSceneSplash, app::RegisterScenes, options.analytics);
 }

@@ -19,8 +19,6 @@ namespace {
 
 GameManager* gInstance = nullptr;
 
-constexpr const char* kDebugPrefix = "--Debug: ";
-
 }  // namespace
 
 GameManager* GameManager::Instance() {

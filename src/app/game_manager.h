@@ -39,6 +39,8 @@ class GameManager : public engine::Component {
     static constexpr const char* kCpuLevelKeyPrefix = "cpu_";
     static constexpr const char* kPartidasJugadasKey = "partidasJugadas";
     static constexpr const char* kRateMostradoKey = "rate_mostrado";
+    // Every DebugPrint line starts with this.
+    static constexpr const char* kDebugPrefix = "--Debug: ";
 
     // Default settings.
     static constexpr float kFrecuenciaIntersticial = 60.0f;

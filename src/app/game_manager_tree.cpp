@@ -10,6 +10,8 @@
 #include "engine/image.h"
 #include "engine/node.h"
 #include "localization/game_texts_container.h"
+#include "services/firebase_manager.h"
+#include "services/gdpr_panel.h"
 
 namespace app {
 
@@ -59,6 +61,13 @@ void BuildGameManagerTree(engine::Node& sceneRoot) {
         ui::MakeNode(root, kFlyingCanvasObject, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
     manager.goCanvas = &canvas;
     manager.pfFichaMov = MakeFlyingPiece;
+
+    // On the manager's own object, after it: components of one object start in the order they
+    // were added, so analytics starts once the game manager has, and the privacy notice (whose
+    // window is drawn above everything else here) after both, with the language chosen and the
+    // analytics manager there for its first event.
+    root.AddComponent<services::FirebaseManager>();
+    services::BuildGdprPanel(root);
 }
 
 }  // namespace app

@@ -16,7 +16,8 @@ inline constexpr const char* kFlyingCanvasObject = "FlyingCanvas";
 
 // Builds the game manager's object tree under `sceneRoot`: the game manager itself, kept across
 // scene loads, with the translation table, the audio manager and its clips, the music tracks,
-// the settings panel, the rating prompt and the canvas flying pieces cross. Every scene builder
+// the settings panel, the rating prompt, the canvas flying pieces cross, the analytics manager
+// and the privacy notice. Every scene builder
 // calls it first, so whichever scene the app opens in has a game manager; once one is running,
 // later scenes keep using it and no copy is built.
 void BuildGameManagerTree(engine::Node& sceneRoot);

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/file_address.h"
+
 namespace engine {
 
 bool AssetTextResources::IsPlainName(std::string_view name) {
@@ -26,6 +28,14 @@ std::optional<std::string> AssetTextResources::Load(std::string_view name) {
         return text.str();
     }
     return std::nullopt;
+}
+
+std::string AssetTextResources::AddressOf(std::string_view fileName) {
+    if (!IsPlainName(fileName)) return {};
+    std::error_code ec;
+    const auto path = std::filesystem::absolute(folder_ / fileName, ec);
+    if (ec || !std::filesystem::is_regular_file(path, ec)) return {};
+    return FileAddress(path.lexically_normal());
 }
 
 std::filesystem::path DefaultAssetsFolder() {

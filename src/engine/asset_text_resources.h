@@ -13,6 +13,8 @@ class AssetTextResources final : public TextResources {
 public:
     explicit AssetTextResources(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::optional<std::string> Load(std::string_view name) override;
+    // The file: address of the folder's file `fileName` (a plain name with its extension).
+    std::string AddressOf(std::string_view fileName) override;
     static bool IsPlainName(std::string_view name);
 
 private:

@@ -26,6 +26,9 @@ public:
     virtual ~TextResources() = default;
     // The resource's whole text, or nothing when there is no such resource.
     virtual std::optional<std::string> Load(std::string_view name) = 0;
+    // The address of a document shipped with the app (a file name such as "PRIVACY.md"), for
+    // SystemActions::OpenUrl; empty when there is no such document.
+    virtual std::string AddressOf(std::string_view fileName) = 0;
 };
 
 // What the device says about its user.

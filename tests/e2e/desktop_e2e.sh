@@ -59,7 +59,8 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 data="$work/data"
-XDG_DATA_HOME="$data" HOME="$work" SDL_AUDIODRIVER=dummy "$bin" >"$work/app.log" 2>&1 &
+# A locale outside the privacy notice's countries, whatever the machine's, so nothing covers the menu.
+env -u LANGUAGE LANG=en_US.UTF-8 XDG_DATA_HOME="$data" HOME="$work" SDL_AUDIODRIVER=dummy "$bin" >"$work/app.log" 2>&1 &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Board games$' | head -1) || fail "no window"
 

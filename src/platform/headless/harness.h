@@ -22,6 +22,8 @@ struct HarnessOptions {
     std::string systemLanguage = "English";
     std::string country = "US";
     bool echoLog = false;
+    // An analytics service to run on instead of the fake (not owned; it must outlive the harness).
+    engine::AnalyticsService* analytics = nullptr;
 };
 
 // The engine on a manual clock with fake services, driven the way a person would: load a scene,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,10 +92,13 @@ public:
         std::string value;
         friend bool operator==(const Event&, const Event&) = default;
     };
-    void CheckDependencies(ReadinessCallback answer) override { pending_ = std::move(answer); }
-    void LogEvent(const std::string& name) override { events.push_back({name, {}, {}}); }
+    void CheckDependencies(ReadinessCallback answer) override {
+        ++checks;
+        pending_ = std::move(answer);
+    }
+    void LogEvent(const std::string& name) override { Record({name, {}, {}}); }
     void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) override {
-        events.push_back({name, parameter, value});
+        Record({name, parameter, value});
     }
     std::string SelectContentEventName() const override { return "select_content"; }
     bool HasPendingCheck() const { return static_cast<bool>(pending_); }
@@ -103,8 +107,15 @@ public:
         if (auto answer = std::move(pending_)) answer(status);
     }
     std::vector<Event> events;
+    int checks = 0;
+    // Called as each event arrives, for tests that look at the app's state at that moment.
+    std::function<void(const Event&)> onEvent;
 
 private:
+    void Record(Event event) {
+        if (onEvent) onEvent(event);
+        events.push_back(std::move(event));
+    }
     ReadinessCallback pending_;
 };
 

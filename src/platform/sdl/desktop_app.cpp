@@ -30,7 +30,7 @@ bool TraceFirstFrame() {
 }  // namespace
 
 int RunDesktop(const std::optional<std::string>& requestedScene, const std::string& preferredScene,
-               const SceneRegistration& registerScenes) {
+               const SceneRegistration& registerScenes, bool analytics) {
     SdlLog log;
     // fontconfig reads its caches meanwhile the window opens.
     auto fontFiles = std::async(std::launch::async, [&log] { return LocateFonts(log); });
@@ -47,6 +47,7 @@ int RunDesktop(const std::optional<std::string>& requestedScene, const std::stri
 
     PlatformOptions options;
     options.assets = FindAssetsFolder();
+    options.analytics = analytics;
     SdlPlatform platform(options);
     engine::App& app = platform.App();
     registerScenes(app);

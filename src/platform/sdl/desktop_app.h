@@ -9,8 +9,9 @@ namespace sdl {
 
 // Opens the app's window and runs the app until it is closed. It starts in `requestedScene` when
 // that is registered, else in `preferredScene`, else in the first registered scene; with no scenes
-// at all the window stays empty (and the log says why). Returns the process exit code.
+// at all the window stays empty (and the log says why). `analytics` false keeps no analytics
+// events. Returns the process exit code.
 int RunDesktop(const std::optional<std::string>& requestedScene, const std::string& preferredScene,
-               const SceneRegistration& registerScenes);
+               const SceneRegistration& registerScenes, bool analytics = true);
 
 }  // namespace sdl

@@ -74,9 +74,11 @@ bool IsCountryCode(std::string_view s) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: boardgames [--scene NAME]\n"
+    return "usage: boardgames [--scene NAME] [--no-analytics]\n"
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
            "                  [--size WxH] [--tap X,Y@T]... [--print-rect PATH]...\n"
+           "  --no-analytics  keep no analytics events (by default they go to a local file beside\n"
+           "                  the preferences, and nowhere else)\n"
            "  --screenshot  run NAME for S seconds of app time (default 1) without a window and write a PNG\n"
            "  --lang        language code stored as the chosen language first (" +
            LanguageCodeList() +
@@ -99,6 +101,10 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+            continue;
+        }
+        if (flag == "--no-analytics") {
+            options.analytics = false;
             continue;
         }
         if (i + 1 >= args.size()) return "missing value after " + flag;

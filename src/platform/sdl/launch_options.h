@@ -35,6 +35,8 @@ struct LaunchOptions {
     std::optional<std::string> scene;
     std::optional<ScreenshotOptions> screenshot;
     bool help = false;
+    // --no-analytics: events are kept nowhere (the offline stand-in) instead of the local file.
+    bool analytics = true;
 };
 
 // Reads the command line (without the program name). An error names the argument at fault.

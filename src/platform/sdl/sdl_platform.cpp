@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/sdl/preferences_location.h"
+#include "services/local_analytics_service.h"
 
 namespace sdl {
 
@@ -19,6 +20,19 @@ std::uint32_t ClockSeed() {
 std::unique_ptr<engine::PreferenceStore> MakePreferences(bool user, engine::Log& log) {
     if (user) return OpenUserPreferences(log);
     return std::make_unique<engine::MemoryPreferenceStore>();
+}
+
+// The local analytics file in the app's data folder, or the offline stand-in when analytics is
+// switched off, preferences are not the user's (screenshots, tests) or there is no data folder.
+std::unique_ptr<engine::AnalyticsService> MakeAnalytics(const PlatformOptions& options, engine::Log& log) {
+    if (options.analytics && options.userPreferences) {
+        if (auto preferences = PreferencesFilePath()) {
+            const auto file = preferences->parent_path() / kAnalyticsFileName;
+            log.Write("Analytics: events are kept in " + file.string() + " (--no-analytics switches this off)");
+            return std::make_unique<services::LocalAnalyticsService>(file, log);
+        }
+    }
+    return std::make_unique<engine::OfflineAnalytics>();
 }
 
 }  // namespace
@@ -42,10 +56,11 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
       audio_(options_.assets / "audio", *log_, clock_, options_.sound),
       texts_(options_.assets),
       device_(options_.languageName, options_.country),
-      system_(*log_, options_.openUrls),
-      ads_(*log_) {
+      system_(*log_, options_.openUrls, options_.assets),
+      ads_(*log_),
+      analytics_(MakeAnalytics(options_, *log_)) {
     app_ = std::make_unique<engine::App>(engine::PlatformServices{
-        *log_, *preferences_, random_, audio_, texts_, device_, system_, ads_, analytics_, push_,
+        *log_, *preferences_, random_, audio_, texts_, device_, system_, ads_, *analytics_, push_,
         engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}});
 }
 

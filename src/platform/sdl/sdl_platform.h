@@ -30,6 +30,9 @@ struct PlatformOptions {
     std::optional<std::string> languageName;
     std::optional<std::string> country;
     bool openUrls = true;
+    // Keep analytics events in the local analytics file beside the preferences (only with the
+    // user's preference file); false keeps the offline stand-in, which sends nothing anywhere.
+    bool analytics = true;
     // Where log lines go instead of SDL_Log (tests read them); not owned.
     engine::Log* log = nullptr;
 };
@@ -52,6 +55,7 @@ class SdlPlatform {
     engine::PreferenceStore& Preferences() { return *preferences_; }
     MixerAudioDevice& Audio() { return audio_; }
     const std::filesystem::path& Assets() const { return options_.assets; }
+    engine::AnalyticsService& Analytics() { return *analytics_; }
 
     // Runs one frame of `frameTime` seconds; voices keep time with it, and sounds asked for
     // during the frame start at its end.
@@ -69,7 +73,7 @@ class SdlPlatform {
     SdlDeviceInfo device_;
     SdlSystemActions system_;
     engine::OfflineAdvertising ads_;
-    engine::OfflineAnalytics analytics_;
+    std::unique_ptr<engine::AnalyticsService> analytics_;
     engine::OfflinePushMessaging push_;
     // Last, so that it goes first: its objects still use the services while they are destroyed.
     std::unique_ptr<engine::App> app_;

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/file_address.h"
+
 namespace sdl {
 
 namespace {
@@ -36,6 +38,12 @@ bool IsOpenableWebAddress(std::string_view url) {
     return true;
 }
 
+bool IsOpenableAssetAddress(std::string_view url, const std::filesystem::path& assetsFolder) {
+    if (assetsFolder.empty()) return false;
+    const auto path = engine::PathOfFileAddress(url);
+    return path && engine::IsFileInsideFolder(*path, assetsFolder);
+}
+
 void SdlSystemActions::KeepScreenOn(bool on) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (on) {
@@ -47,8 +55,9 @@ void SdlSystemActions::KeepScreenOn(bool on) {
 
 void SdlSystemActions::OpenUrl(std::string_view url) {
     const std::string address(url);
-    if (!IsOpenableWebAddress(address)) {
-        log_.Write("OpenUrl: refused \"" + address + "\" (only http and https addresses are opened)");
+    if (!IsOpenableWebAddress(address) && !IsOpenableAssetAddress(address, assetsFolder_)) {
+        log_.Write("OpenUrl: refused \"" + address +
+                   "\" (only http and https addresses and the app's own documents are opened)");
         return;
     }
     if (!openUrls_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/platform_services.h"
@@ -10,17 +11,24 @@ namespace sdl {
 // control characters, so content can never make the system open a local file or another program.
 bool IsOpenableWebAddress(std::string_view url);
 
-// Keeps the screen awake and opens web pages through SDL (which starts the browser directly,
-// never through a shell). With `openUrls` false (the screenshot mode) addresses are only logged.
+// A file: address the app may open: one that names an existing file inside `assetsFolder` (the
+// app's own documents, such as its privacy policy), whatever ".." or links it is spelled with.
+bool IsOpenableAssetAddress(std::string_view url, const std::filesystem::path& assetsFolder);
+
+// Keeps the screen awake and opens web pages, and the app's own documents in its assets folder,
+// through SDL (which starts the browser directly, never through a shell). With `openUrls` false
+// (the screenshot mode) addresses are only logged.
 class SdlSystemActions final : public engine::SystemActions {
   public:
-    SdlSystemActions(engine::Log& log, bool openUrls) : log_(log), openUrls_(openUrls) {}
+    SdlSystemActions(engine::Log& log, bool openUrls, std::filesystem::path assetsFolder = {})
+        : log_(log), openUrls_(openUrls), assetsFolder_(std::move(assetsFolder)) {}
     void KeepScreenOn(bool on) override;
     void OpenUrl(std::string_view url) override;
 
   private:
     engine::Log& log_;
     bool openUrls_;
+    std::filesystem::path assetsFolder_;
 };
 
 }  // namespace sdl
