@@ -380,6 +380,8 @@ void Ctrl_GameAjedrez::TurnoIA() {
     ia->CalcularMovIA_externa(*this, kJugador2);
     fichaSelect = ia->fichaMov;
     if (!ia->fichaMov || !ComprobarMovPosible(ia->fichaMov, ia->casillaMov)) {
+        GetApp().LogLine(
+            "Ctrl_GameAjedrez: the engine's move is not legal here; a random legal move is played");
         if (!ia->CalcularMovIA(*this, kJugador2)) return;
         fichaSelect = ia->fichaMov;
     }
