@@ -269,6 +269,7 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
     f->FichaSeleccionada(false);
 
     const Jugada jugada = tablero.Mover(f->id, destino);
+    ++jugadas_;
     if (jugada.comida != TableroAjedrez::kSinPieza) ComerFicha(jugada.comida, jugada.tipoComida);
     if (jugada.torre != TableroAjedrez::kSinPieza) {
         if (Ctrl_FichaAjedrez* torre = Componente(jugada.torre)) ColocarWidget(*torre);

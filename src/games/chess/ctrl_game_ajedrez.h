@@ -113,6 +113,8 @@ class Ctrl_GameAjedrez : public engine::Component {
     void ClickHome();
     void ClickRestart();
 
+    // Real moves played in this match.
+    int Jugadas() const { return jugadas_; }
     // True once the player to move has been found without a legal move.
     bool Terminada() const { return terminada_; }
     bool CpuPensando() const { return tareaCpu_ != engine::kNoTask && IsTaskPending(tareaCpu_); }
@@ -137,6 +139,7 @@ class Ctrl_GameAjedrez : public engine::Component {
     // Piece objects by their number on the board; nullptr once captured.
     std::vector<Ctrl_FichaAjedrez*> lComponentes_;
     bool tableroCompleto_ = false;
+    int jugadas_ = 0;
     bool partidaIniciada_ = false;
     bool terminada_ = false;
     bool promocionPendiente_ = false;
