@@ -331,6 +331,33 @@ TEST(ChessMatch, TheComputersPawnBecomesAQueenAtOnce) {
     EXPECT_EQ(m.Game().turnoAct(), 1);
 }
 
+TEST(ChessMatch, SoundsAndThePacedAdvertFollowTheMoves) {
+    Match m(tipoPartida::multiLocal);
+    const auto playing = [&m](const engine::ClipRef& clip) {
+        int n = 0;
+        for (auto* source : m.Audio().FxSources()) n += source->Clip() == clip && source->IsPlaying();
+        return n;
+    };
+    EXPECT_TRUE(m.Gm().asMusica);
+    // The chess advert waits its gap from the last one; it is asked for after player 1's moves only.
+    m.Gm().frecuenciaIntersticialAjedrez = 1.0f;
+    m.h.Advance(1.1);
+    m.Play({4, 6}, {4, 4});
+    EXPECT_EQ(m.h.Ads().interstitialsShown, 1);
+    EXPECT_EQ(playing(m.Audio().audioMover), 1);
+    m.h.Advance(1.1);
+    m.Play({3, 1}, {3, 3});
+    EXPECT_EQ(m.h.Ads().interstitialsShown, 1);
+    m.Play({4, 4}, {3, 3});
+    EXPECT_EQ(m.h.Ads().interstitialsShown, 2);
+    EXPECT_EQ(playing(m.Audio().audioComer), 1);
+    // A check sounds the point clip.
+    m.Play({3, 0}, {3, 3});
+    m.Play({5, 7}, {1, 3});
+    EXPECT_TRUE(m.CheckLabel());
+    EXPECT_EQ(playing(m.Audio().audioPunto), 1);
+}
+
 TEST(ChessMatch, HomeAndRestartLeaveTheMatch) {
     Match m(tipoPartida::multiLocal);
     m.Play({4, 6}, {4, 4});
