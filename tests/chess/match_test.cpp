@@ -318,6 +318,26 @@ TEST(ChessMatch, TheComputerAnswersTwoSecondsLaterAndIgnoresTapsMeanwhile) {
     EXPECT_EQ(m.Game().ConsistencyProblem(), "");
 }
 
+TEST(ChessMatch, TheComputersMateLosesTheMatchForThePlayer) {
+    Match m(tipoPartida::vsCpu);
+    ASSERT_TRUE(m.ChooseLevel(3));
+    m.Load("1r5k/8/8/8/8/8/P4PPP/6K1 w - -");
+    m.Ia().buscar = [](int, engine::RandomSource&) { return EngineMove({1, 0}, {1, 7}); };
+    m.Play({0, 6}, {0, 5});
+    m.h.Advance(2.1);
+    EXPECT_TRUE(m.Game().Terminada());
+    EXPECT_TRUE(m.CheckLabel());
+    m.h.Advance(2.1);
+    ASSERT_TRUE(m.ResultShown());
+    const app::Ctrl_FinAjedrez& fin = *m.Game().pFin;
+    EXPECT_EQ(fin.txtResultado->text, "You lost");
+    EXPECT_TRUE(m.Shown(fin.coronaLose));
+    EXPECT_FALSE(m.Shown(fin.coronaWin));
+    EXPECT_TRUE(m.Shown(fin.fichaWinNegras));
+    EXPECT_FALSE(m.Shown(fin.fichaWinBlancas));
+    EXPECT_EQ(m.h.Preferences().GetInt("cpu_ajedrez", 0), 1);
+}
+
 TEST(ChessMatch, TheComputersPawnBecomesAQueenAtOnce) {
     Match m(tipoPartida::vsCpu);
     ASSERT_TRUE(m.ChooseLevel(2));
