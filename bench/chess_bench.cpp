@@ -1,6 +1,7 @@
 // The playable chess board's speed: the computer's whole turn at the hardest level (position copy
 // into the engine's board, search, mapping the answer back and its legality test) over the
-// engine's benchmark suite; the no-legal-move test after a move, both as the match runs it
+// engine's benchmark suite, and the part of it left on the main thread while the search runs on a
+// worker; the no-legal-move test after a move, both as the match runs it
 // (stopping at the first legal move) and as every piece's full filtered list; perft 4 from the start.
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,37 @@ void ComputerTurn(benchmark::State& state, const SuitePosition& position) {
     board._board = chess_engine::Board::Grid{};
 }
 
+// What the main thread does of that turn: the position copy when the turn passes, and the mapping
+// back and the legality test of the answer when the move is due; the search runs on a worker
+// meanwhile.
+void ComputerTurnOnMainThread(benchmark::State& state, const SuitePosition& position) {
+    TableroAjedrez t = Board(position, 2);
+    engine::SeededRandom random(1);
+    NullLog log;
+    chess_engine::Board& board = chess_engine::Board::Instance();
+    chess::puente::PosicionMotor pos = chess::puente::ObtenerBoardAct(t);
+    board._board = std::move(pos.grid);
+    const chess_engine::Move move = chess_engine::AlphaBeta(kHardestLevel, random, &log).GetMove();
+    const chess::Pos from{static_cast<int>(move.firstPosition->Position().x),
+                          static_cast<int>(move.firstPosition->Position().y)};
+    const chess::Pos to{static_cast<int>(move.secondPosition->Position().x),
+                        static_cast<int>(move.secondPosition->Position().y)};
+    for (auto _ : state) {
+        chess::puente::PosicionMotor copia = chess::puente::ObtenerBoardAct(t);
+        board._board = std::move(copia.grid);
+        chess_engine::AlphaBeta search(kHardestLevel, random, &log);
+        benchmark::DoNotOptimize(search);
+        chess_engine::Move answer;
+        answer.firstPosition =
+            board.GetTileFromBoard({static_cast<float>(from.x), static_cast<float>(from.y)});
+        answer.secondPosition = board.GetTileFromBoard({static_cast<float>(to.x), static_cast<float>(to.y)});
+        const auto leido = chess::puente::LeerMovimiento(answer, t, log);
+        const bool legal = leido && t.ComprobarMovPosible(leido->ficha, leido->destino);
+        benchmark::DoNotOptimize(legal);
+    }
+    board._board = chess_engine::Board::Grid{};
+}
+
 void NoLegalMoveTest(benchmark::State& state, const SuitePosition& position, int toMove) {
     TableroAjedrez t = Board(position, toMove);
     for (auto _ : state) benchmark::DoNotOptimize(t.HayMovimientoLegal(toMove));
@@ -106,6 +138,9 @@ const bool kRegistered = [] {
         const std::string suffix = std::string(position.name) + (position.heavy ? "/heavy" : "/light");
         benchmark::RegisterBenchmark(("ComputerTurn/" + suffix).c_str(), ComputerTurn, position)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ComputerTurnOnMainThread/" + suffix).c_str(), ComputerTurnOnMainThread,
+                                     position)
+            ->Unit(benchmark::kMicrosecond);
     }
     for (const SuitePosition& position : chess_engine::testing::kSuite) {
         if (!position.heavy) continue;

@@ -304,6 +304,9 @@ TEST(ChessMatch, TheComputerAnswersTwoSecondsLaterAndIgnoresTapsMeanwhile) {
     EXPECT_EQ(m.Ia().nivelCPU, 3);
     m.Play({4, 6}, {4, 4});
     EXPECT_TRUE(m.Game().CpuPensando());
+    // The search starts when the turn passes, in the background, with its depth drawn and logged.
+    EXPECT_TRUE(m.Ia().BusquedaPendiente());
+    EXPECT_TRUE(m.h.Log().Contains("maxDepth----> 4"));
     // Black's pieces take no taps on the computer's turn.
     ASSERT_TRUE(m.Tap({4, 1}));
     EXPECT_TRUE(m.Marked().empty());
@@ -312,6 +315,7 @@ TEST(ChessMatch, TheComputerAnswersTwoSecondsLaterAndIgnoresTapsMeanwhile) {
     EXPECT_EQ(m.Board(), before);
     m.h.Advance(0.2);
     EXPECT_NE(m.Board(), before);
+    EXPECT_FALSE(m.Ia().BusquedaPendiente());
     EXPECT_EQ(m.Game().turnoAct(), 1);
     EXPECT_TRUE(m.h.Log().Contains("----CalcularMovIA_externa---- FIN"));
     EXPECT_FALSE(m.h.Log().Contains("random legal move"));

@@ -329,32 +329,25 @@ void Ctrl_GameAjedrez::PromocionarPeon(Ficha iFicha) {
 }
 
 void Ctrl_GameAjedrez::TerminarTurno() {
-    int ganadorSiAtascado = kJugador1;
-    int aMover = kJugador2;
-    bool jaque = false;
-    if (tablero.turnoAct == kJugador1) {
-        tablero.turnoAct = kJugador2;
-        jaque = tablero.ComprobarJaqueRey(kJugador2);
-        MostrarJaque(ReyP2(), jaque);
-        MostrarJaque(ReyP1(), false);
-        if (!TurnoHumano()) {
-            tareaCpu_ = Delay(kEsperaCpu, [this] {
-                tareaCpu_ = engine::kNoTask;
-                TurnoIA();
-            });
-        }
-    } else {
-        tablero.turnoAct = kJugador1;
-        jaque = tablero.ComprobarJaqueRey(kJugador1);
-        MostrarJaque(ReyP1(), jaque);
-        MostrarJaque(ReyP2(), false);
-        ganadorSiAtascado = kJugador2;
-        aMover = kJugador1;
-    }
+    const int aMover = tablero.turnoAct == kJugador1 ? kJugador2 : kJugador1;
+    const int ganadorSiAtascado = tablero.turnoAct;
+    tablero.turnoAct = aMover;
+    const bool jaque = tablero.ComprobarJaqueRey(aMover);
+    MostrarJaque(aMover == kJugador1 ? ReyP1() : ReyP2(), jaque);
+    MostrarJaque(aMover == kJugador1 ? ReyP2() : ReyP1(), false);
     if (txtJauqe) txtJauqe->GetNode().SetActive(jaque);
+    const bool puedeMover = tablero.HayMovimientoLegal(aMover);
 
+    if (!TurnoHumano()) {
+        // The engine thinks during the wait before the computer's move.
+        if (ia && puedeMover) ia->EmpezarBusqueda(*this);
+        tareaCpu_ = Delay(kEsperaCpu, [this] {
+            tareaCpu_ = engine::kNoTask;
+            TurnoIA();
+        });
+    }
     // A player without a legal move loses, in check or not.
-    if (!tablero.HayMovimientoLegal(aMover)) {
+    if (!puedeMover) {
         terminada_ = true;
         tareaFin_ = Delay(kEsperaFin, [this, ganadorSiAtascado] {
             tareaFin_ = engine::kNoTask;

@@ -23,8 +23,20 @@ void IA_Ajedrez::Start() {
     gInstance = this;
 }
 
+IA_Ajedrez::IA_Ajedrez() = default;
+
+IA_Ajedrez::~IA_Ajedrez() {
+    EsperarBusqueda();
+}
+
 void IA_Ajedrez::OnDestroy() {
+    // A search still running reads the engine board and this object's pieces.
+    EsperarBusqueda();
     if (gInstance == this) gInstance = nullptr;
+}
+
+void IA_Ajedrez::EsperarBusqueda() {
+    if (respuesta_.valid()) respuesta_.wait();
 }
 
 bool IA_Ajedrez::CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador) {
@@ -35,19 +47,36 @@ bool IA_Ajedrez::CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador) {
     return true;
 }
 
+void IA_Ajedrez::CopiarPosicion(const Ctrl_GameAjedrez& game) {
+    // Each request gets its own grid and pieces; the previous ones go once the board lets go of them.
+    puente::PosicionMotor pos = puente::ObtenerBoardAct(game.tablero);
+    chess_engine::Board::Instance()._board = std::move(pos.grid);
+    piezasMotor_ = std::move(pos.piezas);
+}
+
+void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
+    if (buscar) return;  // a given search runs when the move is asked for
+    EsperarBusqueda();
+    CopiarPosicion(game);
+    // The depth is drawn (and logged) here, on the main thread; only the search itself runs apart.
+    busqueda_ = std::make_unique<chess_engine::AlphaBeta>(nivelCPU, GetApp().Services().random,
+                                                          &GetApp().Services().log);
+    chess_engine::AlphaBeta* busqueda = busqueda_.get();
+    respuesta_ = std::async(std::launch::async, [busqueda] { return busqueda->GetMove(); });
+}
+
 void IA_Ajedrez::CalcularMovIA_externa(Ctrl_GameAjedrez& game, int /*numJugador*/) {
     engine::Log& log = GetApp().Services().log;
     ctrlGame = &game;
     log.Write("----CalcularMovIA_externa----");
-    // Each request gets its own grid and pieces; the previous ones go once the board lets go of them.
-    puente::PosicionMotor pos = puente::ObtenerBoardAct(game.tablero);
-    chess_engine::Board& board = chess_engine::Board::Instance();
-    board._board = std::move(pos.grid);
-    piezasMotor_ = std::move(pos.piezas);
-
-    engine::RandomSource& random = GetApp().Services().random;
-    const chess_engine::Move move =
-        buscar ? buscar(nivelCPU, random) : chess_engine::AlphaBeta(nivelCPU, random, &log).GetMove();
+    chess_engine::Move move;
+    if (respuesta_.valid()) {
+        move = respuesta_.get();
+    } else {
+        CopiarPosicion(game);
+        engine::RandomSource& random = GetApp().Services().random;
+        move = buscar ? buscar(nivelCPU, random) : chess_engine::AlphaBeta(nivelCPU, random, &log).GetMove();
+    }
     fichaMov = nullptr;
     casillaMov = nullptr;
     if (const auto leido = puente::LeerMovimiento(move, game.tablero, log)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "engine/component.h"
 #include "games/chess/tipos_ajedrez.h"
 
+namespace chess_engine {
+class AlphaBeta;
+}
 namespace engine {
 class RandomSource;
 }
@@ -41,17 +45,34 @@ class IA_Ajedrez : public engine::Component {
     // A random legal move of player `numJugador`: a square drawn for every piece that can move,
     // then one of those pieces drawn. False when the player has no legal move.
     bool CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador);
-    // The engine's move for black. fichaMov is nullptr when the engine's answer has no tiles or
-    // names an empty square; the controller checks the move against the rules.
+    // Starts the engine's search of the current position in the background, so that the wait
+    // before the computer's move hides it and no frame waits for it. The position cannot change
+    // until the move: taps are ignored on the computer's turn.
+    void EmpezarBusqueda(Ctrl_GameAjedrez& game);
+    // The engine's move for black: the answer of the search started by EmpezarBusqueda (waiting
+    // for it if it is still running), or of a search run now when none was started. fichaMov is
+    // nullptr when the answer has no tiles or names an empty square; the controller checks the
+    // move against the rules.
     void CalcularMovIA_externa(Ctrl_GameAjedrez& game, int numJugador);
+    // True while a background search is running or its answer is unread.
+    bool BusquedaPendiente() const { return respuesta_.valid(); }
+
+    IA_Ajedrez();
+    ~IA_Ajedrez() override;
 
   protected:
     void Start() override;
     void OnDestroy() override;
 
   private:
+    // Copies the position into Board::Instance(), with fresh engine pieces.
+    void CopiarPosicion(const Ctrl_GameAjedrez& game);
+    void EsperarBusqueda();
+
     // The engine pieces of the last request, which Board::Instance()'s grid refers to.
     std::vector<std::unique_ptr<chess_engine::Piece>> piezasMotor_;
+    std::unique_ptr<chess_engine::AlphaBeta> busqueda_;
+    std::future<chess_engine::Move> respuesta_;
 };
 
 }  // namespace chess
