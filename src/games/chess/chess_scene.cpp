@@ -236,7 +236,7 @@ Ctrl_PeonPromocion& MakePromocion(engine::Node& parent, Ctrl_GameAjedrez& game) 
     auto& chooser = panel.AddComponent<Ctrl_PeonPromocion>();
     chooser.game = &game;
     engine::Node& carta = *panel.Find("Card");
-    ui::MakeTranslatedLabel(carta, "Titulo", kTituloPromocion, "chess_promotion",
+    ui::MakeTranslatedLabel(carta, "Titulo", kTituloPromocion, "ui_chess_promotion",
                             Estilo(ui::kHeadingSize, true));
     for (int i = 0; i < Ctrl_PeonPromocion::kOpciones; ++i) {
         engine::Node& opcion = ui::MakeNode(carta, "Opcion" + std::to_string(i),
@@ -303,7 +303,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
     engine::Node& jaque = ui::MakeImage(raiz, "Jaque", kJaque, "turn_badge");
     game.txtJauqe = &jaque.AddComponent<engine::Label>(
         "", Estilo(kJaqueSize, true, engine::TextAlign::Center, kColorJaque));
-    jaque.AddComponent<localization::SetText>("chess_check");
+    jaque.AddComponent<localization::SetText>("ui_chess_check");
     jaque.SetActive(false);
 
     game.pDificultad = &MakeDificultad(raiz, game);
