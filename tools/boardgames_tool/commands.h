@@ -13,6 +13,9 @@ using Args = std::vector<std::string>;
 int RunTexts(const Args& args, std::ostream& out, std::ostream& err);
 int RunReversi(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err);
+int RunChess(const Args& args, std::ostream& out, std::ostream& err);
+// selfplay chess --games N --seed S [--level B], dispatched from RunSelfplay.
+int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tool

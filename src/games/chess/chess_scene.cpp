@@ -1,0 +1,320 @@
+#include "games/chess/chess_scene.h"
+
+#include <string>
+
+#include "app/end_of_match_panel.h"
+#include "app/game_manager.h"
+#include "app/game_manager_tree.h"
+#include "app/ui/translated.h"
+#include "app/ui/ui_kit.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/label.h"
+#include "engine/node.h"
+#include "games/chess/ctrl_casilla.h"
+#include "games/chess/ctrl_ficha_ajedrez.h"
+#include "games/chess/ctrl_ficha_comida.h"
+#include "games/chess/ctrl_game_ajedrez.h"
+#include "games/chess/ctrl_peon_promocion.h"
+#include "games/chess/ia_ajedrez.h"
+#include "localization/set_text.h"
+
+namespace chess {
+
+namespace {
+
+// Layout on the 720×1280 canvas. The board picture is 640×640 with its 8×8 playing area inset by
+// 32 on every side, so a square is 72×72. Player 2 sits across the board, player 1 at the near
+// side; each player's tray of captured pieces is beside their badge.
+constexpr engine::Rect kBarra{0.0f, 36.0f, ui::kCanvasWidth, 100.0f};
+constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
+constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
+constexpr engine::Rect kTitulo{150.0f, 10.0f, 420.0f, 80.0f};
+constexpr engine::Rect kBadgeP2{40.0f, 150.0f, 290.0f, 90.0f};
+constexpr engine::Rect kBandejaP2{350.0f, 160.0f, 330.0f, 70.0f};
+constexpr engine::Rect kTablero{40.0f, 276.0f, 640.0f, 640.0f};
+constexpr engine::Rect kBadgeP1{40.0f, 952.0f, 290.0f, 90.0f};
+constexpr engine::Rect kBandejaP1{350.0f, 962.0f, 330.0f, 70.0f};
+constexpr engine::Rect kJaque{200.0f, 1068.0f, 320.0f, 76.0f};
+constexpr float kMargenTablero = 32.0f;
+constexpr float kCasilla = 72.0f;
+constexpr float kAnilloIndicador = 6.0f;
+constexpr engine::Rect kBadgePieza{14.0f, 9.0f, 72.0f, 72.0f};
+constexpr engine::Rect kBadgeNombre{96.0f, 0.0f, 184.0f, 90.0f};
+constexpr float kNombreSize = 30.0f;
+// The turn arrow sits in the gap between a badge and the board, pointing at the board.
+constexpr engine::Vec2 kFlechaTamano{48.0f, 22.0f};
+constexpr float kFlechaSeparacion = 6.0f;
+constexpr float kBrazoLargo = 26.0f;
+constexpr float kBrazoGrosor = 8.0f;
+constexpr float kAnguloBrazo = 34.0f;
+// A tray: six slots in a row, each with its counter badge at the top right corner.
+constexpr float kHueco = 50.0f;
+constexpr float kHuecoPaso = 55.0f;
+constexpr float kHuecoY = 10.0f;
+constexpr float kContador = 26.0f;
+constexpr float kContadorSize = 18.0f;
+constexpr float kJaqueSize = 36.0f;
+constexpr engine::Color kColorJaque = engine::Color::Hex(0xC62828);
+constexpr engine::Color kColorUltimoMov = engine::Color::Hex(0xF6E27A, 0.45f);
+constexpr engine::Color kColorSilueta = engine::Color::Hex(0x2E2A26, 0.22f);
+constexpr engine::Color kColorTarjetaBandeja = engine::Color::Hex(0xFFF8EE, 0.55f);
+constexpr engine::Rect kCartaDificultad{60.0f, 330.0f, 600.0f, 620.0f};
+constexpr engine::Rect kTituloDificultad{30.0f, 40.0f, 540.0f, 80.0f};
+constexpr float kNivelX = 50.0f;
+constexpr float kNivelY = 150.0f;
+constexpr float kNivelPaso = 140.0f;
+constexpr engine::Rect kNivelImagen{0.0f, 0.0f, 260.0f, 104.0f};
+constexpr engine::Rect kNivelTexto{280.0f, 0.0f, 220.0f, 104.0f};
+constexpr float kNivelAncho = 500.0f;
+constexpr engine::Rect kCartaPromocion{60.0f, 430.0f, 600.0f, 420.0f};
+constexpr engine::Rect kTituloPromocion{30.0f, 30.0f, 540.0f, 70.0f};
+constexpr float kOpcionX = 40.0f;
+constexpr float kOpcionY = 125.0f;
+constexpr float kOpcion = 116.0f;
+constexpr float kOpcionPaso = 134.0f;
+constexpr engine::Rect kOk{245.0f, 282.0f, 110.0f, 110.0f};
+
+struct Nivel {
+    int nivel;
+    const char* picture;
+    const char* textCode;
+};
+constexpr Nivel kNiveles[] = {
+    {1, "level_1", "difficulty_easy"},
+    {2, "level_2", "difficulty_medium"},
+    {3, "level_3", "difficulty_hard"},
+};
+
+constexpr const char* kNombresPieza[kTiposFicha] = {"pawn", "knight", "rook", "bishop", "queen", "king"};
+
+ListaSprites Sprites(const char* sufijo, engine::Color color = engine::Color::White()) {
+    ListaSprites lista;
+    for (int k = 0; k < kTiposFicha; ++k)
+        lista[static_cast<std::size_t>(k)] = {std::string("chess_") + kNombresPieza[k] + sufijo, color};
+    return lista;
+}
+
+engine::TextStyle Estilo(float size, bool bold, engine::TextAlign align = engine::TextAlign::Center,
+                         engine::Color color = ui::palette::kInk) {
+    engine::TextStyle style = ui::Style(size, color, bold);
+    style.align = align;
+    return style;
+}
+
+// A chevron of two rounded bars in the accent colour, pointing up or down.
+engine::Node& MakeFlecha(engine::Node& parent, engine::Rect rect, bool arriba) {
+    engine::Node& flecha = ui::MakeImage(parent, "Flecha", rect, "", ui::palette::kClear);
+    const float brazoY = (rect.h - kBrazoGrosor) / 2.0f;
+    const float mitad = rect.w / 2.0f;
+    for (int lado = 0; lado < 2; ++lado) {
+        const float x = lado == 0 ? mitad - kBrazoLargo + kBrazoGrosor / 2.0f : mitad - kBrazoGrosor / 2.0f;
+        engine::Node& brazo = ui::MakeImage(flecha, lado == 0 ? "Izquierda" : "Derecha",
+                                            {x, brazoY, kBrazoLargo, kBrazoGrosor}, "", ui::palette::kAccent);
+        brazo.GetComponent<engine::Image>()->cornerRadius = kBrazoGrosor / 2.0f;
+        const bool bajaHaciaElCentro = (lado == 0) != arriba;
+        brazo.rotation.z = bajaHaciaElCentro ? kAnguloBrazo : -kAnguloBrazo;
+    }
+    return flecha;
+}
+
+struct Badge {
+    engine::Image* indicador = nullptr;
+    engine::Image* flecha = nullptr;
+};
+
+// A player's badge: a card with the king of the player's colour and the player's name, the ring
+// whose look says whose turn it is, and the arrow toward the board during this player's turn.
+Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect, const std::string& rey,
+                const char* nombre, bool flechaAbajo) {
+    engine::Node& badge = ui::MakeNode(parent, name, rect);
+    engine::Node& indicador = ui::MakeImage(
+        badge, "Indicador",
+        {-kAnilloIndicador, -kAnilloIndicador, rect.w + 2 * kAnilloIndicador, rect.h + 2 * kAnilloIndicador},
+        "");
+    indicador.GetComponent<engine::Image>()->cornerRadius = rect.h / 2.0f + kAnilloIndicador;
+    indicador.AddComponent<engine::CanvasGroup>();
+    ui::MakeImage(badge, "Tarjeta", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
+    ui::MakeImage(badge, "Pieza", kBadgePieza, rey);
+    ui::MakeTranslatedLabel(badge, "Nombre", kBadgeNombre, nombre,
+                            Estilo(kNombreSize, true, engine::TextAlign::Left));
+    const float flechaY = flechaAbajo ? rect.h + kAnilloIndicador + kFlechaSeparacion - 4.0f
+                                      : -kAnilloIndicador - kFlechaSeparacion - kFlechaTamano.y + 4.0f;
+    engine::Node& flecha = MakeFlecha(
+        badge, {(rect.w - kFlechaTamano.x) / 2.0f, flechaY, kFlechaTamano.x, kFlechaTamano.y}, !flechaAbajo);
+    return {indicador.GetComponent<engine::Image>(), flecha.GetComponent<engine::Image>()};
+}
+
+void MakeCasillas(engine::Node& casillas) {
+    for (int k = 0; k < kTam * kTam; ++k) {
+        const float x = static_cast<float>(k % kTam) * kCasilla;
+        const float y = static_cast<float>(k / kTam) * kCasilla;
+        engine::Node& nodo =
+            ui::MakeNode(casillas, "Casilla" + std::to_string(k), {x, y, kCasilla, kCasilla});
+        auto& casilla = nodo.AddComponent<Ctrl_Casilla>();
+        nodo.AddComponent<engine::Button>([&casilla] { casilla.Click(); });
+        const engine::Rect lleno{0.0f, 0.0f, kCasilla, kCasilla};
+        engine::Node& ultimo = ui::MakeImage(nodo, "UltimoMov", lleno, "", kColorUltimoMov);
+        engine::Node& cubrir =
+            ui::MakeImage(nodo, "Cubrir", lleno, "", Ctrl_GameAjedrez::kColorSinMovimientos);
+        engine::Node& select = ui::MakeImage(nodo, "Select", lleno, "square_selected");
+        engine::Node& posible = ui::MakeImage(nodo, "Posible", lleno, "marker_move");
+        engine::Node& comer = ui::MakeImage(nodo, "Comer", lleno, "marker_capture");
+        for (engine::Node* marca : {&ultimo, &cubrir, &select, &posible, &comer}) marca->SetActive(false);
+        casilla.goUltimoMov = &ultimo;
+        casilla.imgCubrir = cubrir.GetComponent<engine::Image>();
+        casilla.goSelect = &select;
+        casilla.imgCasillaPosible = posible.GetComponent<engine::Image>();
+        casilla.goComer = &comer;
+    }
+}
+
+// The piece template: the check glow under the piece's picture.
+engine::Node& MakeFicha(engine::Node& parent) {
+    engine::Node& nodo = ui::MakeNode(parent, "Ficha", {0.0f, 0.0f, kCasilla, kCasilla});
+    auto& ficha = nodo.AddComponent<Ctrl_FichaAjedrez>();
+    engine::Node& jaque = ui::MakeImage(nodo, "Jaque", {0.0f, 0.0f, kCasilla, kCasilla}, "square_check");
+    jaque.SetActive(false);
+    ficha.imgJaque = jaque.GetComponent<engine::Image>();
+    ficha.img =
+        ui::MakeImage(nodo, "Imagen", {0.0f, 0.0f, kCasilla, kCasilla}, "").GetComponent<engine::Image>();
+    return nodo;
+}
+
+engine::Node& MakeBandeja(engine::Node& parent, const std::string& name, engine::Rect rect,
+                          Ctrl_GameAjedrez& game, std::array<Ctrl_FichaComida*, kTiposFicha>& huecos) {
+    engine::Node& bandeja = ui::MakeImage(parent, name, rect, "", kColorTarjetaBandeja);
+    bandeja.GetComponent<engine::Image>()->cornerRadius = rect.h / 2.0f;
+    const float inicio = (rect.w - (kTiposFicha - 1) * kHuecoPaso - kHueco) / 2.0f;
+    for (int k = 0; k < kTiposFicha; ++k) {
+        engine::Node& nodo = ui::MakeImage(bandeja, "Hueco" + std::to_string(k),
+                                           {inicio + k * kHuecoPaso, kHuecoY, kHueco, kHueco}, "tray_slot");
+        auto& hueco = nodo.AddComponent<Ctrl_FichaComida>();
+        hueco.tipo = static_cast<Ficha>(k);
+        hueco.ctrlGame = &game;
+        hueco.img =
+            ui::MakeImage(nodo, "Imagen", {0.0f, 0.0f, kHueco, kHueco}, "").GetComponent<engine::Image>();
+        engine::Node& cont =
+            ui::MakeImage(nodo, "Cont", {kHueco - kContador * 0.7f, -kContador * 0.3f, kContador, kContador},
+                          "", ui::palette::kAccent);
+        cont.GetComponent<engine::Image>()->cornerRadius = kContador / 2.0f;
+        hueco.txtCont =
+            ui::MakeLabel(cont, "Texto", {0.0f, -1.0f, kContador, kContador}, "",
+                          Estilo(kContadorSize, true, engine::TextAlign::Center, ui::palette::kOnButton))
+                .GetComponent<engine::Label>();
+        hueco.goCont = &cont;
+        huecos[static_cast<std::size_t>(k)] = &hueco;
+    }
+    return bandeja;
+}
+
+engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameAjedrez& game) {
+    engine::Node& panel = ui::MakeModalPanel(parent, "Dificultad", kCartaDificultad);
+    engine::Node& carta = *panel.Find("Card");
+    ui::MakeTranslatedLabel(carta, "Titulo", kTituloDificultad, "difficulty_title",
+                            Estilo(ui::kHeadingSize, true));
+    float y = kNivelY;
+    for (const Nivel& nivel : kNiveles) {
+        engine::Node& fila = ui::MakeNode(carta, "Nivel" + std::to_string(nivel.nivel),
+                                          {kNivelX, y, kNivelAncho, kNivelImagen.h});
+        const int level = nivel.nivel;
+        fila.AddComponent<engine::Button>([&game, level] { game.SetDificultad(level); });
+        ui::MakeImage(fila, "Imagen", kNivelImagen, nivel.picture);
+        ui::MakeTranslatedLabel(fila, "Texto", kNivelTexto, nivel.textCode,
+                                Estilo(ui::kHeadingSize, true, engine::TextAlign::Left));
+        y += kNivelPaso;
+    }
+    // The way home stays where it is on the match screen while the panel covers it.
+    ui::MakeIconButton(panel, "Home", {kHome.x, kBarra.y + kHome.y, kHome.w, kHome.h}, "icon_home",
+                       [&game] { game.ClickHome(); });
+    panel.SetActive(false);
+    return panel;
+}
+
+Ctrl_PeonPromocion& MakePromocion(engine::Node& parent, Ctrl_GameAjedrez& game) {
+    engine::Node& panel = ui::MakeModalPanel(parent, "Promocion", kCartaPromocion);
+    auto& chooser = panel.AddComponent<Ctrl_PeonPromocion>();
+    chooser.game = &game;
+    engine::Node& carta = *panel.Find("Card");
+    ui::MakeTranslatedLabel(carta, "Titulo", kTituloPromocion, "ui_chess_promotion",
+                            Estilo(ui::kHeadingSize, true));
+    for (int i = 0; i < Ctrl_PeonPromocion::kOpciones; ++i) {
+        engine::Node& opcion = ui::MakeNode(carta, "Opcion" + std::to_string(i),
+                                            {kOpcionX + i * kOpcionPaso, kOpcionY, kOpcion, kOpcion});
+        opcion.AddComponent<engine::Button>([&chooser, i] { chooser.ClickPieza(i); });
+        ui::MakeImage(opcion, "Fondo", {0.0f, 0.0f, kOpcion, kOpcion}, "tray_slot");
+        engine::Node& seleccion =
+            ui::MakeImage(opcion, "Seleccion", {0.0f, 0.0f, kOpcion, kOpcion}, "square_selected");
+        seleccion.SetActive(false);
+        chooser.lImgsSeleccionado[static_cast<std::size_t>(i)] = &seleccion;
+        chooser.lImgsOpciones[static_cast<std::size_t>(i)] =
+            ui::MakeImage(opcion, "Imagen", {8.0f, 8.0f, kOpcion - 16.0f, kOpcion - 16.0f}, "")
+                .GetComponent<engine::Image>();
+    }
+    ui::MakeIconButton(carta, "Ok", kOk, "icon_check", [&chooser] { chooser.ClickOk(); });
+    panel.SetActive(false);
+    return chooser;
+}
+
+}  // namespace
+
+void BuildChessScene(engine::Node& sceneRoot) {
+    app::BuildGameManagerTree(sceneRoot);
+    const app::GameManager* gm = app::GameManager::Instance();
+    const bool dosJugadores = gm && gm->tipoAct == tipoPartida::multiLocal;
+
+    engine::Node& raiz =
+        ui::MakeNode(sceneRoot, objetos::kJuego, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
+    auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
+    raiz.AddComponent<IA_Ajedrez>();
+    game.lSpritesBlancas = Sprites("_light");
+    game.lSpritesNegras = Sprites("_dark");
+    game.lSpritesSiluetas = Sprites("_light", kColorSilueta);
+    game.blancasAbajo = true;
+
+    ui::MakeImage(raiz, "Fondo", {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "background");
+
+    engine::Node& barra = ui::MakeNode(raiz, "Barra", kBarra);
+    ui::MakeIconButton(barra, "Home", kHome, "icon_home", [&game] { game.ClickHome(); });
+    ui::MakeIconButton(barra, "Restart", kRestart, "icon_restart", [&game] { game.ClickRestart(); });
+    ui::MakeTranslatedLabel(barra, "Titulo", kTitulo, "game_chess", Estilo(ui::kTitleSize, true));
+
+    const std::string reyP1 = game.blancasAbajo ? "chess_king_light" : "chess_king_dark";
+    const std::string reyP2 = game.blancasAbajo ? "chess_king_dark" : "chess_king_light";
+    const Badge p2 = MakeBadge(raiz, "P2", kBadgeP2, reyP2, dosJugadores ? "turn_player2" : "turn_cpu", true);
+    const Badge p1 =
+        MakeBadge(raiz, "P1", kBadgeP1, reyP1, dosJugadores ? "turn_player1" : "turn_you", false);
+    game.imgTurnoP1 = p1.indicador;
+    game.imgTurnoP2 = p2.indicador;
+    game.imgTurnoP1flecha = p1.flecha;
+    game.imgTurnoP2flecha = p2.flecha;
+    game.goFichasComidasP2 = &MakeBandeja(raiz, "BandejaP2", kBandejaP2, game, game.lFichasComidasP2);
+    game.goFichasComidasP1 = &MakeBandeja(raiz, "BandejaP1", kBandejaP1, game, game.lFichasComidasP1);
+
+    engine::Node& tablero = ui::MakeImage(raiz, "Tablero", kTablero, "board_chess");
+    const engine::Rect area{kMargenTablero, kMargenTablero, kTam * kCasilla, kTam * kCasilla};
+    engine::Node& casillas = ui::MakeNode(tablero, "Casillas", area);
+    MakeCasillas(casillas);
+    game.goCasillasNodo = &casillas;
+    game.goFichasNodo = &ui::MakeNode(tablero, "Fichas", area);
+    game.pfFicha = MakeFicha;
+
+    // The check label draws on its own pill, so hiding the label hides both.
+    engine::Node& jaque = ui::MakeImage(raiz, "Jaque", kJaque, "turn_badge");
+    game.txtJauqe = &jaque.AddComponent<engine::Label>(
+        "", Estilo(kJaqueSize, true, engine::TextAlign::Center, kColorJaque));
+    jaque.AddComponent<localization::SetText>("ui_chess_check");
+    jaque.SetActive(false);
+
+    game.pDificultad = &MakeDificultad(raiz, game);
+    game.pPromocion = &MakePromocion(raiz, game);
+
+    app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});
+    fin.game = &game;
+    fin.btnHome->onClick = [&game] { game.ClickHome(); };
+    fin.btnRestart->onClick = [&game] { game.ClickRestart(); };
+    fin.lGoOcultar = {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &jaque};
+    game.pFin = &fin;
+}
+
+}  // namespace chess

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "chess_engine/move.h"
+#include "chess_engine/piece.h"
+#include "engine/component.h"
+#include "games/chess/tipos_ajedrez.h"
+
+namespace chess_engine {
+class AlphaBeta;
+}
+namespace engine {
+class RandomSource;
+}
+
+namespace chess {
+
+class Ctrl_Casilla;
+class Ctrl_FichaAjedrez;
+class Ctrl_GameAjedrez;
+
+// The chess computer player: a random legal move by the board's own rules, and the search
+// engine's move, for which the position is copied into the engine's board, searched at the chosen
+// level and mapped back to a piece and a square.
+class IA_Ajedrez : public engine::Component {
+  public:
+    static constexpr int kNivelInicial = 2;
+
+    // The bridge of the running chess scene, or nullptr.
+    static IA_Ajedrez* Instance();
+
+    Ctrl_GameAjedrez* ctrlGame = nullptr;
+    Ctrl_FichaAjedrez* fichaMov = nullptr;
+    Ctrl_Casilla* casillaMov = nullptr;
+    int nivelCPU = kNivelInicial;
+    // The search behind CalcularMovIA_externa, run on Board::Instance() once the position is
+    // there; by default the engine's alpha-beta search at nivelCPU. Tests put another answer here.
+    std::function<chess_engine::Move(int nivel, engine::RandomSource& random)> buscar;
+
+    void SetNivelIA(int nivel) { nivelCPU = nivel; }
+    // A random legal move of player `numJugador`: a square drawn for every piece that can move,
+    // then one of those pieces drawn. False when the player has no legal move.
+    bool CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador);
+    // Starts the engine's search of the current position in the background, so that the wait
+    // before the computer's move hides it and no frame waits for it. The position cannot change
+    // until the move: taps are ignored on the computer's turn.
+    void EmpezarBusqueda(Ctrl_GameAjedrez& game);
+    // The engine's move for black: the answer of the search started by EmpezarBusqueda (waiting
+    // for it if it is still running), or of a search run now when none was started. fichaMov is
+    // nullptr when the answer has no tiles or names an empty square; the controller checks the
+    // move against the rules.
+    void CalcularMovIA_externa(Ctrl_GameAjedrez& game, int numJugador);
+    // True while a background search is running or its answer is unread.
+    bool BusquedaPendiente() const { return respuesta_.valid(); }
+
+    IA_Ajedrez();
+    ~IA_Ajedrez() override;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    // Copies the position into Board::Instance(), with fresh engine pieces.
+    void CopiarPosicion(const Ctrl_GameAjedrez& game);
+    void EsperarBusqueda();
+
+    // The engine pieces of the last request, which Board::Instance()'s grid refers to.
+    std::vector<std::unique_ptr<chess_engine::Piece>> piezasMotor_;
+    std::unique_ptr<chess_engine::AlphaBeta> busqueda_;
+    std::future<chess_engine::Move> respuesta_;
+};
+
+}  // namespace chess

@@ -1,0 +1,205 @@
+#include "games/chess/selfplay_ajedrez.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/end_of_match_panel.h"
+#include "app/game_manager.h"
+#include "engine/app.h"
+#include "engine/node.h"
+#include "engine/random_source.h"
+#include "games/chess/chess_scene.h"
+#include "games/chess/ctrl_casilla.h"
+#include "games/chess/ctrl_ficha_ajedrez.h"
+#include "games/chess/ctrl_game_ajedrez.h"
+#include "games/chess/ctrl_peon_promocion.h"
+#include "games/chess/ia_ajedrez.h"
+
+namespace chess {
+
+namespace {
+
+constexpr const char* kBotonNoValorar = "Card/No";
+// The computer's move and the end of a match each come 2 s after the turn; far more means stuck.
+constexpr double kEsperaMaxima = 10.0;
+constexpr int kFramesReinicio = 10;
+
+}  // namespace
+
+SelfPlayAjedrez::SelfPlayAjedrez(engine::App& app, Driver driver, Options options)
+    : app_(app), driver_(std::move(driver)), options_(options) {}
+
+Ctrl_GameAjedrez* SelfPlayAjedrez::Game() const {
+    engine::Node* node = app_.SceneRoot().Find(objetos::kJuego);
+    return node ? node->GetComponent<Ctrl_GameAjedrez>() : nullptr;
+}
+
+bool SelfPlayAjedrez::Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+    return false;
+}
+
+bool SelfPlayAjedrez::WaitFor(const std::function<bool()>& done, double seconds) {
+    const double limite = app_.AppTime() + seconds;
+    while (!done()) {
+        if (app_.AppTime() > limite) return false;
+        driver_.frame();
+    }
+    return true;
+}
+
+std::optional<SelfPlayAjedrez::Result> SelfPlayAjedrez::PlayMatch() {
+    Ctrl_GameAjedrez* game = Game();
+    if (!Check(game != nullptr, "no chess match in the scene \"" + app_.CurrentSceneName() + "\"")) return {};
+    if (!Check(!game->Terminada() && game->Jugadas() == 0, "the match has already begun")) return {};
+    engine::Node* nivel = app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2));
+    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2)))
+        return {};
+    if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return {};
+    if (!Check(game->ia && game->ia->nivelCPU == options_.nivelP2,
+               "the difficulty button did not set the computer's level")) {
+        return {};
+    }
+
+    Result result;
+    const double start = app_.AppTime();
+    int jugadas = 0;
+    while (!game->Terminada()) {
+        if (game->Jugadas() != jugadas) {
+            if (!Check(game->Jugadas() == jugadas + 1, "more than one move was played in one frame"))
+                return {};
+            jugadas = game->Jugadas();
+            if (!game->PromocionPendiente()) {
+                const std::string problema = game->ConsistencyProblem();
+                if (!Check(problema.empty(), "after move " + std::to_string(jugadas) + ": " + problema))
+                    return {};
+            }
+        }
+        if (jugadas >= options_.maxPlies && !game->PromocionPendiente()) {
+            result.plies = jugadas;
+            result.seconds = app_.AppTime() - start;
+            return result;
+        }
+        if (game->PromocionPendiente()) {
+            if (!Check(game->turnoAct() == kJugador1, "the computer's promotion waits for the chooser"))
+                return {};
+            if (!Choose(*game, result)) return {};
+            continue;
+        }
+        if (game->turnoAct() == kJugador1) {
+            if (!TapPlayer1(*game, result)) return {};
+            continue;
+        }
+        const int antes = game->Jugadas();
+        if (!Check(WaitFor([&] { return game->Jugadas() != antes || game->Terminada(); }, kEsperaMaxima),
+                   "the computer did not move within " + std::to_string(static_cast<int>(kEsperaMaxima)) +
+                       " s")) {
+            return {};
+        }
+    }
+    result.plies = game->Jugadas();
+    if (!CheckEnd(*game, result)) return {};
+    result.seconds = app_.AppTime() - start;
+    return result;
+}
+
+bool SelfPlayAjedrez::TapPlayer1(Ctrl_GameAjedrez& game, Result&) {
+    IA_Ajedrez* ia = game.ia;
+    if (!Check(ia && ia->CalcularMovIA(game, kJugador1), "player 1 has a legal move but none was chosen"))
+        return false;
+    Ctrl_FichaAjedrez* ficha = ia->fichaMov;
+    Ctrl_Casilla* destino = ia->casillaMov;
+    if (!Check(ficha && destino, "the random move names no piece or square")) return false;
+    Ctrl_Casilla* origen = game.Casilla(ficha->Posicion());
+    const std::string jugada =
+        TextoPos(ficha->Posicion()) + " to " + TextoPos({destino->posX, destino->posY});
+    if (!Check(origen && driver_.tap(origen->GetNode()),
+               "the square of the piece on " + jugada + " is not on screen"))
+        return false;
+    if (!Check(game.fichaSelect == ficha, "a tap on the piece of " + jugada + " did not select it"))
+        return false;
+    // The markers show exactly the selected piece's legal squares.
+    std::vector<Pos> marcadas;
+    for (int y = 0; y < kTam; ++y) {
+        for (int x = 0; x < kTam; ++x) {
+            if (game.Casilla({x, y})->casillaMovPosible) marcadas.push_back({x, y});
+        }
+    }
+    std::vector<Pos> legales = ficha->LPosPosibles(true);
+    const auto orden = [](Pos a, Pos b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    std::sort(legales.begin(), legales.end(), orden);
+    if (!Check(marcadas == legales, "the marked squares of " + jugada + " differ from the legal ones"))
+        return false;
+    const int antes = game.Jugadas();
+    if (!Check(driver_.tap(destino->GetNode()), "the target square of " + jugada + " is not on screen"))
+        return false;
+    return Check(game.Jugadas() == antes + 1, "a tap on the marked square of " + jugada + " was refused");
+}
+
+bool SelfPlayAjedrez::Choose(Ctrl_GameAjedrez& game, Result& result) {
+    if (!Check(game.pPromocion && game.pPromocion->GetNode().ActiveInHierarchy(),
+               "a promotion is pending but the chooser is not shown")) {
+        return false;
+    }
+    if (!Check(game.pPromocion->iPiezaPromocion == Ctrl_PeonPromocion::kOpcionReina,
+               "the chooser opened without the queen preselected")) {
+        return false;
+    }
+    const int opcion = app_.Services().random.Range(0, Ctrl_PeonPromocion::kOpciones);
+    engine::Node* boton = app_.SceneRoot().Find(objetos::kOpcionPrefijo + std::to_string(opcion));
+    engine::Node* ok = app_.SceneRoot().Find(objetos::kPromocionOk);
+    if (!Check(boton && ok && driver_.tap(*boton) && driver_.tap(*ok),
+               "the chooser's buttons are not on screen"))
+        return false;
+    Ctrl_FichaAjedrez* peon = game.fichaSelect;
+    if (!Check(peon && peon->Datos().ficha == Ctrl_PeonPromocion::FichaDeOpcion(opcion),
+               "the pawn did not become the chosen piece")) {
+        return false;
+    }
+    ++result.promotions;
+    return Check(!game.PromocionPendiente() && game.turnoAct() == kJugador2,
+                 "the turn did not pass after the promotion");
+}
+
+bool SelfPlayAjedrez::CheckEnd(Ctrl_GameAjedrez& game, Result& result) {
+    // The player to move has no legal move and loses.
+    const int perdedor = game.turnoAct();
+    if (!Check(!game.tablero.HayMovimientoLegal(perdedor),
+               "the match ended while player " + std::to_string(perdedor) + " could still move")) {
+        return false;
+    }
+    result.winner = perdedor == kJugador1 ? kJugador2 : kJugador1;
+    const std::string problema = game.ConsistencyProblem();
+    if (!Check(problema.empty(), "at the end: " + problema)) return false;
+    if (!Check(WaitFor([&] { return game.pFin && game.pFin->GetNode().ActiveInHierarchy(); }, kEsperaMaxima),
+               "the result panel did not open")) {
+        return false;
+    }
+    const bool ganoHumano = result.winner == kJugador1;
+    return Check(game.pFin->coronaWin->ActiveSelf() == ganoHumano, "the result panel shows the wrong crown");
+}
+
+bool SelfPlayAjedrez::Restart() {
+    if (const app::GameManager* gm = app::GameManager::Instance();
+        gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
+        engine::Node* no = gm->pRate->Find(kBotonNoValorar);
+        if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
+    }
+    Ctrl_GameAjedrez* game = Game();
+    if (!Check(game != nullptr, "no chess match to restart")) return false;
+    engine::Node* boton = game->pFin && game->pFin->GetNode().ActiveInHierarchy() && game->pFin->btnRestart
+                              ? &game->pFin->btnRestart->GetNode()
+                              : app_.SceneRoot().Find(objetos::kRestart);
+    if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
+    for (int i = 0; i < kFramesReinicio; ++i) {
+        Ctrl_GameAjedrez* nuevo = Game();
+        if (nuevo && !nuevo->Terminada() && nuevo->Jugadas() == 0 && nuevo->pDificultad &&
+            nuevo->pDificultad->ActiveInHierarchy())
+            return true;
+        driver_.frame();
+    }
+    return Fail("the restart did not bring up a new match");
+}
+
+}  // namespace chess

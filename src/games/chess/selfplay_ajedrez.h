@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class App;
+class Node;
+}  // namespace engine
+
+namespace chess {
+
+class Ctrl_GameAjedrez;
+
+// Plays whole vs-computer chess matches through the real scene: the difficulty panel is tapped,
+// the computer answers through its delayed tasks, and player 1 taps the piece and then the square
+// of a random legal move (the computer player's own random choice), picking a random piece in the
+// promotion chooser. After every move the controller's consistency check must pass. Time runs on
+// the caller's clock, one frame per call of `frame`. Used by boardgames-tool and by the tests.
+class SelfPlayAjedrez {
+  public:
+    struct Options {
+        int nivelP2 = 2;  // the computer's level, tapped on the difficulty panel (1 to 3)
+        // There is no draw rule, so a match this long stops as undecided.
+        int maxPlies = 300;
+    };
+    struct Result {
+        int winner = 0;  // 1, 2, or 0 when the match stopped undecided
+        int plies = 0;
+        int promotions = 0;
+        double seconds = 0.0;
+    };
+    struct Driver {
+        std::function<void()> frame;
+        std::function<bool(engine::Node&)> tap;
+    };
+
+    SelfPlayAjedrez(engine::App& app, Driver driver, Options options);
+
+    // Plays the match of the loaded chess scene to its end. Nothing, with Error() set, when
+    // something happened that the rules do not allow.
+    std::optional<Result> PlayMatch();
+    // Declines the rating prompt if it is up, then restarts through the result panel (or the
+    // restart button of an undecided match) and waits for the new match's difficulty panel.
+    bool Restart();
+    const std::string& Error() const { return error_; }
+
+  private:
+    Ctrl_GameAjedrez* Game() const;
+    bool Fail(std::string message);
+    bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
+    bool TapPlayer1(Ctrl_GameAjedrez& game, Result& result);
+    bool Choose(Ctrl_GameAjedrez& game, Result& result);
+    bool CheckEnd(Ctrl_GameAjedrez& game, Result& result);
+    // Frames until `done` holds or `seconds` of app time have passed.
+    bool WaitFor(const std::function<bool()>& done, double seconds);
+
+    engine::App& app_;
+    Driver driver_;
+    Options options_;
+    std::string error_;
+};
+
+}  // namespace chess
