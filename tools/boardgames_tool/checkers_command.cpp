@@ -1,0 +1,89 @@
+// boardgames-tool checkers: perft counts and the computer player's move values, on the bare
+// board (the match's own squares and controller without pictures or panels).
+#include <ostream>
+#include <string>
+
+#include "commands.h"
+#include "engine/app.h"
+#include "games/checkers/bare_board.h"
+#include "games/checkers/board.h"
+#include "games/checkers/ctrl_casilla_damas.h"
+#include "games/checkers/ctrl_game_damas.h"
+#include "games/checkers/ctrl_ia_damas.h"
+#include "games/checkers/perft.h"
+#include "games/checkers/position_text.h"
+#include "platform/headless/harness.h"
+#include "tool_input.h"
+
+namespace tool {
+
+namespace {
+
+constexpr int kMaxPerftDepth = 20;
+constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checkers values FILE\n";
+constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
+
+// A harness holding the bare board, started and with `board` set up for `player` to move.
+checkers::Ctrl_GameDamas* StartBareBoard(headless::Harness& h, const checkers::Board& board, int player) {
+    h.App().RegisterScene(kBareBoardScene, checkers::BuildBareBoard);
+    h.Load(kBareBoardScene);
+    checkers::Ctrl_GameDamas* game = checkers::FindBareBoard(h.App().SceneRoot());
+    if (game) game->ColocarPosicion(board, player);
+    return game;
+}
+
+// Player 1 moves first in the counted tree.
+int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
+    int depth = -1;
+    if (!ParseNumber(args[1], depth) || depth < 0 || depth > kMaxPerftDepth) {
+        err << "boardgames-tool: checkers perft: N must be a whole number from 0 to " << kMaxPerftDepth
+            << "\n";
+        return 2;
+    }
+    headless::Harness h;
+    checkers::Ctrl_GameDamas* game = StartBareBoard(h, checkers::StartBoard(), checkers::kPlayer1);
+    if (!game) {
+        err << "boardgames-tool: checkers perft: the bare board did not start\n";
+        return 1;
+    }
+    out << checkers::Perft(*game, depth) << "\n";
+    return 0;
+}
+
+// Prints, for every candidate of player 2 in the computer player's visiting order, the score of
+// the position it leaves.
+int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto text = ReadFile(args[1]);
+    if (!text) {
+        err << "boardgames-tool: checkers values: cannot read " << args[1] << "\n";
+        return 1;
+    }
+    const checkers::ParsedPosition parsed = checkers::ParsePosition(*text);
+    if (!parsed.board) {
+        err << "boardgames-tool: checkers values: " << args[1] << ": " << parsed.error << "\n";
+        return 1;
+    }
+    headless::Harness h;
+    checkers::Ctrl_GameDamas* game = StartBareBoard(h, *parsed.board, checkers::kPlayer2);
+    checkers::Ctrl_IaDamas* ia = game ? game->iaDamas : nullptr;
+    if (!ia) {
+        err << "boardgames-tool: checkers values: the bare board did not start\n";
+        return 1;
+    }
+    for (const auto& [jugada, valor] : ia->ValorarCandidatos(checkers::kPlayer2)) {
+        out << jugada.o->posX << " " << jugada.o->posY << " " << jugada.d->posX << " " << jugada.d->posY
+            << " " << valor << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunCheckers(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 2 && args[0] == "perft") return RunPerft(args, out, err);
+    if (args.size() == 2 && args[0] == "values") return RunValues(args, out, err);
+    err << kUsage;
+    return 2;
+}
+
+}  // namespace tool
