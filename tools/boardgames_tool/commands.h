@@ -13,6 +13,8 @@ using Args = std::vector<std::string>;
 int RunTexts(const Args& args, std::ostream& out, std::ostream& err);
 int RunReversi(const Args& args, std::ostream& out, std::ostream& err);
 int RunCheckers(const Args& args, std::ostream& out, std::ostream& err);
+// "selfplay checkers ..."; the selfplay command hands it over.
+int RunSelfplayCheckers(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
 

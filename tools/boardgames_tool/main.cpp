@@ -17,7 +17,7 @@ constexpr Subcommand kSubcommands[] = {
     {"texts", tool::RunTexts, "texts check FILE | texts get FILE LANG CODE"},
     {"reversi", tool::RunReversi, "reversi perft N | reversi values FILE"},
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
-    {"selfplay", tool::RunSelfplay, "selfplay reversi --games N --seed S [--levels A,B]"},
+    {"selfplay", tool::RunSelfplay, "selfplay reversi|checkers --games N --seed S [--levels A,B]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
 };

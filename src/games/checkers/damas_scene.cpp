@@ -40,6 +40,7 @@ constexpr engine::Rect kBadgePuntos{168.0f, 42.0f, 170.0f, 60.0f};
 constexpr engine::Vec2 kFlechaTamano{56.0f, 28.0f};
 constexpr float kFlechaSeparacion = 2.0f;
 constexpr float kMargenTablero = 32.0f;
+constexpr float kGiroTablero = 90.0f;
 constexpr float kCasilla = 72.0f;
 constexpr float kMargenFicha = 2.0f;
 // The no-moves marker is the selection highlight, greyed.
@@ -189,7 +190,11 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     game.goFichasPuntosP1 = p1.pila;
     game.goFichasPuntosP2 = p2.pila;
 
-    engine::Node& tablero = ui::MakeImage(raiz, "Tablero", kTablero, "board_checkers");
+    engine::Node& tablero = ui::MakeNode(raiz, "Tablero", kTablero);
+    // The picture's top-left square is light; turned a quarter, the squares where x + y is even,
+    // which hold the pieces, are the dark ones, as players expect.
+    ui::MakeImage(tablero, "Madera", {0.0f, 0.0f, kTablero.w, kTablero.h}, "board_checkers").rotation.z =
+        kGiroTablero;
     engine::Node& casillas = ui::MakeNode(
         tablero, "Casillas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     MakeCasillas(casillas);
