@@ -66,9 +66,10 @@ inline std::string Pieces(std::string_view list) {
 
 class Match {
   public:
-    explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {}) : h(std::move(options)) {
-        for (const char* clip :
-             {"click", "move", "capture", "win", "lose", "point", "music_menu", "music_match1", "music_match2"}) {
+    explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {})
+        : h(std::move(options)) {
+        for (const char* clip : {"click", "move", "capture", "win", "lose", "point", "music_menu",
+                                 "music_match1", "music_match2"}) {
             h.Audio().SetClipLength(clip, kClipSeconds);
         }
         app::RegisterScenes(h.App());
@@ -114,7 +115,8 @@ class Match {
     std::string Destinations() {
         for (int y = 0; y < checkers::kBoardSize; ++y) {
             for (int x = 0; x < checkers::kBoardSize; ++x) {
-                EXPECT_EQ(Sq(x, y).movPosible, Sq(x, y).imgPosibleMov->GetNode().ActiveSelf()) << x << "," << y;
+                EXPECT_EQ(Sq(x, y).movPosible, Sq(x, y).imgPosibleMov->GetNode().ActiveSelf())
+                    << x << "," << y;
             }
         }
         return Shown(&checkers::Ctrl_CasillaDamas::imgPosibleMov);
@@ -141,7 +143,8 @@ class Match {
 // A list of squares as "x,y" joined by spaces, in the list's order.
 inline std::string Squares(const std::vector<checkers::Ctrl_CasillaDamas*>& list) {
     std::string out;
-    for (const auto* c : list) out += (out.empty() ? "" : " ") + std::to_string(c->posX) + "," + std::to_string(c->posY);
+    for (const auto* c : list)
+        out += (out.empty() ? "" : " ") + std::to_string(c->posX) + "," + std::to_string(c->posY);
     return out;
 }
 

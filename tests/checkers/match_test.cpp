@@ -55,8 +55,10 @@ TEST(CheckersMatch, TheOpeningSetsUpTwelveMenEachAndShowsWhoseTurnItIs) {
         EXPECT_FLOAT_EQ(mover->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
         EXPECT_EQ(other->color, engine::Color::Black());
         EXPECT_FLOAT_EQ(other->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
-        EXPECT_TRUE((c.starter == kPlayer1 ? game.imgTurnoP1flecha : game.imgTurnoP2flecha)->GetNode().ActiveSelf());
-        EXPECT_FALSE((c.starter == kPlayer1 ? game.imgTurnoP2flecha : game.imgTurnoP1flecha)->GetNode().ActiveSelf());
+        EXPECT_TRUE(
+            (c.starter == kPlayer1 ? game.imgTurnoP1flecha : game.imgTurnoP2flecha)->GetNode().ActiveSelf());
+        EXPECT_FALSE(
+            (c.starter == kPlayer1 ? game.imgTurnoP2flecha : game.imgTurnoP1flecha)->GetNode().ActiveSelf());
     }
 }
 
@@ -359,7 +361,8 @@ TEST(CheckersMatch, HomeGoesToTheMenuAndRestartStartsANewMatchOfTheSameType) {
     ASSERT_TRUE(m.h.Tap(checkers::objetos::kRestart));
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneDamas);
     EXPECT_EQ(m.h.Ads().interstitialsShown, 1);
-    EXPECT_TRUE(m.Game().pDificultad->ActiveInHierarchy()) << "a new vs-computer match asks for the level again";
+    EXPECT_TRUE(m.Game().pDificultad->ActiveInHierarchy())
+        << "a new vs-computer match asks for the level again";
     EXPECT_EQ(m.Game().turnoAct, kPlayer2) << "and draws its starter again";
     EXPECT_EQ(m.Board(), kStart);
 
