@@ -209,6 +209,9 @@ TEST(CheckersMatch, AKingsChainMayAgainStartOverEmptySquares) {
     EXPECT_EQ(m.Destinations(), "0,0");
     ASSERT_TRUE(m.Tap(0, 0));
     EXPECT_EQ(m.Board(), Pieces("A@0,0 2@6,0"));
+    EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgSeleccionado), "");
+    EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgNoMovs), "")
+        << "no selection marker stays behind on the squares it left";
 }
 
 TEST(CheckersMatch, AManIsCrownedOnItsFarRowAndACaptureThatCrownsItEndsTheTurn) {

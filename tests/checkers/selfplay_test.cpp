@@ -24,7 +24,7 @@ TEST_F(SelfPlayTest, MatchesAtEachLevelEndWithAWinnerAndTheRulesKept) {
     int decided = 0;
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);
-        SelfPlay play = Make({3, level, 400});
+        SelfPlay play = Make({3, level, 400, 60.0});
         if (level > 1) {
             ASSERT_TRUE(play.Restart()) << play.Error();
         }
@@ -43,7 +43,7 @@ TEST_F(SelfPlayTest, MatchesAtEachLevelEndWithAWinnerAndTheRulesKept) {
 }
 
 TEST_F(SelfPlayTest, AMatchLongerThanTheTurnLimitStopsUndecidedAndCanBeRestarted) {
-    SelfPlay play = Make({1, 1, 6});
+    SelfPlay play = Make({1, 1, 6, 60.0});
     const auto result = play.PlayMatch();
     ASSERT_TRUE(result) << play.Error();
     EXPECT_EQ(result->winner, 0);
@@ -54,7 +54,7 @@ TEST_F(SelfPlayTest, AMatchLongerThanTheTurnLimitStopsUndecidedAndCanBeRestarted
 }
 
 TEST_F(SelfPlayTest, AnImpossibleStateStopsTheMatchWithWhatBroke) {
-    SelfPlay play = Make({1, 1, 400});
+    SelfPlay play = Make({1, 1, 400, 60.0});
     // A man of player 2 put on its far row without a crown, behind the controller's back.
     m.Sq(1, 7).SetEstado(checkers::kPlayer2);
     m.Game().lFichasP2.push_back(&m.Sq(1, 7));

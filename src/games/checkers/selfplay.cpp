@@ -81,11 +81,18 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     Result result;
     const double start = app_.AppTime();
     int turno = game->turnoAct;
+    double inicioTurno = start;
     while (!game->terminado) {
         if (!CheckConsistent(*game)) return {};
         if (game->turnoAct != turno) {
             turno = game->turnoAct;
+            inicioTurno = app_.AppTime();
             ++result.turns;
+        }
+        if (!Check(app_.AppTime() - inicioTurno <= options_.maxSegundosTurno,
+                   "player " + std::to_string(turno) + "'s turn has not ended after " +
+                       std::to_string(static_cast<int>(options_.maxSegundosTurno)) + " s")) {
+            return {};
         }
         if (result.turns >= options_.maxTurnos) break;
         if (game->turnoAct == kPlayer1 && !game->EnPausa()) {

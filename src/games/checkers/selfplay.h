@@ -25,6 +25,8 @@ class SelfPlay {
         int nivelP2 = 2;  // the computer player's level, tapped on the difficulty panel (1 to 3)
         // There is no draw rule: a match still going after this many turns stops as undecided.
         int maxTurnos = 400;
+        // A turn takes a few seconds of app time; one that lasts this long is stuck.
+        double maxSegundosTurno = 60.0;
     };
     struct Result {
         int winner = 0;  // 1 or 2; 0 when the match stopped undecided
