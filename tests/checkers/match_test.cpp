@@ -26,9 +26,6 @@ constexpr const char* kStart =
     ".1.1.1.1\n"
     "1.1.1.1.\n"
     ".1.1.1.1\n";
-// The music track draw of a match's start, scripted so that later scripted draws reach the
-// computer player.
-constexpr int kMusicDraw = 1;
 
 TEST(CheckersMatch, TheOpeningSetsUpTwelveMenEachAndShowsWhoseTurnItIs) {
     struct Case {
