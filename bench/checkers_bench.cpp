@@ -43,8 +43,9 @@ void BM_CheckersPerft(benchmark::State& state) {
         benchmark::DoNotOptimize(sequences);
     }
     state.counters["sequences"] = static_cast<double>(sequences);
-    state.counters["sequences/s"] = benchmark::Counter(
-        static_cast<double>(sequences) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sequences/s"] =
+        benchmark::Counter(static_cast<double>(sequences) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CheckersPerft)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +60,8 @@ void ComputerChoice(benchmark::State& state, const std::string& position) {
     h.Load(app::kSceneDamas);
     auto& game = *h.Get(checkers::objetos::kJuego).GetComponent<checkers::Ctrl_GameDamas>();
     game.ColocarPosicion(*checkers::ParsePosition(position).board, checkers::kPlayer2);
-    state.counters["candidates"] = static_cast<double>(game.iaDamas->ValorarCandidatos(checkers::kPlayer2).size());
+    state.counters["candidates"] =
+        static_cast<double>(game.iaDamas->ValorarCandidatos(checkers::kPlayer2).size());
     for (auto _ : state) {
         benchmark::DoNotOptimize(game.iaDamas->JugadaCalculada(checkers::kPlayer2));
         h.Log().Clear();

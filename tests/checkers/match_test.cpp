@@ -3,6 +3,8 @@
 // the match, taps that must be refused, and leaving.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/flying_piece.h"
 #include "checkers/checkers_fixture.h"
 
@@ -387,6 +389,33 @@ TEST(CheckersMatch, TheResultPanelsButtonsLeaveTheFinishedMatch) {
         m.Gm().RateNo();  // the rating prompt would cover the panel
         ASSERT_TRUE(m.h.Tap(std::string(checkers::objetos::kFin) + "/Card/" + c.button));
         EXPECT_EQ(m.h.App().CurrentSceneName(), c.scene);
+    }
+}
+
+// The consistency check that debug builds and self-play run after every move names what broke.
+TEST(CheckersMatch, TheConsistencyCheckNamesWhatDisagrees) {
+    struct Case {
+        const char* breaks;
+        std::function<void(Match&)> corrupt;
+    };
+    const Case cases[] = {
+        {"list holds 11 squares but the board 12 pieces", [](Match& m) { m.Game().lFichasP1.pop_back(); }},
+        {"the board 11 pieces", [](Match& m) { m.Sq(1, 5).SetEstado(checkers::kEmpty); }},
+        {"holds square (1,5) twice", [](Match& m) { m.Game().lFichasP1.back() = &m.Sq(1, 5); }},
+        {"uncrowned on its far row", [](Match& m) { m.Sq(0, 0).SetEstado(checkers::kPlayer1); }},
+        {"a piece stands on the light square (1,4)",
+         [](Match& m) { m.Sq(1, 4).SetEstado(checkers::kPlayer1); }},
+        {"the occupied square (1,5) is marked", [](Match& m) { m.Sq(1, 5).MostrarMovPosible(true); }},
+        {"counter label disagrees", [](Match& m) { m.Game().txtPuntosP2->text = "3"; }},
+        {"does not show its piece", [](Match& m) { m.Sq(1, 5).imgFicha->picture = "king_light"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.breaks);
+        Match m(tipoPartida::multiLocal, kPlayer1Starts);
+        ASSERT_EQ(m.Game().ConsistencyProblem(), "");
+        c.corrupt(m);
+        EXPECT_NE(m.Game().ConsistencyProblem().find(c.breaks), std::string::npos)
+            << m.Game().ConsistencyProblem();
     }
 }
 
