@@ -4,6 +4,7 @@
 #include "app/splash_scene.h"
 #include "engine/app.h"
 #include "games/chess/chess_scene.h"
+#include "games/checkers/damas_scene.h"
 #include "games/reversi/reversi_scene.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void RegisterScenes(engine::App& app) {
     app.RegisterScene(kSceneMenu, BuildMenuScene);
     app.RegisterScene(kSceneReversi, reversi::BuildReversiScene);
     app.RegisterScene(kSceneAjedrez, chess::BuildChessScene);
+    app.RegisterScene(kSceneDamas, checkers::BuildDamasScene);
 }
 
 }  // namespace app

@@ -18,9 +18,10 @@ TaskId TaskScheduler::Schedule(const void* owner, double now, std::vector<TaskSt
 }
 
 void TaskScheduler::Cancel(TaskId id) {
-    for (auto& t : tasks_) {
-        if (t.id == id) t.next = t.steps.size();
-    }
+    // The task leaves the list at once, so that code which starts and cancels many waits between
+    // two frames (a search that makes and takes back moves) does not grow it. RunDue looks tasks
+    // up by id after every action, so this is safe from inside a running task too.
+    std::erase_if(tasks_, [id](const Task& t) { return t.id == id; });
 }
 
 void TaskScheduler::CancelOwnedBy(const void* owner) {

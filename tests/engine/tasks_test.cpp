@@ -99,4 +99,23 @@ TEST_F(TasksTest, ATaskMayCancelAnotherThatIsDueInTheSameFrame) {
     EXPECT_FALSE(secondRan);
 }
 
+// A search that starts and cancels a wait for every move it tries must not grow the list
+// between two frames.
+TEST_F(TasksTest, ACancelledTaskLeavesTheListAtOnce) {
+    const std::size_t before = h.App().Tasks().PendingCount();
+    for (int i = 0; i < 1000; ++i) owner->CancelTask(owner->Delay(0.5f, [] {}));
+    EXPECT_EQ(h.App().Tasks().PendingCount(), before);
+    bool ran = false;
+    engine::TaskId self = engine::kNoTask;
+    self = owner->Delay(0.1f, [&] {
+        owner->CancelTask(self);
+        ran = true;
+    });
+    bool later = false;
+    owner->Delay(0.2f, [&] { later = true; });
+    h.Advance(0.3);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(later) << "a task that cancels itself while it runs leaves the others alone";
+}
+
 }  // namespace

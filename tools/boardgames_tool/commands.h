@@ -12,6 +12,9 @@ using Args = std::vector<std::string>;
 
 int RunTexts(const Args& args, std::ostream& out, std::ostream& err);
 int RunReversi(const Args& args, std::ostream& out, std::ostream& err);
+int RunCheckers(const Args& args, std::ostream& out, std::ostream& err);
+// "selfplay checkers ..."; the selfplay command hands it over.
+int RunSelfplayCheckers(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChess(const Args& args, std::ostream& out, std::ostream& err);
 // selfplay chess --games N --seed S [--level B], dispatched from RunSelfplay.

@@ -16,8 +16,10 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"texts", tool::RunTexts, "texts check FILE | texts get FILE LANG CODE"},
     {"reversi", tool::RunReversi, "reversi perft N | reversi values FILE"},
-    {"selfplay", tool::RunSelfplay, "selfplay reversi --games N --seed S [--levels A,B]"},
-    {"chess", tool::RunChess, "chess perft N [FEN]   (and selfplay chess --games N --seed S [--level B])"},
+    {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
+    {"chess", tool::RunChess, "chess perft N [FEN]"},
+    {"selfplay", tool::RunSelfplay,
+     "selfplay reversi|checkers --games N --seed S [--levels A,B] | selfplay chess --games N --seed S [--level B]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
 };
