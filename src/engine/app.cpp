@@ -258,6 +258,29 @@ void App::PerformSceneLoad(const std::string& name) {
     ++changeStamp_;
 }
 
+bool App::AnimatingSubtree(Node& node) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return false;
+    for (const auto& c : node.components_) {
+        if (c->started_ && !c->removed_ && c->Animating()) return true;
+    }
+    for (const auto& child : node.children_) {
+        if (AnimatingSubtree(*child)) return true;
+    }
+    return false;
+}
+
+bool App::Idle() {
+    if (!pointerQueue_.empty() || pendingStarts_ || pendingScene_) return false;
+    return !AnimatingSubtree(*sceneRoot_) && !AnimatingSubtree(*persistentRoot_);
+}
+
+void App::SkipIdleFrame(float frameTime) {
+    frameTime_ = frameTime;
+    appTime_ += frameTime;
+    ++frameCount_;
+    pointer_.wasDown_ = pointer_.down_;
+}
+
 void App::Step(float frameTime) {
     frameTime_ = frameTime;
     appTime_ += frameTime;

@@ -79,6 +79,12 @@ public:
 
     // --- the loop ---
     void Step(float frameTime);
+    // True when a frame now would change nothing but the clock unless a task falls due: no input
+    // queued, nothing to start, no scene load requested and no active component animating.
+    bool Idle();
+    // Counts a frame on which nothing happens, moving the clock exactly as Step would. Only for
+    // idle frames before the next due task (see headless::Harness::FastForwardFrame).
+    void SkipIdleFrame(float frameTime);
     // A counter that changes whenever something may look different: a frame whose Update, task
     // or input did work bumps it. Backends use it (with the draw list) to sleep while idle.
     std::uint64_t ChangeStamp() const { return changeStamp_; }
@@ -104,6 +110,7 @@ private:
     void CollectKept(Node& node, std::vector<std::unique_ptr<Node>>& out);
     void ForgetComponent(const Component* component);
     Node* HitTestSubtree(Node& node, Vec2 position);
+    bool AnimatingSubtree(Node& node);
 
     PlatformServices services_;
     TaskScheduler tasks_;

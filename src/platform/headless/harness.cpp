@@ -42,6 +42,17 @@ void Harness::Frame() {
     clock_ = app_->AppTime();
 }
 
+void Harness::FastForwardFrame() {
+    const double due = app_->Tasks().NextDueTime();
+    if (due >= 0.0 && app_->Idle()) {
+        // The frame whose clock reaches the due time runs the task; every frame before it is idle.
+        const double frame = static_cast<double>(kFrameTime);
+        while (due > app_->AppTime() + frame + engine::TaskScheduler::kDueTolerance)
+            app_->SkipIdleFrame(kFrameTime);
+    }
+    Frame();
+}
+
 void Harness::Advance(double seconds) {
     const double end = app_->AppTime() + seconds - 1e-9;
     while (app_->AppTime() < end) Frame();
