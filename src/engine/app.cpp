@@ -270,7 +270,7 @@ bool App::AnimatingSubtree(Node& node) {
 }
 
 bool App::Idle() {
-    if (!pointerQueue_.empty() || pendingStarts_ || pendingScene_) return false;
+    if (!pointerQueue_.empty() || pendingStarts_ || sweepPending_ || pendingScene_) return false;
     return !AnimatingSubtree(*sceneRoot_) && !AnimatingSubtree(*persistentRoot_);
 }
 
@@ -299,8 +299,13 @@ void App::Step(float frameTime) {
     if (due >= 0.0 && due <= appTime_ + 1e-6) ++changeStamp_;
     tasks_.RunDue(appTime_);
     if (tasks_.PendingCount() != tasksBefore) ++changeStamp_;
-    SweepRemoved(*sceneRoot_);
-    SweepRemoved(*persistentRoot_);
+    // Most frames remove nothing; walking the whole tree for them is wasted. What an OnDestroy
+    // marks during this sweep goes on the next frame.
+    if (sweepPending_) {
+        sweepPending_ = false;
+        SweepRemoved(*sceneRoot_);
+        SweepRemoved(*persistentRoot_);
+    }
     if (pendingScene_) {
         const std::string name = *pendingScene_;
         pendingScene_.reset();

@@ -80,7 +80,8 @@ public:
     // --- the loop ---
     void Step(float frameTime);
     // True when a frame now would change nothing but the clock unless a task falls due: no input
-    // queued, nothing to start, no scene load requested and no active component animating.
+    // queued, nothing to start or remove, no scene load requested and no active component
+    // animating.
     bool Idle();
     // Counts a frame on which nothing happens, moving the clock exactly as Step would. Only for
     // idle frames before the next due task (see headless::Harness::FastForwardFrame).
@@ -125,6 +126,8 @@ private:
     std::uint64_t frameCount_ = 0;
     std::uint64_t changeStamp_ = 0;
     bool pendingStarts_ = false;
+    // An object was destroyed or a component removed since the last sweep.
+    bool sweepPending_ = false;
 
     PointerState pointer_;
     std::deque<QueuedPointer> pointerQueue_;

@@ -17,8 +17,19 @@ std::string Celda(int x, int y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
-// What one cell holds against what it shows; "" when they agree.
+// What one cell holds against what it shows; "" when they agree. Runs for every cell after every
+// frame of self-play, so the message is only built for a cell that disagrees.
 std::string ProblemaCelda(const Ctrl_FichaReversi& ficha, int x, int y, const Ctrl_GameReversi& game) {
+    const bool discoVisible = ficha.imgFicha && ficha.imgFicha->GetNode().ActiveSelf();
+    const bool enOrden =
+        ficha.posX == x && ficha.posY == y && ficha.game == &game && ficha.estadoAct >= kEmpty &&
+        ficha.estadoAct <= kPlayer2 &&
+        (!ficha.imgFicha || (discoVisible == (ficha.estadoAct != kEmpty) &&
+                             (!discoVisible || ficha.imgFicha->picture == ficha.aSpritesFichas[ficha.estadoAct - 1]))) &&
+        (!ficha.imgPosible || ficha.imgPosible->GetNode().ActiveSelf() == ficha.clickPosible) &&
+        !(ficha.clickPosible && ficha.estadoAct != kEmpty);
+    if (enOrden) return {};
+
     const std::string celda = "cell " + Celda(x, y);
     if (ficha.posX != x || ficha.posY != y)
         return celda + " believes it is at " + Celda(ficha.posX, ficha.posY);
@@ -26,7 +37,6 @@ std::string ProblemaCelda(const Ctrl_FichaReversi& ficha, int x, int y, const Ct
     if (ficha.estadoAct < kEmpty || ficha.estadoAct > kPlayer2)
         return celda + " holds the state " + std::to_string(ficha.estadoAct);
     if (ficha.imgFicha) {
-        const bool discoVisible = ficha.imgFicha->GetNode().ActiveSelf();
         if (discoVisible != (ficha.estadoAct != kEmpty))
             return celda + (discoVisible ? " is empty but shows a disc" : " holds a disc but shows none");
         if (discoVisible && ficha.imgFicha->picture != ficha.aSpritesFichas[ficha.estadoAct - 1])
