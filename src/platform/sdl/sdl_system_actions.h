@@ -16,7 +16,7 @@ class SdlSystemActions final : public engine::SystemActions {
   public:
     SdlSystemActions(engine::Log& log, bool openUrls) : log_(log), openUrls_(openUrls) {}
     void KeepScreenOn(bool on) override;
-    void OpenUrl(std::string_view url) override;
+    bool OpenUrl(std::string_view url) override;
 
   private:
     engine::Log& log_;
