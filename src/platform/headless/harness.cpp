@@ -9,6 +9,7 @@ namespace headless {
 
 Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
+      preferences_(&log_),
       random_(options_.randomSeed),
       audio_(options_.assets / "audio", clock_),
       texts_(options_.assets) {
