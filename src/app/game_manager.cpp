@@ -206,7 +206,8 @@ void GameManager::PartidaTerminada(int resultado) {
     engine::PreferenceStore& preferences = GetApp().Services().preferences;
     // A hand-edited file may hold the largest integer: the count stops there.
     const int jugadas = preferences.GetInt(kPartidasJugadasKey, 0);
-    preferences.SetInt(kPartidasJugadasKey, jugadas == std::numeric_limits<int>::max() ? jugadas : jugadas + 1);
+    preferences.SetInt(kPartidasJugadasKey,
+                       jugadas == std::numeric_limits<int>::max() ? jugadas : jugadas + 1);
     FlushPreferences();
     // 5. The rating prompt comes back until the user has answered it.
     if (preferences.GetInt(kRateMostradoKey, 0) == 0 && pRate) pRate->SetActive(true);

@@ -134,8 +134,8 @@ void FilePreferenceStore::Load() {
         const auto tab1 = line.find('\t');
         const auto tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
         std::string key, text;
-        if (tab2 == std::string_view::npos || tab1 != 1 || !Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1), key) ||
-            key.empty()) {
+        if (tab2 == std::string_view::npos || tab1 != 1 ||
+            !Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1), key) || key.empty()) {
             SetAside("line " + lineNo + " is not a key and a value");
             return;
         }

@@ -6,8 +6,9 @@ namespace engine {
 
 void PreferenceStore::ReportWrongKind(const std::string& key, const Value& held, const char* wanted) const {
     if (!log_ || !reported_.insert(key).second) return;
-    const std::string shown = std::holds_alternative<int>(held) ? "the number " + std::to_string(std::get<int>(held))
-                                                                 : "the text \"" + std::get<std::string>(held) + "\"";
+    const std::string shown = std::holds_alternative<int>(held)
+                                  ? "the number " + std::to_string(std::get<int>(held))
+                                  : "the text \"" + std::get<std::string>(held) + "\"";
     log_->Write("Preferences: \"" + key + "\" holds " + shown + " where " + wanted +
                 " belongs; the default is used");
 }

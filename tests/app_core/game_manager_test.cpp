@@ -297,7 +297,8 @@ TEST_F(GameManagerTest, AStorePageThatDoesNotOpenIsLoggedAndTheAnswerStillCounts
     H().System().opensUrls = false;
     Gm().pRate->SetActive(true);
     ASSERT_TRUE(H().Tap("GameManager/Rate/Yes"));
-    EXPECT_TRUE(H().Log().Contains("GameManager: rating: the store page " + Gm().StorePageUrl() + " did not open"));
+    EXPECT_TRUE(
+        H().Log().Contains("GameManager: rating: the store page " + Gm().StorePageUrl() + " did not open"));
     EXPECT_FALSE(H().IsShown("GameManager/Rate"));
     EXPECT_EQ(SavedInt(H(), GameManager::kRateMostradoKey), 1);
 }

@@ -161,14 +161,16 @@ TEST(Settings, RateUsesTheGameManagersStoreAddressAndAPageThatDoesNotOpenIsLogge
     OpenSettings(s);
     s.Manager().storeUrlPrefix = "https://store.example/details?id=";
     ASSERT_TRUE(s.h.Tap(SettingsPath("Rate")));
-    EXPECT_EQ(s.h.System().openedUrls,
-              std::vector<std::string>{std::string("https://store.example/details?id=") + BOARDGAMES_PACKAGE_ID});
+    EXPECT_EQ(
+        s.h.System().openedUrls,
+        std::vector<std::string>{std::string("https://store.example/details?id=") + BOARDGAMES_PACKAGE_ID});
     EXPECT_FALSE(s.h.Log().Contains("did not open"));
 
     s.h.System().opensUrls = false;
     ASSERT_TRUE(s.h.Tap(SettingsPath("Rate")));
-    EXPECT_TRUE(s.h.Log().Contains(std::string("Ctrl_Settings: rating: the store page https://store.example/details?id=") +
-                                   BOARDGAMES_PACKAGE_ID + " did not open"));
+    EXPECT_TRUE(s.h.Log().Contains(
+        std::string("Ctrl_Settings: rating: the store page https://store.example/details?id=") +
+        BOARDGAMES_PACKAGE_ID + " did not open"));
     ASSERT_TRUE(s.h.Tap(SettingsPath("MoreGames")));
     EXPECT_TRUE(s.h.Log().Contains(std::string("Ctrl_Settings: the maker's page ") +
                                    app::Ctrl_Settings::kMoreGamesAndroid + " did not open"));

@@ -1,5 +1,6 @@
 // The file-backed preference store: round trip, atomic replacement, damaged files kept aside.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,8 +8,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "engine/file_preference_store.h"
 #include "platform/headless/headless_services.h"
@@ -65,11 +64,12 @@ TEST_F(PreferencesTest, AValueOfTheWrongKindIsLoggedWithTheValue) {
     EXPECT_EQ(store.GetInt("PP_audioOnOff", 1), 1);
     EXPECT_EQ(store.GetInt("PP_audioOnOff", 1), 1);
     EXPECT_EQ(store.GetString("PP_language", "EN"), "EN");
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                               "Preferences: \"PP_audioOnOff\" holds the text \"yes\" where a number belongs; "
-                               "the default is used",
-                               "Preferences: \"PP_language\" holds the number 3 where a text belongs; the default "
-                               "is used"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  "Preferences: \"PP_audioOnOff\" holds the text \"yes\" where a number belongs; "
+                  "the default is used",
+                  "Preferences: \"PP_language\" holds the number 3 where a text belongs; the default "
+                  "is used"}));
     EXPECT_TRUE(store.DamagedCopy().empty()) << "the file itself is fine";
 }
 
@@ -78,8 +78,8 @@ TEST_F(PreferencesTest, LinesEndedByCrLfOrCrAreRead) {
     for (const std::string ending : {"\r\n", "\r"}) {
         SCOPED_TRACE(ending == "\r" ? "CR" : "CR LF");
         log.Clear();
-        Write("boardgames-preferences 1" + ending + "s\tPP_language\tES" + ending + "i\tcpu_reversi\t3" + ending +
-              "s\tnote\tline\\r\\none" + ending);
+        Write("boardgames-preferences 1" + ending + "s\tPP_language\tES" + ending + "i\tcpu_reversi\t3" +
+              ending + "s\tnote\tline\\r\\none" + ending);
         engine::FilePreferenceStore store(file, log);
         EXPECT_EQ(store.GetString("PP_language"), "ES");
         EXPECT_EQ(store.GetInt("cpu_reversi"), 3);
@@ -143,8 +143,9 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedAndKeepsTheOldFile) {
     fs::create_symlink("/dev/full", dir / "preferences.txt.tmp");
     store.SetString("big", std::string(64 * 1024, 'x'));
     EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains("Preferences: cannot save to " + file.string() + ": writing " + file.string() +
-                             ".tmp failed (No space left on device); the file keeps the values of the last save"))
+    EXPECT_TRUE(
+        log.Contains("Preferences: cannot save to " + file.string() + ": writing " + file.string() +
+                     ".tmp failed (No space left on device); the file keeps the values of the last save"))
         << (log.Lines().empty() ? "" : log.Lines().back());
     EXPECT_EQ(Read(file), before);
 }

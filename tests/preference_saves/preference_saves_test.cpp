@@ -2,7 +2,6 @@
 // saves, the file is always one whole save, the old or the new, and the app's loader reads it;
 // a folder that cannot be written keeps the old file and says why.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,9 +58,10 @@ class DiscardedLog final : public engine::Log {
 class PreferenceSavesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("bg-prefsaves-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
+        dir =
+            fs::temp_directory_path() /
+            ("bg-prefsaves-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "preferences.txt";
@@ -121,7 +121,8 @@ TEST_F(PreferenceSavesTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {
         // The app starts with whatever is there.
         headless::CapturedLog log;
         engine::FilePreferenceStore store(file, log);
-        ASSERT_TRUE(store.DamagedCopy().empty()) << "torn file: " << (log.Lines().empty() ? "" : log.Lines()[0]);
+        ASSERT_TRUE(store.DamagedCopy().empty())
+            << "torn file: " << (log.Lines().empty() ? "" : log.Lines()[0]);
         const int found = store.GetInt(kGenerationKey, -1);
         // The last save that began was cut short or finished; every one before it finished.
         ASSERT_TRUE(found == generation + started || found == generation + started - 1)
@@ -169,15 +170,17 @@ TEST_F(PreferenceSavesTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
     ::close(pipeFds[1]);
     std::string logged;
     char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) logged.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        logged.append(buffer, static_cast<std::size_t>(n));
     ::close(pipeFds[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have failed; log: " << logged;
-    EXPECT_NE(logged.find("Preferences: cannot save to " + file.string() + ": cannot create " + file.string() +
-                          ".tmp (Permission denied); the file keeps the values of the last save"),
-              std::string::npos)
+    EXPECT_NE(
+        logged.find("Preferences: cannot save to " + file.string() + ": cannot create " + file.string() +
+                    ".tmp (Permission denied); the file keeps the values of the last save"),
+        std::string::npos)
         << logged;
     EXPECT_EQ(Read(file), before);
 }

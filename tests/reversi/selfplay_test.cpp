@@ -24,8 +24,8 @@ std::size_t ScreenDigest(engine::App& app) {
     std::ostringstream text;
     for (const auto& c : commands) {
         text << static_cast<int>(c.kind) << ' ' << c.rect.x << ' ' << c.rect.y << ' ' << c.rect.w << ' '
-             << c.rect.h << ' ' << c.rotationDegrees << ' ' << c.color.r << ' ' << c.color.g << ' ' << c.color.b
-             << ' ' << c.color.a << ' ' << c.picture << ' ' << c.text << '\n';
+             << c.rect.h << ' ' << c.rotationDegrees << ' ' << c.color.r << ' ' << c.color.g << ' '
+             << c.color.b << ' ' << c.color.a << ' ' << c.picture << ' ' << c.text << '\n';
     }
     return std::hash<std::string>{}(text.str());
 }
@@ -106,8 +106,8 @@ TEST(ReversiSelfPlay, SkippingIdleFramesPlaysTheSameMatchesMoveForMove) {
         }
         return run;
     };
-    for (const auto& [seed, levels] : {std::pair{11u, Levels{1, 3}}, std::pair{12u, Levels{3, 2}},
-                                       std::pair{13u, Levels{2, 1}}}) {
+    for (const auto& [seed, levels] :
+         {std::pair{11u, Levels{1, 3}}, std::pair{12u, Levels{3, 2}}, std::pair{13u, Levels{2, 1}}}) {
         SCOPED_TRACE(seed);
         const Run skipping = play(seed, levels, nullptr);
         const Run everyFrame = play(seed, levels, &skipping);
@@ -122,9 +122,9 @@ TEST(ReversiSelfPlay, SkippingIdleFramesPlaysTheSameMatchesMoveForMove) {
                 const auto& x = a.moveList[k];
                 const auto& y = b.moveList[k];
                 EXPECT_TRUE(x == y) << "match " << i << ", move " << k << ": player " << x.player << " at ("
-                                    << x.cell.x << "," << x.cell.y << ") on frame " << x.frame << " vs player "
-                                    << y.player << " at (" << y.cell.x << "," << y.cell.y << ") on frame "
-                                    << y.frame;
+                                    << x.cell.x << "," << x.cell.y << ") on frame " << x.frame
+                                    << " vs player " << y.player << " at (" << y.cell.x << "," << y.cell.y
+                                    << ") on frame " << y.frame;
             }
             EXPECT_EQ(a.winner, b.winner);
             EXPECT_EQ(a.passes, b.passes);

@@ -24,8 +24,9 @@ std::string ProblemaCelda(const Ctrl_FichaReversi& ficha, int x, int y, const Ct
     const bool enOrden =
         ficha.posX == x && ficha.posY == y && ficha.game == &game && ficha.estadoAct >= kEmpty &&
         ficha.estadoAct <= kPlayer2 &&
-        (!ficha.imgFicha || (discoVisible == (ficha.estadoAct != kEmpty) &&
-                             (!discoVisible || ficha.imgFicha->picture == ficha.aSpritesFichas[ficha.estadoAct - 1]))) &&
+        (!ficha.imgFicha ||
+         (discoVisible == (ficha.estadoAct != kEmpty) &&
+          (!discoVisible || ficha.imgFicha->picture == ficha.aSpritesFichas[ficha.estadoAct - 1]))) &&
         (!ficha.imgPosible || ficha.imgPosible->GetNode().ActiveSelf() == ficha.clickPosible) &&
         !(ficha.clickPosible && ficha.estadoAct != kEmpty);
     if (enOrden) return {};
@@ -44,7 +45,8 @@ std::string ProblemaCelda(const Ctrl_FichaReversi& ficha, int x, int y, const Ct
                    ficha.imgFicha->picture + "\"";
     }
     if (ficha.imgPosible && ficha.imgPosible->GetNode().ActiveSelf() != ficha.clickPosible)
-        return celda + (ficha.clickPosible ? " takes a tap but shows no marker" : " shows a marker but takes no tap");
+        return celda +
+               (ficha.clickPosible ? " takes a tap but shows no marker" : " shows a marker but takes no tap");
     if (ficha.clickPosible && ficha.estadoAct != kEmpty) return celda + " is marked but holds a disc";
     return {};
 }
