@@ -75,11 +75,12 @@ void GameManager::ReadLanguage() {
         language_ = *parsed;
         return;
     }
-    // A damaged or hand-edited preference file must not keep the app from starting.
+    // A damaged or hand-edited preference file must not keep the app from starting. A number in
+    // the key's place reads as an empty text; the store has logged what it held.
     language_ = system;
-    GetApp().LogLine(std::string("GameManager: \"") + PP_language + "\" holds \"" + stored +
-                     "\", which is not a language; using the system language " +
-                     std::string(localization::LanguageName(system)));
+    const std::string held = stored.empty() ? "no language" : "\"" + stored + "\", which is not a language";
+    GetApp().LogLine(std::string("GameManager: \"") + PP_language + "\" holds " + held +
+                     "; using the system language " + std::string(localization::LanguageName(system)));
 }
 
 void GameManager::IniciarJuegoAct() {

@@ -81,7 +81,11 @@ TEST_P(GameManagerLanguageTest, ReadsTheStoredLanguageOrFallsBackToTheSystemLang
     if (c.stored) options.preferences[GameManager::PP_language] = *c.stored;
     Start(options);
     EXPECT_EQ(Gm().language_, c.expected);
-    EXPECT_EQ(H().Log().Contains("which is not a language"), c.logsFallback);
+    EXPECT_EQ(H().Log().Contains("; using the system language"), c.logsFallback);
+    // A number in the key's place: the store's line shows it.
+    if (c.stored && std::holds_alternative<int>(*c.stored)) {
+        EXPECT_TRUE(H().Log().Contains("Preferences: \"PP_language\" holds the number 3 where a text belongs"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
