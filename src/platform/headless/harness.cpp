@@ -44,12 +44,12 @@ void Harness::Frame() {
 }
 
 void Harness::FastForwardFrame() {
+    // The frame whose clock reaches the due time runs the task; every frame before it is idle.
     const double due = app_->Tasks().NextDueTime();
-    if (due >= 0.0 && app_->Idle()) {
-        // The frame whose clock reaches the due time runs the task; every frame before it is idle.
-        const double frame = static_cast<double>(kFrameTime);
-        while (due > app_->AppTime() + frame + engine::TaskScheduler::kDueTolerance)
-            app_->SkipIdleFrame(kFrameTime);
+    const double frame = static_cast<double>(kFrameTime);
+    const auto beforeDue = [&] { return due > app_->AppTime() + frame + engine::TaskScheduler::kDueTolerance; };
+    if (due >= 0.0 && beforeDue() && app_->Idle()) {
+        while (beforeDue()) app_->SkipIdleFrame(kFrameTime);
     }
     Frame();
 }
