@@ -47,7 +47,9 @@ void Harness::FastForwardFrame() {
     // The frame whose clock reaches the due time runs the task; every frame before it is idle.
     const double due = app_->Tasks().NextDueTime();
     const double frame = static_cast<double>(kFrameTime);
-    const auto beforeDue = [&] { return due > app_->AppTime() + frame + engine::TaskScheduler::kDueTolerance; };
+    const auto beforeDue = [&] {
+        return due > app_->AppTime() + frame + engine::TaskScheduler::kDueTolerance;
+    };
     if (due >= 0.0 && beforeDue() && app_->Idle()) {
         while (beforeDue()) app_->SkipIdleFrame(kFrameTime);
     }
