@@ -63,10 +63,14 @@ run_one() {
   local game=$1 option=$2 value=$3 n=$4 seed=$5
   local base="$SOAK_LOGS/$game-${value//,/-}-$seed"
   set +e
-  "$SOAK_TOOL" selfplay "$game" --games "$n" --seed "$seed" "$option" "$value" >"$base.out" 2>"$base.err"
+  # A process that hangs is stopped and counted as a crash (exit status 124).
+  timeout "$SOAK_TIMEOUT" "$SOAK_TOOL" selfplay "$game" --games "$n" --seed "$seed" "$option" "$value" \
+    >"$base.out" 2>"$base.err"
   echo $? >"$base.rc"
 }
 export -f run_one
+# Seconds one process may take; a normal one takes seconds.
+export SOAK_TIMEOUT=${SOAK_TIMEOUT:-900}
 export SOAK_LOGS=$logs SOAK_TOOL=$tool
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -99,7 +103,7 @@ for line in "${GAMES[@]}"; do
       echo "$game: invariant break in $base.err: $(tail -n 1 "$base.err")" >&2
     elif [[ "$rc" != 0 || -z "$total" ]]; then
       crashes=$((crashes + 1))
-      echo "$game: crash (exit status $rc) in $base.err" >&2
+      echo "$game: crash (exit status $rc$([[ "$rc" == 124 ]] && echo ', timed out')) in $base.err" >&2
     fi
   done
   printf '%-9s %8d %8d %10d %10d %10d\n' "$game" "$played" "$crashes" "$sanitizer" "$invariant" "$undecided"
