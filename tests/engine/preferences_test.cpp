@@ -1,6 +1,7 @@
 // The file-backed preference store: round trip, atomic replacement, damaged files kept aside.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,10 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs from other build folders out of each other's way.
         dir = fs::temp_directory_path() /
-              ("bg-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("bg-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "preferences.txt";
