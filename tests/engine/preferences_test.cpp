@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         // The process id keeps runs from other build folders out of each other's way.
         dir = fs::temp_directory_path() /
-              ("bg-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
+              ("bg-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "preferences.txt";
