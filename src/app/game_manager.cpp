@@ -1,6 +1,7 @@
 #include "app/game_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/flying_piece.h"
 #include "app/scenes.h"
@@ -72,11 +73,12 @@ void GameManager::ReadLanguage() {
         language_ = *parsed;
         return;
     }
-    // A damaged or hand-edited preference file must not keep the app from starting.
+    // A damaged or hand-edited preference file must not keep the app from starting. A number in
+    // the key's place reads as an empty text; the store has logged what it held.
     language_ = system;
-    GetApp().LogLine(std::string("GameManager: \"") + PP_language + "\" holds \"" + stored +
-                     "\", which is not a language; using the system language " +
-                     std::string(localization::LanguageName(system)));
+    const std::string held = stored.empty() ? "no language" : "\"" + stored + "\", which is not a language";
+    GetApp().LogLine(std::string("GameManager: \"") + PP_language + "\" holds " + held +
+                     "; using the system language " + std::string(localization::LanguageName(system)));
 }
 
 void GameManager::IniciarJuegoAct() {
@@ -109,10 +111,21 @@ void GameManager::MarkRatingAnswered() {
     FlushPreferences();
 }
 
+// The answer counts even when the page does not open: the user said yes, and asking again after
+// every match would not make the page open.
 void GameManager::RateSi() {
     MarkRatingAnswered();
-    engine::PlatformServices& services = GetApp().Services();
-    services.system.OpenUrl(storeUrlPrefix + services.appInfo.packageId);
+    AbrirPaginaTienda("GameManager: rating");
+}
+
+std::string GameManager::StorePageUrl() const {
+    return storeUrlPrefix + GetApp().Services().appInfo.packageId;
+}
+
+void GameManager::AbrirPaginaTienda(std::string_view from) const {
+    const std::string url = StorePageUrl();
+    if (!GetApp().Services().system.OpenUrl(url))
+        GetApp().LogLine(std::string(from) + ": the store page " + url + " did not open");
 }
 
 void GameManager::RateNo() {
@@ -190,7 +203,10 @@ void GameManager::PartidaTerminada(int resultado) {
     if (clip) audioManager->PlaySound(clip, 1.0f, true);
     // 4. Every finished match counts.
     engine::PreferenceStore& preferences = GetApp().Services().preferences;
-    preferences.SetInt(kPartidasJugadasKey, preferences.GetInt(kPartidasJugadasKey, 0) + 1);
+    // A hand-edited file may hold the largest integer: the count stops there.
+    const int jugadas = preferences.GetInt(kPartidasJugadasKey, 0);
+    preferences.SetInt(kPartidasJugadasKey,
+                       jugadas == std::numeric_limits<int>::max() ? jugadas : jugadas + 1);
     FlushPreferences();
     // 5. The rating prompt comes back until the user has answered it.
     if (preferences.GetInt(kRateMostradoKey, 0) == 0 && pRate) pRate->SetActive(true);

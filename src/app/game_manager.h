@@ -48,7 +48,9 @@ class GameManager : public engine::Component {
     static constexpr int kMaxNivelCpu = 5;
     static constexpr int kMinNivelCpu = 1;
     static constexpr int kInitNivelCpu = 2;
-    static constexpr const char* kStoreUrlPrefix = "market://details?id=";
+    // The store's details page of an app is this prefix followed by the package identifier. The
+    // web form: every platform opens it, the desktop included.
+    static constexpr const char* kStoreUrlPrefix = "https://play.google.com/store/apps/details?id=";
     // Music loaded at start when the scene gave no tracks: the menu track first, then the match tracks.
     static constexpr const char* kMusicClips[] = {"music_menu", "music_match1", "music_match2"};
 
@@ -78,7 +80,8 @@ class GameManager : public engine::Component {
     // parent and returns it.
     std::function<engine::Node&(engine::Node& parent)> pfFichaMov;
     engine::Node* goCanvas = nullptr;
-    // The store's details page of an app is this prefix followed by the package identifier.
+    // The one setting for the store's address, used by the rating prompt, the menu's rate button
+    // and the settings panel's.
     std::string storeUrlPrefix = kStoreUrlPrefix;
 
     // Loads the scene of juegoAct.
@@ -88,6 +91,10 @@ class GameManager : public engine::Component {
     void RateSi();
     // The rating prompt's no button: hides the prompt and remembers the answer.
     void RateNo();
+    // This app's page in the store.
+    std::string StorePageUrl() const;
+    // Opens the app's page in the store; a page that does not open gets a log line naming `from`.
+    void AbrirPaginaTienda(std::string_view from) const;
     // Starts a flying piece under goCanvas; returns its component, or nullptr (with a log line)
     // when the template or the canvas is missing.
     Ctrl_FichaMovAnim* IniciarFichaAnimada(engine::Vec3 pPosIni, engine::Vec3 pPosFin,

@@ -49,8 +49,6 @@ void BuildGameManagerTree(engine::Node& sceneRoot) {
     // The effect clips and the music tracks are the managers' own defaults, loaded when each
     // starts; a copy made by a later scene removes itself first and so loads nothing.
     root.AddChild(kAudioObject).AddComponent<audio::AudioManager>();
-    // One store address for both rate buttons, the menu's and the settings panel's.
-    manager.storeUrlPrefix = Ctrl_Settings::kStoreUrlPrefix;
 
     manager.pSettings = &BuildSettingsPanel(root).GetNode();
     manager.pRate = &BuildRatePrompt(root, manager);

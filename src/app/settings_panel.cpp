@@ -47,14 +47,19 @@ void Ctrl_Settings::CerrarSettings() {
 
 void Ctrl_Settings::ClickMoreGames() {
     PlayMenuClick();
-    GetApp().Services().system.OpenUrl(moreGamesAndroid);
+    if (!GetApp().Services().system.OpenUrl(moreGamesAndroid))
+        GetApp().LogLine("Ctrl_Settings: the maker's page " + moreGamesAndroid + " did not open");
 }
 
-// Opens this app's page in the store. Unlike the menu's rate button it leaves the rating prompt's
-// answer alone, so the prompt still comes after matches.
+// Opens this app's page in the store, at the game manager's store address. Unlike the menu's
+// rate button it leaves the rating prompt's answer alone, so the prompt still comes after matches.
 void Ctrl_Settings::ClickRate() {
     PlayMenuClick();
-    GetApp().Services().system.OpenUrl(storeUrlPrefix + GetApp().Services().appInfo.packageId);
+    if (const GameManager* manager = GameManager::Instance()) {
+        manager->AbrirPaginaTienda("Ctrl_Settings: rating");
+    } else {
+        GetApp().LogLine("Ctrl_Settings: no game manager, so no store address; nothing opened");
+    }
 }
 
 void Ctrl_Settings::ActualizarMarcadorVolumen() {

@@ -22,8 +22,6 @@ class Ctrl_Settings : public engine::Component {
     static constexpr const char* kMoreGamesAndroid =
         "https://play.google.com/store/apps/developer?id=Tablero+Games";
     static constexpr const char* kMoreGamesIOS = "https://apps.apple.com/developer/tablero-games";
-    // The store's details page of an app is this prefix followed by the package identifier.
-    static constexpr const char* kStoreUrlPrefix = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* kVersionPrefix = "v ";
     // ClickSonido's argument that switches sound on; any other value switches it off.
     static constexpr int kSonidoOn = 1;
@@ -44,7 +42,6 @@ class Ctrl_Settings : public engine::Component {
     // Element 0 is shown while sound is off, element 1 while it is on.
     std::vector<engine::Node*> lImgsSonidos;
     engine::Label* txtVersion = nullptr;
-    std::string storeUrlPrefix = kStoreUrlPrefix;
 
     // Tap handlers.
     void ClickIdioma(int iIdioma);

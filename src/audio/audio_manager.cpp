@@ -189,6 +189,13 @@ void AudioManager::OnSceneLoaded() {
     }
 }
 
+bool AudioManager::Animating() const {
+    if (gInstance != this) return false;
+    if (changingMusic_ && musicSource_) return true;
+    return std::find(fxSources_BajarVolumen.begin(), fxSources_BajarVolumen.end(), true) !=
+           fxSources_BajarVolumen.end();
+}
+
 void AudioManager::Update(float frameTime) {
     // A later manager stays inert; only the instance sweeps and changes the music.
     if (gInstance != this) return;

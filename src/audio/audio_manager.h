@@ -82,6 +82,10 @@ class AudioManager : public engine::Component {
     const engine::ClipRef& NextMusicClip() const { return nextMusicClip_; }
     bool IsChangingMusic() const { return changingMusic_; }
 
+    // A fade (of scene sounds or of the music) changes volumes on every frame; finished sounds
+    // are swept on whichever frame comes next, which changes nothing until then.
+    bool Animating() const override;
+
   protected:
     void Start() override;
     void Update(float frameTime) override;

@@ -258,6 +258,29 @@ void App::PerformSceneLoad(const std::string& name) {
     ++changeStamp_;
 }
 
+bool App::AnimatingSubtree(Node& node) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return false;
+    for (const auto& c : node.components_) {
+        if (c->started_ && !c->removed_ && c->Animating()) return true;
+    }
+    for (const auto& child : node.children_) {
+        if (AnimatingSubtree(*child)) return true;
+    }
+    return false;
+}
+
+bool App::Idle() {
+    if (!pointerQueue_.empty() || pendingStarts_ || sweepPending_ || pendingScene_) return false;
+    return !AnimatingSubtree(*sceneRoot_) && !AnimatingSubtree(*persistentRoot_);
+}
+
+void App::SkipIdleFrame(float frameTime) {
+    frameTime_ = frameTime;
+    appTime_ += frameTime;
+    ++frameCount_;
+    pointer_.wasDown_ = pointer_.down_;
+}
+
 void App::Step(float frameTime) {
     frameTime_ = frameTime;
     appTime_ += frameTime;
@@ -276,8 +299,13 @@ void App::Step(float frameTime) {
     if (due >= 0.0 && due <= appTime_ + 1e-6) ++changeStamp_;
     tasks_.RunDue(appTime_);
     if (tasks_.PendingCount() != tasksBefore) ++changeStamp_;
-    SweepRemoved(*sceneRoot_);
-    SweepRemoved(*persistentRoot_);
+    // Most frames remove nothing; walking the whole tree for them is wasted. What an OnDestroy
+    // marks during this sweep goes on the next frame.
+    if (sweepPending_) {
+        sweepPending_ = false;
+        SweepRemoved(*sceneRoot_);
+        SweepRemoved(*persistentRoot_);
+    }
     if (pendingScene_) {
         const std::string name = *pendingScene_;
         pendingScene_.reset();

@@ -79,6 +79,13 @@ public:
 
     // --- the loop ---
     void Step(float frameTime);
+    // True when a frame now would change nothing but the clock unless a task falls due: no input
+    // queued, nothing to start or remove, no scene load requested and no active component
+    // animating.
+    bool Idle();
+    // Counts a frame on which nothing happens, moving the clock exactly as Step would. Only for
+    // idle frames before the next due task (see headless::Harness::FastForwardFrame).
+    void SkipIdleFrame(float frameTime);
     // A counter that changes whenever something may look different: a frame whose Update, task
     // or input did work bumps it. Backends use it (with the draw list) to sleep while idle.
     std::uint64_t ChangeStamp() const { return changeStamp_; }
@@ -104,6 +111,7 @@ private:
     void CollectKept(Node& node, std::vector<std::unique_ptr<Node>>& out);
     void ForgetComponent(const Component* component);
     Node* HitTestSubtree(Node& node, Vec2 position);
+    bool AnimatingSubtree(Node& node);
 
     PlatformServices services_;
     TaskScheduler tasks_;
@@ -118,6 +126,8 @@ private:
     std::uint64_t frameCount_ = 0;
     std::uint64_t changeStamp_ = 0;
     bool pendingStarts_ = false;
+    // An object was destroyed or a component removed since the last sweep.
+    bool sweepPending_ = false;
 
     PointerState pointer_;
     std::deque<QueuedPointer> pointerQueue_;

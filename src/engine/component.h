@@ -37,9 +37,16 @@ public:
     void CancelTask(TaskId id);
     bool IsTaskPending(TaskId id) const;
 
+    // True while Update has work to do on every frame: a tween, an animation or a fade running.
+    // While no component animates, frames change nothing but the clock, and the headless harness
+    // may move its clock over them to the next due task. A component with an Update of its own
+    // counts as animating unless it overrides this to say when it is at rest.
+    virtual bool Animating() const { return hasOwnUpdate_; }
+
 protected:
     virtual void Start() {}
-    virtual void Update(float /*frameTime*/) {}
+    // The engine's own no-op: reaching it shows that the component has no per-frame work.
+    virtual void Update(float /*frameTime*/) { hasOwnUpdate_ = false; }
     virtual void OnDestroy() {}
 
 private:
@@ -48,6 +55,8 @@ private:
     Node* node_ = nullptr;
     bool started_ = false;
     bool removed_ = false;
+    // Until the first Update shows otherwise, a component may have per-frame work.
+    bool hasOwnUpdate_ = true;
 };
 
 }  // namespace engine

@@ -10,9 +10,12 @@ namespace engine {
 // The preference store kept in one text file. A save writes a new file next to the old one and
 // renames it into place, so a crash during a save leaves either the old or the new file.
 //
-// A file that cannot be read is reported in the log and moved aside (to NAME.damaged, or
-// NAME.damaged.N when that exists) so that the next save cannot overwrite what the user had; its
-// keys then yield their defaults.
+// A file that cannot be read (damaged, or a directory or FIFO in its place) is reported in the log
+// and moved aside (to NAME.damaged, or NAME.damaged.N when that exists) so that the next save
+// cannot overwrite what the user had; its keys then yield their defaults. Lines may end in LF,
+// CR LF or CR. A temporary file left by a save that was cut short is removed at start. A save
+// that fails (a full disk, a folder that cannot be written) is logged with its reason and leaves
+// the file as it was.
 //
 // Format: a first line "boardgames-preferences 1", then one line per key:
 //   i <TAB> key <TAB> decimal integer
@@ -27,6 +30,8 @@ public:
     const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
 
 private:
+    std::filesystem::path TempFile() const;
+    void RemoveLeftoverTemp();
     void Load();
     void SetAside(const std::string& reason);
 

@@ -71,6 +71,7 @@ void Node::RemoveComponent(Component& component) {
     for (auto& c : components_) {
         if (c.get() != &component) continue;
         c->removed_ = true;
+        app_->sweepPending_ = true;
         // Its tasks stop now, not at the end of the frame: a marked component gets no more calls.
         app_->tasks_.CancelOwnedBy(c.get());
     }
@@ -79,6 +80,7 @@ void Node::RemoveComponent(Component& component) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    app_->sweepPending_ = true;
     CancelTasksInSubtree();
 }
 

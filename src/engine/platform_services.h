@@ -47,7 +47,8 @@ public:
     virtual ~SystemActions() = default;
     virtual void KeepScreenOn(bool on) = 0;
     // Opens a web address in the user's browser or store app. Never runs it through a shell.
-    virtual void OpenUrl(std::string_view url) = 0;
+    // False when nothing was opened (the address was refused, or the system could not open it).
+    virtual bool OpenUrl(std::string_view url) = 0;
 };
 
 struct AppInfo {

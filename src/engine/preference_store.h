@@ -1,17 +1,23 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
 namespace engine {
 
+class Log;
+
 // The persistent key-value store of integers and texts. Changes are held in memory until Save;
-// a key that is absent (or holds the other kind) yields the caller's default.
+// a key that is absent (or holds the other kind) yields the caller's default. A key read as the
+// other kind (a text where a number belongs, as a hand-edited file may have it) gets one log line
+// showing what it holds.
 class PreferenceStore {
 public:
     using Value = std::variant<int, std::string>;
 
+    explicit PreferenceStore(Log* log = nullptr) : log_(log) {}
     virtual ~PreferenceStore() = default;
 
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -28,12 +34,18 @@ protected:
     const std::map<std::string, Value>& Values() const { return values_; }
 
 private:
+    void ReportWrongKind(const std::string& key, const Value& held, const char* wanted) const;
+
     std::map<std::string, Value> values_;
+    Log* log_ = nullptr;
+    // Keys already reported, so a value read every match is logged once.
+    mutable std::set<std::string> reported_;
 };
 
 // Keeps the values in memory only; counts the saves so tests can see a flush.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
+    explicit MemoryPreferenceStore(Log* log = nullptr) : PreferenceStore(log) {}
     bool Save() override {
         ++saves_;
         saved_ = Values();

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-namespace {
-// Frame times are floats summed into a double clock; a due time this close counts as reached.
-constexpr double kDueTolerance = 1e-6;
-}  // namespace
-
 TaskId TaskScheduler::Schedule(const void* owner, double now, std::vector<TaskStep> steps) {
     if (steps.empty()) return kNoTask;
     const TaskId id = nextId_++;

@@ -21,6 +21,9 @@ struct TaskStep {
 // ran, so a sequence of 0.1 s steps does not drift with the frame rate.
 class TaskScheduler {
 public:
+    // Frame times are floats summed into a double clock; a due time this close counts as reached.
+    static constexpr double kDueTolerance = 1e-6;
+
     TaskId Schedule(const void* owner, double now, std::vector<TaskStep> steps);
     void Cancel(TaskId id);
     void CancelOwnedBy(const void* owner);

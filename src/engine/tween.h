@@ -20,6 +20,7 @@ public:
     void FadeTo(CanvasGroup& group, float alpha, float seconds, Ease ease = Ease::OutCubic,
                 std::function<void()> done = {});
     bool IsRunning() const { return move_.active || fade_.active; }
+    bool Animating() const override { return IsRunning(); }
 
 protected:
     void Update(float frameTime) override;

@@ -46,6 +46,11 @@ void SetText::Start() {
     }
 }
 
+bool SetText::Animating() const {
+    const app::GameManager* gm = app::GameManager::Instance();
+    return !textChanged || (gm && language_ != gm->language_);
+}
+
 void SetText::Update(float) {
     const app::GameManager* gm = app::GameManager::Instance();
     // A label that started before the game manager keeps trying until there is one.

@@ -32,6 +32,9 @@ class SetText : public engine::Component {
     void CheckAndChangeText();
     const std::string& GetRawText() const { return text_; }
 
+    // Busy until it has its text in the current language.
+    bool Animating() const override;
+
   protected:
     void Start() override;
     void Update(float frameTime) override;

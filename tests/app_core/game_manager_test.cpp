@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,11 @@ TEST_P(GameManagerLanguageTest, ReadsTheStoredLanguageOrFallsBackToTheSystemLang
     if (c.stored) options.preferences[GameManager::PP_language] = *c.stored;
     Start(options);
     EXPECT_EQ(Gm().language_, c.expected);
-    EXPECT_EQ(H().Log().Contains("which is not a language"), c.logsFallback);
+    EXPECT_EQ(H().Log().Contains("; using the system language"), c.logsFallback);
+    // A number in the key's place: the store's line shows it.
+    if (c.stored && std::holds_alternative<int>(*c.stored)) {
+        EXPECT_TRUE(H().Log().Contains("Preferences: \"PP_language\" holds the number 3 where a text belongs"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,6 +235,17 @@ TEST_F(GameManagerTest, EveryFinishedMatchIsCounted) {
     }
 }
 
+TEST_F(GameManagerTest, TheMatchCountStopsAtTheLargestInteger) {
+    for (const int stored : {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        headless::HarnessOptions options;
+        options.preferences = {{GameManager::kPartidasJugadasKey, stored}};
+        Start(options);
+        Gm().PartidaTerminada(1);
+        EXPECT_EQ(SavedInt(H(), GameManager::kPartidasJugadasKey), std::numeric_limits<int>::max());
+    }
+}
+
 struct RatingAnswer {
     const char* name;
     std::function<void(GameManagerFixture&)> answer;
@@ -254,7 +270,7 @@ TEST_P(RatingPromptTest, ComesBackAfterEveryMatchUntilAnswered) {
     EXPECT_EQ(SavedInt(H(), GameManager::kRateMostradoKey), 1);
     const std::vector<std::string> expectedUrls =
         GetParam().opensStore
-            ? std::vector<std::string>{"market://details?id=" + H().App().Services().appInfo.packageId}
+            ? std::vector<std::string>{GameManager::kStoreUrlPrefix + H().App().Services().appInfo.packageId}
             : std::vector<std::string>{};
     EXPECT_EQ(H().System().openedUrls, expectedUrls);
 
@@ -279,6 +295,16 @@ TEST_F(GameManagerTest, TheStorePrefixIsASetting) {
     ASSERT_EQ(H().System().openedUrls.size(), 1u);
     EXPECT_EQ(H().System().openedUrls[0],
               "https://store.example/app/" + H().App().Services().appInfo.packageId);
+}
+
+TEST_F(GameManagerTest, AStorePageThatDoesNotOpenIsLoggedAndTheAnswerStillCounts) {
+    H().System().opensUrls = false;
+    Gm().pRate->SetActive(true);
+    ASSERT_TRUE(H().Tap("GameManager/Rate/Yes"));
+    EXPECT_TRUE(
+        H().Log().Contains("GameManager: rating: the store page " + Gm().StorePageUrl() + " did not open"));
+    EXPECT_FALSE(H().IsShown("GameManager/Rate"));
+    EXPECT_EQ(SavedInt(H(), GameManager::kRateMostradoKey), 1);
 }
 
 enum class Advert { Normal, Chess };

@@ -162,7 +162,7 @@ TEST(Menu, RateMarksThePromptAnsweredAndOpensTheStorePage) {
     EXPECT_EQ(std::get<int>(saved.at(app::GameManager::kRateMostradoKey)), 1);
     EXPECT_EQ(
         s.h.System().openedUrls,
-        std::vector<std::string>{std::string(app::Ctrl_Settings::kStoreUrlPrefix) + BOARDGAMES_PACKAGE_ID});
+        std::vector<std::string>{std::string(app::GameManager::kStoreUrlPrefix) + BOARDGAMES_PACKAGE_ID});
     // Answered: a finished match no longer brings the prompt.
     s.Manager().PartidaTerminada(1);
     s.h.Frame();

@@ -137,7 +137,7 @@ TEST(Settings, LinkButtonsOpenTheirPagesAndRatingHereLeavesThePromptToCome) {
         std::string url;
     };
     const Case cases[] = {
-        {"Rate", std::string(app::Ctrl_Settings::kStoreUrlPrefix) + BOARDGAMES_PACKAGE_ID},
+        {"Rate", std::string(app::GameManager::kStoreUrlPrefix) + BOARDGAMES_PACKAGE_ID},
         {"MoreGames", app::Ctrl_Settings::kMoreGamesAndroid},
     };
     for (const Case& c : cases) {
@@ -153,6 +153,27 @@ TEST(Settings, LinkButtonsOpenTheirPagesAndRatingHereLeavesThePromptToCome) {
         s.Manager().PartidaTerminada(0);
         EXPECT_TRUE(s.h.IsShown("GameManager/RatePrompt"));
     }
+}
+
+// The panel's rate button opens the game manager's store address, the one setting for it.
+TEST(Settings, RateUsesTheGameManagersStoreAddressAndAPageThatDoesNotOpenIsLogged) {
+    Shell s;
+    OpenSettings(s);
+    s.Manager().storeUrlPrefix = "https://store.example/details?id=";
+    ASSERT_TRUE(s.h.Tap(SettingsPath("Rate")));
+    EXPECT_EQ(
+        s.h.System().openedUrls,
+        std::vector<std::string>{std::string("https://store.example/details?id=") + BOARDGAMES_PACKAGE_ID});
+    EXPECT_FALSE(s.h.Log().Contains("did not open"));
+
+    s.h.System().opensUrls = false;
+    ASSERT_TRUE(s.h.Tap(SettingsPath("Rate")));
+    EXPECT_TRUE(s.h.Log().Contains(
+        std::string("Ctrl_Settings: rating: the store page https://store.example/details?id=") +
+        BOARDGAMES_PACKAGE_ID + " did not open"));
+    ASSERT_TRUE(s.h.Tap(SettingsPath("MoreGames")));
+    EXPECT_TRUE(s.h.Log().Contains(std::string("Ctrl_Settings: the maker's page ") +
+                                   app::Ctrl_Settings::kMoreGamesAndroid + " did not open"));
 }
 
 TEST(Settings, CloseHidesThePanelAndTheMenuTakesTapsAgain) {

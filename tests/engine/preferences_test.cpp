@@ -1,9 +1,14 @@
 // The file-backed preference store: round trip, atomic replacement, damaged files kept aside.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/file_preference_store.h"
 #include "platform/headless/headless_services.h"
@@ -15,8 +20,10 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs from other build folders out of each other's way.
         dir = fs::temp_directory_path() /
-              ("bg-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("bg-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "preferences.txt";
@@ -48,9 +55,102 @@ TEST_F(PreferencesTest, ValuesSurviveARestartIncludingAwkwardTexts) {
     EXPECT_EQ(again.GetString("PP_language"), "ES");
     EXPECT_EQ(again.GetString("odd\tkey"), "line one\r\nline\\two\ttab");
     EXPECT_EQ(again.GetInt("absent", 7), 7);
-    EXPECT_EQ(again.GetInt("PP_language", 5), 5);  // the other kind yields the default
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(fs::exists(dir / "preferences.txt.tmp"));
+}
+
+// A hand-edited file may give a key the other kind of value: the default is used, and the log
+// shows what the key held, once.
+TEST_F(PreferencesTest, AValueOfTheWrongKindIsLoggedWithTheValue) {
+    Write("boardgames-preferences 1\ns\tPP_audioOnOff\tyes\ni\tPP_language\t3\n");
+    engine::FilePreferenceStore store(file, log);
+    EXPECT_EQ(store.GetInt("PP_audioOnOff", 1), 1);
+    EXPECT_EQ(store.GetInt("PP_audioOnOff", 1), 1);
+    EXPECT_EQ(store.GetString("PP_language", "EN"), "EN");
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  "Preferences: \"PP_audioOnOff\" holds the text \"yes\" where a number belongs; "
+                  "the default is used",
+                  "Preferences: \"PP_language\" holds the number 3 where a text belongs; the default "
+                  "is used"}));
+    EXPECT_TRUE(store.DamagedCopy().empty()) << "the file itself is fine";
+}
+
+// Lines ended by another program's editor: CR LF or a lone CR. A CR is never part of a value.
+TEST_F(PreferencesTest, LinesEndedByCrLfOrCrAreRead) {
+    for (const std::string ending : {"\r\n", "\r"}) {
+        SCOPED_TRACE(ending == "\r" ? "CR" : "CR LF");
+        log.Clear();
+        Write("boardgames-preferences 1" + ending + "s\tPP_language\tES" + ending + "i\tcpu_reversi\t3" +
+              ending + "s\tnote\tline\\r\\none" + ending);
+        engine::FilePreferenceStore store(file, log);
+        EXPECT_EQ(store.GetString("PP_language"), "ES");
+        EXPECT_EQ(store.GetInt("cpu_reversi"), 3);
+        EXPECT_EQ(store.GetString("note"), "line\r\none") << "escaped CR and LF stay in the text";
+        EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+// What sits at the file's path is not a file: a clear line, the defaults, nothing blocks (a FIFO
+// opened for reading would wait for a writer), and the next save has a place to go.
+TEST_F(PreferencesTest, ADirectoryOrAFifoAtThePathGivesTheDefaults) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.Clear();
+        c.make(file);
+        engine::FilePreferenceStore store(file, log);
+        EXPECT_EQ(store.GetInt("cpu_reversi", 2), 2);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(std::string("(it is ") + c.what + ", not a file)"), std::string::npos)
+            << log.Lines()[0];
+        EXPECT_EQ(store.DamagedCopy(), fs::path(file.string() + ".damaged"));
+        store.SetInt("cpu_reversi", 4);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(engine::FilePreferenceStore(file, log).GetInt("cpu_reversi"), 4);
+    }
+}
+
+TEST_F(PreferencesTest, ATemporaryFileLeftByAnInterruptedSaveIsRemovedAtStart) {
+    {
+        engine::FilePreferenceStore store(file, log);
+        store.SetInt("k", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const fs::path temp = dir / "preferences.txt.tmp";
+    std::ofstream(temp, std::ios::binary) << "boardgames-preferences 1\ni\tk\t2\ni\tcut sh";
+    engine::FilePreferenceStore store(file, log);
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(store.GetInt("k"), 1) << "the last complete save";
+    EXPECT_TRUE(log.Contains("removed " + temp.string() + ", left by a save that did not finish"));
+}
+
+// A full disk: the temporary file's writes fail with "no space", as on /dev/full.
+TEST_F(PreferencesTest, AFullDiskIsLoggedAndKeepsTheOldFile) {
+    {
+        engine::FilePreferenceStore store(file, log);
+        store.SetInt("k", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = Read(file);
+    engine::FilePreferenceStore store(file, log);
+    fs::create_symlink("/dev/full", dir / "preferences.txt.tmp");
+    store.SetString("big", std::string(64 * 1024, 'x'));
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(
+        log.Contains("Preferences: cannot save to " + file.string() + ": writing " + file.string() +
+                     ".tmp failed (No space left on device); the file keeps the values of the last save"))
+        << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_EQ(Read(file), before);
 }
 
 TEST_F(PreferencesTest, UnsavedChangesAreNotWritten) {

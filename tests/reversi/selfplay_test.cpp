@@ -4,9 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/draw_list.h"
 #include "reversi/reversi_fixture.h"
 
 namespace {
+
+// A digest of the draw list: positions, sizes, colours, pictures and texts of everything shown.
+std::size_t ScreenDigest(engine::App& app) {
+    std::vector<engine::DrawCommand> commands;
+    engine::AppendDrawCommands(app.SceneRoot(), commands);
+    engine::AppendDrawCommands(app.PersistentRoot(), commands);
+    std::ostringstream text;
+    for (const auto& c : commands) {
+        text << static_cast<int>(c.kind) << ' ' << c.rect.x << ' ' << c.rect.y << ' ' << c.rect.w << ' '
+             << c.rect.h << ' ' << c.rotationDegrees << ' ' << c.color.r << ' ' << c.color.g << ' '
+             << c.color.b << ' ' << c.color.a << ' ' << c.picture << ' ' << c.text << '\n';
+    }
+    return std::hash<std::string>{}(text.str());
+}
 
 constexpr int kMatchesPerPair = 2;
 
@@ -46,6 +68,78 @@ INSTANTIATE_TEST_SUITE_P(AllPairs, ReversiSelfPlayLevels,
                              return "P1Level" + std::to_string(info.param.p1) + "P2Level" +
                                     std::to_string(info.param.p2);
                          });
+
+// Seeded matches played twice, once frame by frame and once moving the clock over idle frames:
+// every move lands on the same cell, on the same frame, at the same app time.
+TEST(ReversiSelfPlay, SkippingIdleFramesPlaysTheSameMatchesMoveForMove) {
+    struct Run {
+        std::vector<reversi::SelfPlay::Result> results;
+        int frames = 0;
+        // What the screen showed after each frame that ran, by frame number.
+        std::map<std::uint64_t, std::size_t> screens;
+    };
+    // Frame by frame, the screen is read only on the frames the other run had.
+    const auto play = [](std::uint32_t seed, Levels levels, const Run* skipped) {
+        const bool fastForward = skipped == nullptr;
+        headless::HarnessOptions options;
+        options.randomSeed = seed;
+        reversi_test::Match m(tipoPartida::vsCpu, reversi_test::kPlayer2Starts, options);
+        Run run;
+        reversi::SelfPlay selfplay(m.h.App(),
+                                   {[&m, &run, fastForward, skipped] {
+                                        ++run.frames;
+                                        fastForward ? m.h.FastForwardFrame() : m.h.Frame();
+                                        const std::uint64_t frame = m.h.App().FrameCount();
+                                        if (fastForward || skipped->screens.count(frame))
+                                            run.screens[frame] = ScreenDigest(m.h.App());
+                                    },
+                                    [&m](engine::Node& node) { return m.h.Tap(node); }},
+                                   {levels.p1, levels.p2});
+        for (int match = 0; match < kMatchesPerPair; ++match) {
+            if (match > 0) {
+                EXPECT_TRUE(selfplay.Restart()) << selfplay.Error();
+            }
+            const auto result = selfplay.PlayMatch();
+            EXPECT_TRUE(result) << selfplay.Error();
+            if (!result) break;
+            run.results.push_back(*result);
+        }
+        return run;
+    };
+    for (const auto& [seed, levels] :
+         {std::pair{11u, Levels{1, 3}}, std::pair{12u, Levels{3, 2}}, std::pair{13u, Levels{2, 1}}}) {
+        SCOPED_TRACE(seed);
+        const Run skipping = play(seed, levels, nullptr);
+        const Run everyFrame = play(seed, levels, &skipping);
+        ASSERT_EQ(everyFrame.results.size(), static_cast<std::size_t>(kMatchesPerPair));
+        ASSERT_EQ(skipping.results.size(), everyFrame.results.size());
+        for (std::size_t i = 0; i < everyFrame.results.size(); ++i) {
+            const auto& a = everyFrame.results[i];
+            const auto& b = skipping.results[i];
+            ASSERT_EQ(a.moveList.size(), b.moveList.size()) << "match " << i;
+            EXPECT_EQ(static_cast<int>(a.moveList.size()), a.moves);
+            for (std::size_t k = 0; k < a.moveList.size(); ++k) {
+                const auto& x = a.moveList[k];
+                const auto& y = b.moveList[k];
+                EXPECT_TRUE(x == y) << "match " << i << ", move " << k << ": player " << x.player << " at ("
+                                    << x.cell.x << "," << x.cell.y << ") on frame " << x.frame
+                                    << " vs player " << y.player << " at (" << y.cell.x << "," << y.cell.y
+                                    << ") on frame " << y.frame;
+            }
+            EXPECT_EQ(a.winner, b.winner);
+            EXPECT_EQ(a.passes, b.passes);
+            EXPECT_EQ(a.seconds, b.seconds);
+        }
+        // The frames that did run showed the same picture: animations ran in full.
+        for (const auto& [frame, digest] : skipping.screens) {
+            const auto it = everyFrame.screens.find(frame);
+            ASSERT_TRUE(it != everyFrame.screens.end()) << "frame " << frame;
+            EXPECT_EQ(it->second, digest) << "frame " << frame;
+        }
+        // Most of a match is waiting: far fewer frames do any work.
+        EXPECT_LT(skipping.frames * 2, everyFrame.frames);
+    }
+}
 
 TEST(ReversiSelfPlay, AStuckMatchIsReportedInsteadOfPlayedForever) {
     reversi_test::Match m(tipoPartida::vsCpu, reversi_test::kPlayer1Starts);

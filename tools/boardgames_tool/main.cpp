@@ -19,7 +19,7 @@ constexpr Subcommand kSubcommands[] = {
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
     {"chess", tool::RunChess, "chess perft N [FEN]"},
     {"selfplay", tool::RunSelfplay,
-     "selfplay reversi|checkers --games N --seed S [--levels A,B] | selfplay chess --games N --seed S [--level B]"},
+     "selfplay reversi|checkers --games N --seed S [--levels A,B] [--every-frame] | selfplay chess --games N --seed S [--level B]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
 };

@@ -16,7 +16,8 @@ namespace tool {
 
 namespace {
 
-constexpr const char* kUsage = "usage: boardgames-tool selfplay reversi --games N --seed S [--levels A,B]\n";
+constexpr const char* kUsage =
+    "usage: boardgames-tool selfplay reversi --games N --seed S [--levels A,B] [--every-frame]\n";
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevelP1 = 5;
 // The difficulty panel offers these levels.
@@ -29,6 +30,8 @@ struct SelfplayArgs {
     bool hasSeed = false;
     int levelP1 = 1;
     int levelP2 = 2;
+    // Runs every 1/60 s frame instead of moving the clock over idle ones; the moves are the same.
+    bool everyFrame = false;
 };
 
 bool ParseLevels(const std::string& text, SelfplayArgs& parsed) {
@@ -46,6 +49,10 @@ bool ParseArgs(const Args& args, SelfplayArgs& parsed, std::ostream& err) {
     }
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--every-frame") {
+            parsed.everyFrame = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             err << "boardgames-tool: selfplay: " << flag << " needs a value\n";
             return false;
@@ -108,8 +115,11 @@ int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
     reversi::SelfPlay::Options playOptions;
     playOptions.nivelP1 = parsed.levelP1;
     playOptions.nivelP2 = parsed.levelP2;
-    reversi::SelfPlay selfplay(
-        h.App(), {[&h] { h.Frame(); }, [&h](engine::Node& node) { return h.Tap(node); }}, playOptions);
+    const bool everyFrame = parsed.everyFrame;
+    reversi::SelfPlay selfplay(h.App(),
+                               {[&h, everyFrame] { everyFrame ? h.Frame() : h.FastForwardFrame(); },
+                                [&h](engine::Node& node) { return h.Tap(node); }},
+                               playOptions);
 
     int wins[3] = {0, 0, 0};
     long long moves = 0;
@@ -134,6 +144,7 @@ int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
     }
     out << "total: " << parsed.games << " matches at levels " << parsed.levelP1 << "," << parsed.levelP2
         << ": player 1 won " << wins[1] << ", player 2 won " << wins[2] << ", draws " << wins[0]
+        << ", undecided 0"  // a reversi match always ends; one that does not is reported above
         << ", average moves " << std::fixed << std::setprecision(1)
         << static_cast<double>(moves) / parsed.games << ", passes " << passes << ", average length "
         << seconds / parsed.games << " s\n";

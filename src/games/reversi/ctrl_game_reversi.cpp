@@ -23,20 +23,20 @@ bool PartidaDosJugadores() {
 }  // namespace
 
 void Ctrl_GameReversi::Start() {
-    // Step 1: the computer player on the same object, and the board from the cells.
+    // The computer player on the same object, and the board from the cells.
     iaReversi = GetComponent<IA_Reversi>();
     if (iaReversi) iaReversi->game = this;
     Iniciar();
     if (!tableroCompleto_) return;
 
-    // Step 2: player 2 starts on a draw of 51 or more.
+    // Player 2 starts on a draw of 51 or more.
     turnoJugador = kPlayer1;
     if (GetApp().Services().random.Range(0, kSorteoInicio) >= kUmbralInicioP2) turnoJugador = kPlayer2;
     // The counters and badges show the opening position under the difficulty panel too.
     ActualizarLabelTurno();
     ActualizarContadoresFichas();
 
-    // Step 3: two players begin at once; against the computer the difficulty panel decides.
+    // Two players begin at once; against the computer the difficulty panel decides.
     app::GameManager* gm = app::GameManager::Instance();
     if (PartidaDosJugadores()) {
         if (gm) gm->IniciarMusica(false);
@@ -46,7 +46,7 @@ void Ctrl_GameReversi::Start() {
         pDificultad->SetActive(true);
     }
 
-    // Step 4.
+    // Every match shows the bottom banner.
     if (gm) gm->MostrarBanner(true);
 }
 
@@ -98,6 +98,7 @@ void Ctrl_GameReversi::IniciarTurno() {
     ActualizarLabelTurno();
     ActualizarContadoresFichas();
     CalcularPosibles();
+    AsegurarConsistencia();
     if (!terminado && !TurnoHumano() && puedeMover) {
         tareaCpu_ = Delay(kEsperaCpu, [this] {
             tareaCpu_ = engine::kNoTask;
@@ -141,12 +142,12 @@ int Ctrl_GameReversi::ActualizarContadoresFichas() {
 }
 
 void Ctrl_GameReversi::CalcularPosibles() {
-    // Step 1.
+    // The last turn's markers go; whether that player could move is remembered for the pass rule.
     DesactivarPosibles(false);
     anteriorPudoMover = puedeMover;
     puedeMover = false;
 
-    // Step 2: the direction search from every disc of the player to move.
+    // The direction search from every disc of the player to move.
     const Grid tablero = ObtTablero();
     bool hayVacia = false;
     for (int y = 0; y < kBoardSize; ++y) {
@@ -160,7 +161,8 @@ void Ctrl_GameReversi::CalcularPosibles() {
         }
     }
 
-    // Step 3.
+    // A player with a move plays; one without passes unless the other could not move either (or
+    // the board is full), which ends the match.
     if (hayVacia && puedeMover) return;
     if (hayVacia && anteriorPudoMover) {
         if (goAvisoPasar) goAvisoPasar->SetActive(true);
@@ -190,17 +192,18 @@ void Ctrl_GameReversi::ClickFicha(Ctrl_FichaReversi& ficha) {
                          std::to_string(ficha.posY) + ") ignored");
         return;
     }
-    // Steps 1 to 3: the disc lands and no further tap is taken until the next turn.
+    // The disc lands and no further tap is taken until the next turn.
     SonidoMover();
     ficha.SetEstado(turnoJugador);
     DesactivarPosibles(false);
 
-    // Step 4: every enclosed line flips, all lines side by side.
+    // Every enclosed line flips, all lines side by side.
     const Grid tablero = ObtTablero();
     for (const Direction d : kDirections) ConvertirFichas(tablero, ficha, d.dx, d.dy);
 
-    // Step 5.
+    // The turn passes after the pause.
     EsperarYPasarTurno();
+    AsegurarConsistencia();
 }
 
 void Ctrl_GameReversi::ConvertirFichas(const Grid& tablero, const Ctrl_FichaReversi& ficha, int dirX,
@@ -235,20 +238,22 @@ void Ctrl_GameReversi::EsperarYPasarTurno() {
 }
 
 void Ctrl_GameReversi::Terminar() {
-    // Step 1.
+    // No more moves or markers.
     terminado = true;
     DesactivarPosibles(false);
     if (goAvisoPasar) goAvisoPasar->SetActive(false);
-    // Step 2.
+    // The counts decide.
     const int ganador = ActualizarContadoresFichas();
-    // Step 3.
+    // The result panel: the human-winner flag is set for player 1 and for either player of a
+    // two-player match.
     if (pFin) {
         pFin->TerminarGanaJugadorReversi(ganador, ganador == kPlayer1 || PartidaDosJugadores(), puntosP1,
                                          puntosP2);
         pFin->GetNode().SetActive(true);
     }
-    // Step 4.
+    // The game manager's end-of-match bookkeeping.
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);
+    AsegurarConsistencia();
 }
 
 void Ctrl_GameReversi::CambiarEstadoPos(int posX, int posY, int estado) {

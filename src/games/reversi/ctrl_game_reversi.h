@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -81,6 +82,11 @@ class Ctrl_GameReversi : public engine::Component {
     // True while the computer's move task is waiting.
     bool CpuPensando() const;
 
+    // Whether the cells, their pictures and markers, the counters and the turn agree: "" when they
+    // do, else what broke. Self-play asks after every move; debug builds check it at every turn
+    // start and after every move. Cheap, but not free: the shipped app never runs it.
+    std::string ConsistencyProblem() const;
+
   protected:
     void Start() override;
 
@@ -99,6 +105,8 @@ class Ctrl_GameReversi : public engine::Component {
     void JugadaCpu();
     void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
     void SonidoMover();
+    // Debug builds stop at once with the problem when the state does not agree.
+    void AsegurarConsistencia() const;
 
     engine::TaskId tareaPausa_ = engine::kNoTask;
     engine::TaskId tareaCpu_ = engine::kNoTask;

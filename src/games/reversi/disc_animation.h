@@ -28,6 +28,8 @@ class DiscAnimation : public engine::Component {
     // Puts the disc at rest at once.
     void Detener();
 
+    bool Animating() const override { return modo_ != Modo::Reposo; }
+
   protected:
     void Update(float frameTime) override;
 

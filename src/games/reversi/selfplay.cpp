@@ -63,9 +63,11 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
 
     Result result;
     const double start = app_.AppTime();
-    int discos = Discos(game->ObtTablero());
+    Grid tablero = game->ObtTablero();
+    int discos = Discos(tablero);
     bool avisoVisto = false;
     while (!game->terminado) {
+        if (!CheckConsistent(*game)) return {};
         if (app_.AppTime() - start > options_.maxSeconds) {
             Fail("the match did not end within " + std::to_string(static_cast<int>(options_.maxSeconds)) +
                  " s");
@@ -78,6 +80,11 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
             return {};
         }
         if (!Check(ahora <= discos + 1, "more than one disc was placed in one frame")) return {};
+        if (ahora > discos) {
+            const Grid nuevo = game->ObtTablero();
+            RecordMove(tablero, nuevo, result);
+            tablero = nuevo;
+        }
         result.moves += ahora - discos;
         discos = ahora;
 
@@ -86,11 +93,13 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         avisoVisto = aviso;
 
         if (game->turnoJugador == kPlayer1 && game->puedeMover && !game->EnPausa()) {
-            if (!CheckMarks(*game) || !TapPlayer1(*game)) return {};
+            if (!TapPlayer1(*game)) return {};
             continue;
         }
         driver_.frame();
     }
+    if (!CheckConsistent(*game)) return {};
+    if (Discos(game->ObtTablero()) > discos) RecordMove(tablero, game->ObtTablero(), result);
     result.moves += Discos(game->ObtTablero()) - discos;
     result.discsP1 = game->puntosP1;
     result.discsP2 = game->puntosP2;
@@ -112,10 +121,20 @@ bool SelfPlay::TapPlayer1(Ctrl_GameReversi& game) {
     return Check(ficha->estadoAct == kPlayer1, "a tap on the marked cell " + Celda(*ficha) + " was refused");
 }
 
-bool SelfPlay::CheckMarks(const Ctrl_GameReversi& game) {
-    return Check(
-        game.Marcadas() == LegalMoves(game.ObtTablero(), game.turnoJugador),
-        "the marked cells differ from player " + std::to_string(game.turnoJugador) + "'s legal moves");
+bool SelfPlay::CheckConsistent(const Ctrl_GameReversi& game) {
+    const std::string problem = game.ConsistencyProblem();
+    return Check(problem.empty(), "consistency check: " + problem);
+}
+
+void SelfPlay::RecordMove(const Grid& before, const Grid& after, Result& result) const {
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            if (before[x][y] == kEmpty && after[x][y] != kEmpty) {
+                result.moveList.push_back({after[x][y], {x, y}, app_.AppTime(), app_.FrameCount()});
+                return;
+            }
+        }
+    }
 }
 
 bool SelfPlay::CheckEnd(const Ctrl_GameReversi& game, const Result& result) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "games/reversi/board_rules.h"
 
 namespace engine {
 class App;
@@ -25,6 +29,14 @@ class SelfPlay {
         // A match lasts at most 60 turns of about 3 s each; one that runs far longer is stuck.
         double maxSeconds = 900.0;
     };
+    // One disc placed: by whom, where, and when on the app clock.
+    struct Move {
+        int player = 0;
+        Cell cell;
+        double appTime = 0.0;
+        std::uint64_t frame = 0;
+        friend bool operator==(const Move&, const Move&) = default;
+    };
     struct Result {
         int winner = 0;  // 1, 2, or 0 for a draw
         int discsP1 = 0;
@@ -32,6 +44,7 @@ class SelfPlay {
         int moves = 0;
         int passes = 0;
         double seconds = 0.0;
+        std::vector<Move> moveList;
     };
     // How the caller's backend runs one frame and taps an object on screen (false when the
     // object is hidden).
@@ -43,7 +56,8 @@ class SelfPlay {
     SelfPlay(engine::App& app, Driver driver, Options options);
 
     // Plays the match of the loaded reversi scene to its end. Nothing, with Error() set, when
-    // something happened that the rules do not allow.
+    // something happened that the rules do not allow or the match's consistency check failed
+    // (it is asked after every frame).
     std::optional<Result> PlayMatch();
     // Taps the result panel's restart button and waits for the new match's scene.
     bool Restart();
@@ -54,7 +68,9 @@ class SelfPlay {
     bool Fail(std::string message);
     bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
     bool TapPlayer1(Ctrl_GameReversi& game);
-    bool CheckMarks(const Ctrl_GameReversi& game);
+    bool CheckConsistent(const Ctrl_GameReversi& game);
+    // Records the disc that appeared since `before`.
+    void RecordMove(const Grid& before, const Grid& after, Result& result) const;
     bool CheckEnd(const Ctrl_GameReversi& game, const Result& result);
 
     engine::App& app_;

@@ -9,6 +9,7 @@ namespace headless {
 
 Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
+      preferences_(&log_),
       random_(options_.randomSeed),
       audio_(options_.assets / "audio", clock_),
       texts_(options_.assets) {
@@ -41,6 +42,19 @@ void Harness::Frame() {
     clock_ = app_->AppTime() + kFrameTime;
     app_->Step(kFrameTime);
     clock_ = app_->AppTime();
+}
+
+void Harness::FastForwardFrame() {
+    // The frame whose clock reaches the due time runs the task; every frame before it is idle.
+    const double due = app_->Tasks().NextDueTime();
+    const double frame = static_cast<double>(kFrameTime);
+    const auto beforeDue = [&] {
+        return due > app_->AppTime() + frame + engine::TaskScheduler::kDueTolerance;
+    };
+    if (due >= 0.0 && beforeDue() && app_->Idle()) {
+        while (beforeDue()) app_->SkipIdleFrame(kFrameTime);
+    }
+    Frame();
 }
 
 void Harness::Advance(double seconds) {

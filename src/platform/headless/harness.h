@@ -51,6 +51,11 @@ public:
     // Loads a scene at once and runs one frame, as the first frame after a load.
     void Load(const std::string& scene);
     void Frame();
+    // Runs one frame, first moving the clock over the frames on which nothing would happen: while
+    // the app is idle (nothing animates, no input), the frames before the one on which the next
+    // task falls due only count time. Matches then play exactly as with Frame, frame for frame
+    // and draw for draw, only without the idle frames' work. Self-play drives matches with it.
+    void FastForwardFrame();
     // Runs frames of kFrameTime until `seconds` of app time have passed.
     void Advance(double seconds);
 

@@ -57,8 +57,14 @@ public:
 class FakeSystem final : public engine::SystemActions {
 public:
     void KeepScreenOn(bool on) override { screenKeptOn = on; }
-    void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+    // Records the address as opened, unless opening is made to fail.
+    bool OpenUrl(std::string_view url) override {
+        if (!opensUrls) return false;
+        openedUrls.emplace_back(url);
+        return true;
+    }
     bool screenKeptOn = false;
+    bool opensUrls = true;
     std::vector<std::string> openedUrls;
 };
 

@@ -53,19 +53,22 @@ void SdlSystemActions::KeepScreenOn(bool on) {
     }
 }
 
-void SdlSystemActions::OpenUrl(std::string_view url) {
+bool SdlSystemActions::OpenUrl(std::string_view url) {
     const std::string address(url);
     if (!IsOpenableWebAddress(address) && !IsOpenableAssetAddress(address, assetsFolder_)) {
         log_.Write("OpenUrl: refused \"" + address +
                    "\" (only http and https addresses and the app's own documents are opened)");
-        return;
+        return false;
     }
     if (!openUrls_) {
         log_.Write("OpenUrl: " + address + " (not opened in this mode)");
-        return;
+        return false;
     }
-    if (SDL_OpenURL(address.c_str()) != 0)
+    if (SDL_OpenURL(address.c_str()) != 0) {
         log_.Write("OpenUrl: cannot open " + address + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sdl

@@ -23,7 +23,7 @@ class SdlSystemActions final : public engine::SystemActions {
     SdlSystemActions(engine::Log& log, bool openUrls, std::filesystem::path assetsFolder = {})
         : log_(log), openUrls_(openUrls), assetsFolder_(std::move(assetsFolder)) {}
     void KeepScreenOn(bool on) override;
-    void OpenUrl(std::string_view url) override;
+    bool OpenUrl(std::string_view url) override;
 
   private:
     engine::Log& log_;

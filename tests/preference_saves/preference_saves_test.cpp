@@ -1,0 +1,188 @@
+// The preference file as the app saves it, in child processes: killed at random moments during
+// saves, the file is always one whole save, the old or the new, and the app's loader reads it;
+// a folder that cannot be written keeps the old file and says why.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "engine/file_preference_store.h"
+#include "platform/headless/headless_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 200;
+// Enough keys that one save writes about 30 KB, so that a kill often lands inside a save.
+constexpr int kKeys = 400;
+constexpr int kMaxSavesBeforeKill = 6;
+constexpr std::uint32_t kSeed = 20261224;
+constexpr const char* kGenerationKey = "generation";
+constexpr uid_t kNobody = 65534;
+
+std::string ValueFor(int generation, int key) {
+    return "generation " + std::to_string(generation) + ", key " + std::to_string(key) +
+           ", a line long enough to make the file large";
+}
+
+// Sets every key to what generation `generation` holds.
+void FillGeneration(engine::PreferenceStore& store, int generation) {
+    store.SetInt(kGenerationKey, generation);
+    for (int k = 0; k < kKeys; ++k) store.SetString("key" + std::to_string(k), ValueFor(generation, k));
+}
+
+class DiscardedLog final : public engine::Log {
+  public:
+    void Write(std::string_view) override {}
+};
+
+// The child: the app's save path over and over, one byte on `ready` before each save begins.
+[[noreturn]] void SaveUntilKilled(const fs::path& file, int ready) {
+    DiscardedLog log;
+    engine::FilePreferenceStore store(file, log);
+    for (int generation = store.GetInt(kGenerationKey, 0) + 1;; ++generation) {
+        FillGeneration(store, generation);
+        const char byte = 1;
+        if (::write(ready, &byte, 1) != 1) ::_exit(3);
+        if (!store.Save()) ::_exit(4);
+    }
+}
+
+class PreferenceSavesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir =
+            fs::temp_directory_path() /
+            ("bg-prefsaves-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "preferences.txt";
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir, file;
+};
+
+TEST_F(PreferenceSavesTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {
+    {
+        headless::CapturedLog log;
+        engine::FilePreferenceStore store(file, log);
+        FillGeneration(store, 0);
+        ASSERT_TRUE(store.Save());
+    }
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int> savesBeforeKill(1, kMaxSavesBeforeKill);
+    int generation = 0;
+    int killedMidSave = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            SaveUntilKilled(file, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        // Wait for the chosen save to begin, then kill the child wherever it is.
+        const int wanted = savesBeforeKill(random);
+        int started = 0;
+        char byte = 0;
+        while (started < wanted && ::read(pipeFds[0], &byte, 1) == 1) ++started;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // The saves that began before the kill took effect.
+        while (::read(pipeFds[0], &byte, 1) == 1) ++started;
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child stopped by itself, status " << status;
+        ASSERT_GE(started, wanted);
+
+        ASSERT_TRUE(fs::exists(file)) << "the file is lost";
+        if (fs::exists(dir / "preferences.txt.tmp")) ++killedMidSave;
+        // The app starts with whatever is there.
+        headless::CapturedLog log;
+        engine::FilePreferenceStore store(file, log);
+        ASSERT_TRUE(store.DamagedCopy().empty())
+            << "torn file: " << (log.Lines().empty() ? "" : log.Lines()[0]);
+        const int found = store.GetInt(kGenerationKey, -1);
+        // The last save that began was cut short or finished; every one before it finished.
+        ASSERT_TRUE(found == generation + started || found == generation + started - 1)
+            << "generation " << found << " after " << generation << " and " << started << " saves begun";
+        for (int k = 0; k < kKeys; ++k) {
+            ASSERT_EQ(store.GetString("key" + std::to_string(k)), ValueFor(found, k)) << "key " << k;
+        }
+        EXPECT_FALSE(fs::exists(dir / "preferences.txt.tmp")) << "the loader removes an unfinished save";
+        generation = found;
+    }
+    // How often the kill landed inside a save rather than between two.
+    RecordProperty("killed_mid_save", killedMidSave);
+    std::cout << "killed during a save's write in " << killedMidSave << " of " << kRounds << " rounds\n";
+}
+
+// A folder the app may not write to: the save fails with its reason, the old file stays.
+TEST_F(PreferenceSavesTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+    {
+        headless::CapturedLog log;
+        engine::FilePreferenceStore store(file, log);
+        store.SetInt("k", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = Read(file);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Permissions bind everyone but root; a root test run saves as an ordinary user.
+        if (::geteuid() == 0 && ::setuid(kNobody) != 0) ::_exit(5);
+        ::close(pipeFds[0]);
+        headless::CapturedLog log;
+        engine::FilePreferenceStore store(file, log);
+        store.SetInt("k", 2);
+        const bool saved = store.Save();
+        for (const std::string& line : log.Lines()) {
+            const std::string text = line + "\n";
+            if (::write(pipeFds[1], text.data(), text.size()) < 0) ::_exit(6);
+        }
+        ::_exit(saved ? 1 : 0);
+    }
+    ::close(pipeFds[1]);
+    std::string logged;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        logged.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have failed; log: " << logged;
+    EXPECT_NE(
+        logged.find("Preferences: cannot save to " + file.string() + ": cannot create " + file.string() +
+                    ".tmp (Permission denied); the file keeps the values of the last save"),
+        std::string::npos)
+        << logged;
+    EXPECT_EQ(Read(file), before);
+}
+
+}  // namespace
