@@ -49,6 +49,9 @@ class FirebaseManager : public engine::Component {
     // The events waiting for the service, in arrival order.
     const std::vector<services::FirebaseEvent>& EventList() const { return eventList; }
 
+    // Busy only while an answer waits to be taken, so idle frames can be skipped otherwise.
+    bool Animating() const override { return mailbox_->Waiting(); }
+
   protected:
     void Start() override;
     void Update(float frameTime) override;

@@ -14,6 +14,11 @@ class ReadinessMailbox {
         std::lock_guard lock(mutex_);
         if (!status_) status_ = status;
     }
+    // Whether an answer has come that nobody has taken yet (any thread).
+    bool Waiting() {
+        std::lock_guard lock(mutex_);
+        return status_ && !taken_;
+    }
     // The main thread: the answer, once, when it has come.
     std::optional<int> Take() {
         std::lock_guard lock(mutex_);

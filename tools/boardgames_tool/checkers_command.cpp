@@ -171,7 +171,7 @@ int RunSelfplayCheckers(const Args& args, std::ostream& out, std::ostream& err) 
     playOptions.nivelP1 = parsed.levelP1;
     playOptions.nivelP2 = parsed.levelP2;
     checkers::SelfPlay selfplay(
-        h.App(), {[&h] { h.Frame(); }, [&h](engine::Node& node) { return h.Tap(node); }}, playOptions);
+        h.App(), {[&h] { h.FastForwardFrame(); }, [&h](engine::Node& node) { return h.Tap(node); }}, playOptions);
 
     int results[3] = {0, 0, 0};
     long long turns = 0;

@@ -128,7 +128,7 @@ int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
     chess::SelfPlayAjedrez::Options playOptions;
     playOptions.nivelP2 = parsed.level;
     chess::SelfPlayAjedrez selfplay(
-        h.App(), {[&h] { h.Frame(); }, [&h](engine::Node& node) { return h.Tap(node); }}, playOptions);
+        h.App(), {[&h] { h.FastForwardFrame(); }, [&h](engine::Node& node) { return h.Tap(node); }}, playOptions);
 
     int wins[3] = {0, 0, 0};
     long long plies = 0;
