@@ -4,6 +4,7 @@
 #include "app/game_manager_tree.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/image.h"
 #include "engine/node.h"
 
@@ -38,6 +39,8 @@ engine::Node& BuildRatePrompt(engine::Node& parent, GameManager& manager) {
         card, "Yes", kYes, "button", "rate_yes", [&manager] { manager.RateSi(); }, kYesSize);
     ui::MakeTranslatedTextButton(
         card, "No", kNo, "button_secondary", "rate_no", [&manager] { manager.RateNo(); }, kNoSize);
+    // Back puts the question off without answering it: the prompt comes again after a later match.
+    prompt.AddComponent<engine::BackHandler>([&prompt] { prompt.SetActive(false); });
     prompt.SetActive(false);
     return prompt;
 }

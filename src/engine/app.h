@@ -32,7 +32,7 @@ using SceneBuilder = std::function<void(Node& root)>;
 //      them every task they own), the new scene is built, listeners hear of it, then it starts.
 // Backends draw after Step.
 class App {
-public:
+  public:
     explicit App(PlatformServices services);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -77,13 +77,27 @@ public:
     // Movement beyond this many logical pixels turns a press into a drag.
     static constexpr float kDragThreshold = 12.0f;
 
+    // --- back ---
+    // The user asked to go back (a phone's back key, Escape). On the next Step, after the queued
+    // pointer events, the topmost shown BackHandler answers it; with none, the app asks to quit.
+    void Back() { ++pendingBacks_; }
+    // What the last delivered back did.
+    enum class BackResult { None, Handled, StayedOpen, Quit };
+    BackResult LastBackResult() const { return lastBack_; }
+    // Set once back found nothing to close: the backend ends the app (saving first).
+    bool QuitRequested() const { return quitRequested_; }
+
     // --- the loop ---
     void Step(float frameTime);
+    // Per-frame work that shows nothing yet needs the frames to keep coming (an audio fade) asks
+    // for the next one here; the request lasts one Step.
+    void RequestNextFrame() { nextFrameRequested_ = true; }
+    bool NextFrameRequested() const { return nextFrameRequested_; }
     // A counter that changes whenever something may look different: a frame whose Update, task
     // or input did work bumps it. Backends use it (with the draw list) to sleep while idle.
     std::uint64_t ChangeStamp() const { return changeStamp_; }
 
-private:
+  private:
     friend class Component;
     friend class Node;
     struct SceneListener {
@@ -104,6 +118,7 @@ private:
     void CollectKept(Node& node, std::vector<std::unique_ptr<Node>>& out);
     void ForgetComponent(const Component* component);
     Node* HitTestSubtree(Node& node, Vec2 position);
+    void DeliverBack();
 
     PlatformServices services_;
     TaskScheduler tasks_;
@@ -118,6 +133,10 @@ private:
     std::uint64_t frameCount_ = 0;
     std::uint64_t changeStamp_ = 0;
     bool pendingStarts_ = false;
+    int pendingBacks_ = 0;
+    BackResult lastBack_ = BackResult::None;
+    bool quitRequested_ = false;
+    bool nextFrameRequested_ = false;
 
     PointerState pointer_;
     std::deque<QueuedPointer> pointerQueue_;

@@ -7,6 +7,7 @@
 #include "app/game_manager_tree.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
@@ -227,6 +228,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     fin.btnRestart->onClick = [&game] { game.ClickRestart(); };
     fin.lGoOcultar = {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &aviso};
     game.pFin = &fin;
+    // Back leaves the match as the home button does, from the board and from either panel.
+    raiz.AddComponent<engine::BackHandler>([&game] { game.ClickHome(); });
 }
 
 }  // namespace reversi

@@ -13,6 +13,8 @@ namespace sdl {
 inline constexpr const char* kPrefOrganisation = "tablerogames";
 inline constexpr const char* kPrefApplication = "boardgames";
 inline constexpr const char* kPreferencesFileName = "preferences.txt";
+// The window's size and place, beside the preferences.
+inline constexpr const char* kWindowFileName = "window.txt";
 
 // The preference file inside SDL's per-user folder for the app (made if needed), or nothing when
 // the system offers no writable folder.
