@@ -68,6 +68,7 @@ int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerS
 
     PlatformOptions options;
     options.assets = FindAssetsFolder();
+    log.Write("Start: assets from " + options.assets.string());
     SdlPlatform platform(options);
     engine::App& app = platform.App();
     registerScenes(app);
