@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         int side = 0;
         const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), side);
         if (error != std::errc() || end != arg.data() + arg.size() || side < 16 || side > 1024) {
-            std::fprintf(stderr, "icon_renderer: a size is a whole number of pixels from 16 to 1024, not %s\n",
+            std::fprintf(stderr,
+                         "icon_renderer: a size is a whole number of pixels from 16 to 1024, not %s\n",
                          argv[i]);
             return 2;
         }

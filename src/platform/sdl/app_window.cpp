@@ -45,6 +45,8 @@ AppWindow::AppWindow(const WindowSetup& setup, engine::Log& log) : log_(log) {
     const PlacedWindow placed = PlaceWindow(setup.saved, InitialWindowSize(first), displays);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (setup.saved && setup.saved->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The remembered place is the frame's top-left corner, which is where a window manager puts a
+    // new window asked to open at a point; the window then comes back exactly where it was.
     window_.reset(SDL_CreateWindow(setup.title.c_str(), placed.x.value_or(SDL_WINDOWPOS_CENTERED),
                                    placed.y.value_or(SDL_WINDOWPOS_CENTERED), placed.size.w, placed.size.h,
                                    flags));
@@ -95,8 +97,11 @@ void AppWindow::ToggleFullscreen() {
     }
     if (leaving) {
         // Back to where it was, whatever the window system did meanwhile.
+        int top = 0;
+        int left = 0;
+        if (SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) != 0) top = left = 0;
         SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
-        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        SDL_SetWindowPosition(window_.get(), windowed_.x + left, windowed_.y + top);
     }
 }
 
@@ -104,11 +109,18 @@ void AppWindow::NoteWindowedPlace() {
     if (!window_ || IsFullscreen()) return;
     const Uint32 flags = SDL_GetWindowFlags(window_.get());
     if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    // SDL gives the inside's position; the frame's corner is that less the decorations.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) != 0) top = left = 0;
     SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    windowed_.x -= left;
+    windowed_.y -= top;
     SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
 }
 
-WindowPlacement AppWindow::Placement() const {
+WindowPlacement AppWindow::Placement() {
+    NoteWindowedPlace();
     return {windowed_, IsFullscreen()};
 }
 

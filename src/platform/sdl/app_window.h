@@ -50,8 +50,8 @@ class AppWindow {
     // Notes the window's size and position after it moved or was resized (not while fullscreen,
     // so the windowed place is what is remembered).
     void NoteWindowedPlace();
-    // What to remember for the next start.
-    WindowPlacement Placement() const;
+    // What to remember for the next start: the windowed frame's corner and size, and fullscreen.
+    WindowPlacement Placement();
 
   private:
     engine::Log& log_;
