@@ -42,6 +42,8 @@ TEST(TextLayout, BreaksAndWrapsPlainText) {
         {"no box width: no wrapping", "aaa bbb ccc", 0, {"aaa bbb ccc"}},
         {"multi-byte letters count once", "жжж жжж", 65, {"жжж", "жжж"}},
         {"rich markup is literal in a plain label", "a<br>b", 500, {"a<br>b"}},
+        {"never at a no-break space", "beaucoup\u00a0! Merci\u00a0!", 100, {"beaucoup\u00a0!", "Merci\u00a0!"}},
+        {"nor at a narrow one", "aa bb\u202f?", 55, {"aa", "bb\u202f?"}},
     };
     FixedPitchMeasurer m;
     for (const auto& c : cases) {
