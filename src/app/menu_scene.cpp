@@ -101,8 +101,8 @@ void BuildGames(engine::Node& grid, Ctrl_Menu& menu) {
         engine::Node& picture = ui::MakeImage(node, "Picture", kCardPicture, card.picture);
         engine::Node& plate = ui::MakeImage(node, "Plate", kCardPlate, "", ui::palette::kCard);
         plate.GetComponent<engine::Image>()->cornerRadius = kCardPlate.h / 2.0f;
-        ui::MakeTranslatedLabel(plate, "Name", {0.0f, 0.0f, kCardPlate.w, kCardPlate.h}, card.nameCode,
-                                ui::Style(kCardNameSize, ui::palette::kInk, true));
+        ui::MakeTranslatedLabel(plate, "Name", ui::PillTextBox({kCardPlate.w, kCardPlate.h}), card.nameCode,
+                                ui::Fitted(ui::Style(kCardNameSize, ui::palette::kInk, true)));
         menu.lSpritesJuegos.emplace_back(card.picture);
         menu.lSpritesJuegosSelect.push_back(std::string(card.picture) + kSelectedSuffix);
         menu.lImgsJuegos.push_back(picture.GetComponent<engine::Image>());

@@ -90,7 +90,8 @@ TEST(ShippedTexts, FrenchPunctuationHangsOnItsWordByANoBreakSpace) {
         if (code == "Code") continue;
         const std::string text = texts.GetText(localization::LanguageCode::FR, code);
         for (const char* plain : {" !", " ?", " :", " ;"}) {
-            EXPECT_EQ(text.find(plain), std::string::npos) << code << ": \"" << text << "\" has \"" << plain << "\"";
+            EXPECT_EQ(text.find(plain), std::string::npos)
+                << code << ": \"" << text << "\" has \"" << plain << "\"";
         }
     }
 }
