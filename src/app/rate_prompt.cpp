@@ -32,7 +32,7 @@ engine::Node& BuildRatePrompt(engine::Node& parent, GameManager& manager) {
     ui::MakeImage(card, "Stars", kStars, "rate_stars").GetComponent<engine::Image>()->preserveAspect = true;
 
     ui::MakeTranslatedLabel(card, "Title", kTitle, "rate_title",
-                            ui::Style(kTitleSize, ui::palette::kInk, true));
+                            ui::Fitted(ui::Style(kTitleSize, ui::palette::kInk, true)));
     ui::MakeTranslatedLabel(card, "Text", kText, "rate_text", ui::Style(kTextSize, ui::palette::kInkSoft));
 
     ui::MakeTranslatedTextButton(

@@ -146,7 +146,7 @@ Ctrl_Settings& BuildSettingsPanel(engine::Node& parent) {
     engine::Node& card = *panel.Find("Card");
 
     ui::MakeTranslatedLabel(card, "Title", kTitle, "settings_title",
-                            ui::Style(kPanelTitleSize, ui::palette::kInk, true));
+                            ui::Fitted(ui::Style(kPanelTitleSize, ui::palette::kInk, true)));
     ui::MakeIconButton(card, "Close", kClose, "icon_close", [&settings] { settings.CerrarSettings(); });
     BuildLanguages(card, settings);
     BuildSound(card, settings);
