@@ -1,5 +1,9 @@
-// Back in the shell: the settings panel and the rating prompt close, and the menu quits.
+// Back in the shell: the settings panel and the rating prompt close, the match types go back to
+// the games, and the games quit.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "shell_fixture.h"
 
@@ -19,6 +23,25 @@ TEST(BackKey, ClosesTheSettingsThenQuitsFromTheMenu) {
     EXPECT_FALSE(s.h.App().QuitRequested());
     EXPECT_EQ(s.h.PressBack(), Result::Quit);
     EXPECT_TRUE(s.h.App().QuitRequested());
+}
+
+TEST(BackKey, FromTheMatchTypesGoesBackToTheGamesThenQuits) {
+    Shell s;
+    s.h.Load(app::kSceneMenu);
+    ASSERT_TRUE(s.h.Tap(MenuPath("Games/Reversi")));
+    s.SettleMenu();
+    ASSERT_TRUE(s.h.IsShown(MenuPath("Modes")));
+    EXPECT_EQ(s.h.PressBack(), Result::Handled);
+    // Pressed again while the panels slide: taken, and nothing more happens.
+    EXPECT_EQ(s.h.PressBack(), Result::Handled);
+    s.SettleMenu();
+    EXPECT_TRUE(s.h.IsShown(MenuPath("Games")));
+    EXPECT_FALSE(s.h.IsShown(MenuPath("Modes")));
+    EXPECT_EQ(std::count(s.Triggers().begin(), s.Triggers().end(),
+                         std::string(app::Ctrl_Menu::kTriggerCancelarJuego)),
+              1);
+    EXPECT_FALSE(s.h.App().QuitRequested());
+    EXPECT_EQ(s.h.PressBack(), Result::Quit);
 }
 
 TEST(BackKey, PutsTheRatingPromptOffWithoutAnsweringIt) {
