@@ -71,6 +71,7 @@ TEST(LaunchOptions, MistakesAreNamed) {
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"Scenes/Menu"}, "unexpected argument Scenes/Menu"},
         {{"--renderer", "vulkan"}, "--renderer needs software or gl, not vulkan"},
+        {{"--screenshot", "a.png", "--scene", "S", "--renderer", "gl"}, "--renderer is for the window"},
     };
     for (const auto& c : cases) {
         const auto parsed = sdl::ParseLaunchOptions(c.args);

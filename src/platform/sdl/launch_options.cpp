@@ -173,6 +173,8 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
         return screenshotFlag + " is for the screenshot mode (--screenshot FILE.png)";
     if (screenshot) {
         if (!options.scene) return "--screenshot needs --scene NAME";
+        if (options.renderer)
+            return "--renderer is for the window; the screenshot mode always draws in software";
         shot.scene = *options.scene;
         std::stable_sort(shot.taps.begin(), shot.taps.end(),
                          [](const ScheduledTap& a, const ScheduledTap& b) { return a.time < b.time; });
