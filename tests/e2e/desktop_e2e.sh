@@ -82,6 +82,11 @@ start_app() {  # start_app [ARGS...]: starts the app and sets $window
 }
 # The window's size as "W H".
 window_size() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo "$WIDTH $HEIGHT"; }
+# Waits up to 5 s for the window to take the size "W H"; false if it does not.
+wait_size() {
+  for _ in $(seq 50); do [[ "$(window_size)" == "$1" ]] && return 0; sleep 0.1; done
+  return 1
+}
 # Waits for the app to end by itself and checks that it exited cleanly.
 wait_exit() {  # wait_exit WHAT
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
@@ -182,12 +187,11 @@ xdotool windowmove "$window" 100 60
 sleep 0.5
 read -r before_w before_h < <(window_size)
 key F11
-sleep 1
-[[ "$(window_size)" == "1024 1400" ]] || fail "F11 did not fill the screen ($(window_size))"
+wait_size "1024 1400" || fail "F11 did not fill the screen ($(window_size))"
 running "in fullscreen"
 key F11
-sleep 1
-[[ "$(window_size)" == "$before_w $before_h" ]] || fail "F11 did not give the window back ($(window_size))"
+wait_size "$before_w $before_h" || fail "F11 did not give the window back ($(window_size))"
+sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 before_x=$X
 before_y=$Y
