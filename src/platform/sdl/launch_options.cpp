@@ -95,7 +95,9 @@ std::string UsageText() {
            "                objects kept across scenes) at the end; repeatable\n"
            "  --help        this text;  --version  the app's version\n"
            "In the window: Escape goes back (closes a panel, leaves a match, quits from the menu); F11\n"
-           "switches fullscreen.\n";
+           "switches fullscreen.\n"
+           "Environment: BOARDGAMES_ASSETS=DIR reads the texts, pictures and sounds from DIR;\n"
+           "SDL_RENDER_DRIVER=NAME asks SDL for that renderer.\n";
 }
 
 std::string VersionText(const std::string& version) {
