@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Start-up time, memory and idle CPU of the desktop app, measured in a real X window under Xvfb.
+# Start-up time, memory, idle wake-ups and CPU of the desktop app, measured in a real X window
+# under Xvfb, for the renderer the app picks by itself and for each renderer forced through
+# SDL_RENDER_DRIVER, side by side in one run.
 #   bench/desktop_metrics.sh [path/to/boardgames]     (default build/boardgames)
-# Prints, for SDL's OpenGL and software renderers:
+# Prints, per renderer:
 #   - time from exec to the first presented frame (median of several starts),
 #   - resident memory after 5 s in the menu,
-#   - CPU used over 10 s of idling in the menu, in % of one core.
-# Aims: first frame < 100 ms, resident memory < 50 MB with the software renderer, idle < 0.1 %.
+#   - wake-ups of the main thread (context switches) and CPU over 10 s idle in the menu,
+#   - CPU over 10 s of a reversi match against the computer, with a tap on a board cell every
+#     0.25 s (illegal taps are ignored, legal ones play and the computer answers), in % of a core.
+# Aims with nothing forced: first frame < 100 ms, resident memory < 50 MB, 0 wake-ups idle, CPU
+# while a match animates < 10 % of a core.
 # Not a test: the figures depend on the machine and on what else it is doing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/boardgames}
 starts=${STARTS:-7}
-for tool in Xvfb awk; do command -v "$tool" >/dev/null || { echo "needs $tool"; exit 1; }; done
+for tool in Xvfb xdotool awk; do command -v "$tool" >/dev/null || { echo "needs $tool"; exit 1; }; done
 [[ -x "$bin" ]] || { echo "no $bin: build it first (cmake --build build --target boardgames)"; exit 1; }
 
 work=$(mktemp -d)
@@ -31,7 +36,15 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 # A data folder of its own, so the user's preferences are not touched.
 export XDG_DATA_HOME="$work/data"
+export SDL_AUDIODRIVER=dummy
 ticks_per_second=$(getconf CLK_TCK)
+
+# Where the level button and the board are, from the screenshot mode.
+"$bin" --screenshot "$work/layout.png" --scene Scenes/Reversi --seconds 1 \
+  --print-rect "Reversi/Dificultad/Card/Nivel2" --print-rect "Reversi/Tablero/Fichas" >"$work/rects" 2>/dev/null
+rect() { grep -F "$1 " "$work/rects" | head -1 | awk '{print $2, $3, $4, $5}'; }
+read -r level_x level_y level_w level_h < <(rect "Reversi/Dificultad/Card/Nivel2")
+read -r board_x board_y board_w board_h < <(rect "Reversi/Tablero/Fichas")
 
 now_ms() { date +%s%3N; }
 # Milliseconds from exec to the first presented frame, for one start.
@@ -51,23 +64,62 @@ first_frame_ms() {
 }
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Context switches of the main thread: each is a wake-up after a sleep or a preemption.
+switches() { awk '/ctxt_switches/ {s += $2} END {print s}' "/proc/$1/task/$1/status"; }
+percent() { awk -v t="$1" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", t / hz / 10 * 100 }'; }
+# Canvas point -> screen point in the app's window (letterboxed as the app does).
+click_canvas() {  # click_canvas WINDOW X Y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" 'BEGIN {
+    s = (w / 720 < h / 1280) ? w / 720 : h / 1280
+    printf "%d %d\n", (w - 720 * s) / 2 + x * s, (h - 1280 * s) / 2 + y * s }' | {
+    read -r wx wy
+    xdotool mousemove --window "$1" "$wx" "$wy" click 1
+  }
+}
 
-for renderer in opengl software; do
-  export SDL_RENDER_DRIVER=$renderer
+measure() {  # measure LABEL: with SDL_RENDER_DRIVER as the caller set it
+  local label=$1 times rss_kb before after s0 s1 window
   times=$(for _ in $(seq "$starts"); do first_frame_ms; done)
-  echo "$renderer: first frame after exec: median $(echo "$times" | median) ms (runs: $(echo $times))"
+  echo "$label: first frame after exec: median $(echo "$times" | median) ms (runs: $(echo $times))"
 
   "$bin" --scene Scenes/Menu >"$work/menu.log" 2>&1 &
   app_pid=$!
   sleep 5
   rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$app_pid/status")
-  echo "$renderer: resident memory after 5 s in the menu: $((rss_kb / 1024)) MB"
+  echo "$label: $(grep -o 'Renderer: .*' "$work/menu.log" | head -1)"
+  echo "$label: resident memory after 5 s in the menu: $((rss_kb / 1024)) MB"
   before=$(cpu_ticks "$app_pid")
+  s0=$(switches "$app_pid")
   sleep 10
   after=$(cpu_ticks "$app_pid")
-  awk -v t=$((after - before)) -v hz="$ticks_per_second" \
-    'BEGIN { printf "'"$renderer"': CPU over 10 s idle in the menu: %.2f %% of a core (%d ticks of 1/%d s)\n", t / hz / 10 * 100, t, hz }'
+  s1=$(switches "$app_pid")
+  echo "$label: over 10 s idle in the menu: $((s1 - s0)) main-thread wake-ups, CPU $(percent $((after - before))) % of a core"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+
+  "$bin" --scene Scenes/Reversi >"$work/match.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Board games$' | head -1)
+  sleep 2
+  click_canvas "$window" "$(awk -v a="$level_x" -v b="$level_w" 'BEGIN{print a + b / 2}')" \
+    "$(awk -v a="$level_y" -v b="$level_h" 'BEGIN{print a + b / 2}')"
+  before=$(cpu_ticks "$app_pid")
+  for i in $(seq 0 39); do
+    cell=$(((i * 29) % 64))
+    click_canvas "$window" "$(awk -v a="$board_x" -v b="$board_w" -v c=$((cell % 8)) 'BEGIN{print a + (c + 0.5) * b / 8}')" \
+      "$(awk -v a="$board_y" -v b="$board_h" -v r=$((cell / 8)) 'BEGIN{print a + (r + 0.5) * b / 8}')"
+    sleep 0.25
+  done
+  after=$(cpu_ticks "$app_pid")
+  echo "$label: CPU over 10 s of a match against the computer: $(percent $((after - before))) % of a core"
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
+}
+
+unset SDL_RENDER_DRIVER
+measure "default"
+for renderer in software opengl; do
+  SDL_RENDER_DRIVER=$renderer measure "SDL_RENDER_DRIVER=$renderer"
 done

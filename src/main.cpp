@@ -22,6 +22,12 @@ int main(int argc, char* argv[]) {
         std::cout << sdl::UsageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << sdl::VersionText(BOARDGAMES_APP_VERSION);
+        return 0;
+    }
     if (options.screenshot) return sdl::RunScreenshot(*options.screenshot, app::RegisterScenes);
-    return sdl::RunDesktop(options.scene, app::kSceneSplash, app::RegisterScenes, options.analytics);
+    return sdl::RunDesktop(
+        sdl::DesktopOptions{options.scene, app::kSceneSplash, options.renderer, options.analytics},
+        app::RegisterScenes);
 }

@@ -9,6 +9,7 @@
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/animator.h"
+#include "engine/back_handler.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "engine/tween.h"
@@ -101,8 +102,8 @@ void BuildGames(engine::Node& grid, Ctrl_Menu& menu) {
         engine::Node& picture = ui::MakeImage(node, "Picture", kCardPicture, card.picture);
         engine::Node& plate = ui::MakeImage(node, "Plate", kCardPlate, "", ui::palette::kCard);
         plate.GetComponent<engine::Image>()->cornerRadius = kCardPlate.h / 2.0f;
-        ui::MakeTranslatedLabel(plate, "Name", {0.0f, 0.0f, kCardPlate.w, kCardPlate.h}, card.nameCode,
-                                ui::Style(kCardNameSize, ui::palette::kInk, true));
+        ui::MakeTranslatedLabel(plate, "Name", ui::PillTextBox({kCardPlate.w, kCardPlate.h}), card.nameCode,
+                                ui::Fitted(ui::Style(kCardNameSize, ui::palette::kInk, true)));
         menu.lSpritesJuegos.emplace_back(card.picture);
         menu.lSpritesJuegosSelect.push_back(std::string(card.picture) + kSelectedSuffix);
         menu.lImgsJuegos.push_back(picture.GetComponent<engine::Image>());
@@ -124,6 +125,10 @@ void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitio
         panel, "TwoPlayers", kTwoPlayers, "button_secondary", "icon_two_players", "menu_two_players",
         [&menu] { menu.Click2Players(); }, kModeButtonTextSize);
     engine::Node& back = ui::MakeButton(panel, "Back", kBack, "", [&menu] { menu.ClickCancelarVS(); });
+    // Back (Escape) is the panel's back button; while the panels slide it waits, as taps do.
+    panel.AddComponent<engine::BackHandler>([&menu, &transitions] {
+        if (!transitions.IsMoving()) menu.ClickCancelarVS();
+    });
     auto& pill = *back.GetComponent<engine::Image>();
     pill.color = ui::palette::kCard;
     pill.cornerRadius = kBack.h / 2.0f;

@@ -4,6 +4,7 @@
 #include "app/game_manager_tree.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/image.h"
 #include "engine/node.h"
 
@@ -31,13 +32,15 @@ engine::Node& BuildRatePrompt(engine::Node& parent, GameManager& manager) {
     ui::MakeImage(card, "Stars", kStars, "rate_stars").GetComponent<engine::Image>()->preserveAspect = true;
 
     ui::MakeTranslatedLabel(card, "Title", kTitle, "rate_title",
-                            ui::Style(kTitleSize, ui::palette::kInk, true));
+                            ui::Fitted(ui::Style(kTitleSize, ui::palette::kInk, true)));
     ui::MakeTranslatedLabel(card, "Text", kText, "rate_text", ui::Style(kTextSize, ui::palette::kInkSoft));
 
     ui::MakeTranslatedTextButton(
         card, "Yes", kYes, "button", "rate_yes", [&manager] { manager.RateSi(); }, kYesSize);
     ui::MakeTranslatedTextButton(
         card, "No", kNo, "button_secondary", "rate_no", [&manager] { manager.RateNo(); }, kNoSize);
+    // Back puts the question off without answering it: the prompt comes again after a later match.
+    prompt.AddComponent<engine::BackHandler>([&prompt] { prompt.SetActive(false); });
     prompt.SetActive(false);
     return prompt;
 }

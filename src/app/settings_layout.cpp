@@ -8,6 +8,7 @@
 #include "app/settings_panel.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
@@ -141,10 +142,11 @@ void BuildSound(engine::Node& card, Ctrl_Settings& settings) {
 Ctrl_Settings& BuildSettingsPanel(engine::Node& parent) {
     engine::Node& panel = ui::MakeModalPanel(parent, kSettingsObject, kCard);
     auto& settings = panel.AddComponent<Ctrl_Settings>();
+    panel.AddComponent<engine::BackHandler>([&settings] { settings.CerrarSettings(); });
     engine::Node& card = *panel.Find("Card");
 
     ui::MakeTranslatedLabel(card, "Title", kTitle, "settings_title",
-                            ui::Style(kPanelTitleSize, ui::palette::kInk, true));
+                            ui::Fitted(ui::Style(kPanelTitleSize, ui::palette::kInk, true)));
     ui::MakeIconButton(card, "Close", kClose, "icon_close", [&settings] { settings.CerrarSettings(); });
     BuildLanguages(card, settings);
     BuildSound(card, settings);

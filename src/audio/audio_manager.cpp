@@ -228,6 +228,10 @@ void AudioManager::Update(float frameTime) {
             changingMusic_ = false;
         }
     }
+    // A fade changes nothing on screen, so the frames that carry it are asked for.
+    const bool fading = std::find(fxSources_BajarVolumen.begin(), fxSources_BajarVolumen.end(), true) !=
+                        fxSources_BajarVolumen.end();
+    if (changingMusic_ || fading) GetApp().RequestNextFrame();
 }
 
 }  // namespace audio

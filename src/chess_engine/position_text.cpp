@@ -41,7 +41,8 @@ std::optional<TextPosition> ParsePosition(const std::vector<std::string>& rows, 
     for (int y = 0; y < Board::kSize; ++y) {
         const std::string& row = rows[y];
         if (row.size() != Board::kSize) {
-            error = "row " + std::to_string(y) + ": expected 8 characters, got " + std::to_string(row.size());
+            error = "line " + std::to_string(y + 1) + ": expected 8 characters, got " +
+                    std::to_string(row.size());
             return std::nullopt;
         }
         for (int x = 0; x < Board::kSize; ++x) {
@@ -50,8 +51,9 @@ std::optional<TextPosition> ParsePosition(const std::vector<std::string>& rows, 
             if (c != '.') {
                 const std::optional<Piece::pieceType> type = TypeOfLetter(c);
                 if (!type) {
-                    error = "row " + std::to_string(y) + ", column " + std::to_string(x) +
-                            ": unknown piece '" + std::string(1, c) + "'";
+                    error = "line " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) +
+                            ": unknown piece '" + std::string(1, c) +
+                            "' (a square is '.' when empty, KQRBNP for white or kqrbnp for black)";
                     return std::nullopt;
                 }
                 const bool white = std::isupper(static_cast<unsigned char>(c)) != 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/back_handler.h"
+
 namespace engine {
 
 App::App(PlatformServices services)
@@ -15,7 +17,9 @@ App::~App() {
     persistentRoot_.reset();
 }
 
-void App::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void App::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
 
 std::vector<std::string> App::SceneNames() const {
     std::vector<std::string> names;
@@ -56,9 +60,15 @@ void App::ForgetComponent(const Component* component) {
 
 // --- input ---
 
-void App::PointerDown(Vec2 position) { pointerQueue_.push_back({QueuedPointer::Down, position}); }
-void App::PointerMove(Vec2 position) { pointerQueue_.push_back({QueuedPointer::Move, position}); }
-void App::PointerUp(Vec2 position) { pointerQueue_.push_back({QueuedPointer::Up, position}); }
+void App::PointerDown(Vec2 position) {
+    pointerQueue_.push_back({QueuedPointer::Down, position});
+}
+void App::PointerMove(Vec2 position) {
+    pointerQueue_.push_back({QueuedPointer::Move, position});
+}
+void App::PointerUp(Vec2 position) {
+    pointerQueue_.push_back({QueuedPointer::Up, position});
+}
 
 namespace {
 
@@ -99,6 +109,33 @@ Node* App::HitTestSubtree(Node& node, Vec2 position) {
     return nullptr;
 }
 
+namespace {
+
+// The topmost shown back handler in `node`'s subtree, in drawing order from the top.
+BackHandler* TopBackHandler(Node& node) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+    const auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (BackHandler* found = TopBackHandler(**it)) return found;
+    }
+    return node.GetComponent<BackHandler>();
+}
+
+}  // namespace
+
+void App::DeliverBack() {
+    BackHandler* handler = TopBackHandler(*persistentRoot_);
+    if (!handler) handler = TopBackHandler(*sceneRoot_);
+    if (!handler) {
+        lastBack_ = BackResult::Quit;
+        quitRequested_ = true;
+        return;
+    }
+    lastBack_ = handler->Closable() ? BackResult::Handled : BackResult::StayedOpen;
+    handler->OnBack();
+    ++changeStamp_;
+}
+
 Node* App::HitTest(Vec2 position) {
     if (Node* hit = HitTestSubtree(*persistentRoot_, position)) return hit;
     return HitTestSubtree(*sceneRoot_, position);
@@ -120,7 +157,8 @@ void App::DeliverPointer(const QueuedPointer& event) {
         case QueuedPointer::Move: {
             if (!pointer_.down_) break;
             const Vec2 moved = event.position - gestureOrigin_;
-            if (!gestureDragging_ && moved.x * moved.x + moved.y * moved.y > kDragThreshold * kDragThreshold) {
+            if (!gestureDragging_ &&
+                moved.x * moved.x + moved.y * moved.y > kDragThreshold * kDragThreshold) {
                 gestureDragging_ = true;
                 ForEachTarget(Handler(gestureTarget_, [](PointerTarget& t) { return t.HandlesDrag(); }),
                               [&](PointerTarget& t) {
@@ -291,6 +329,9 @@ void App::Step(float frameTime) {
         pointerQueue_.pop_front();
         DeliverPointer(event);
     }
+    nextFrameRequested_ = false;
+    for (; pendingBacks_ > 0 && !quitRequested_; --pendingBacks_) DeliverBack();
+    pendingBacks_ = 0;
     StartPending();
     UpdateSubtree(*sceneRoot_, frameTime);
     UpdateSubtree(*persistentRoot_, frameTime);

@@ -32,7 +32,7 @@ using SceneBuilder = std::function<void(Node& root)>;
 //      them every task they own), the new scene is built, listeners hear of it, then it starts.
 // Backends draw after Step.
 class App {
-public:
+  public:
     explicit App(PlatformServices services);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -77,6 +77,16 @@ public:
     // Movement beyond this many logical pixels turns a press into a drag.
     static constexpr float kDragThreshold = 12.0f;
 
+    // --- back ---
+    // The user asked to go back (a phone's back key, Escape). On the next Step, after the queued
+    // pointer events, the topmost shown BackHandler answers it; with none, the app asks to quit.
+    void Back() { ++pendingBacks_; }
+    // What the last delivered back did.
+    enum class BackResult { None, Handled, StayedOpen, Quit };
+    BackResult LastBackResult() const { return lastBack_; }
+    // Set once back found nothing to close: the backend ends the app (saving first).
+    bool QuitRequested() const { return quitRequested_; }
+
     // --- the loop ---
     void Step(float frameTime);
     // True when a frame now would change nothing but the clock unless a task falls due: no input
@@ -86,11 +96,15 @@ public:
     // Counts a frame on which nothing happens, moving the clock exactly as Step would. Only for
     // idle frames before the next due task (see headless::Harness::FastForwardFrame).
     void SkipIdleFrame(float frameTime);
+    // Per-frame work that shows nothing yet needs the frames to keep coming (an audio fade) asks
+    // for the next one here; the request lasts one Step.
+    void RequestNextFrame() { nextFrameRequested_ = true; }
+    bool NextFrameRequested() const { return nextFrameRequested_; }
     // A counter that changes whenever something may look different: a frame whose Update, task
     // or input did work bumps it. Backends use it (with the draw list) to sleep while idle.
     std::uint64_t ChangeStamp() const { return changeStamp_; }
 
-private:
+  private:
     friend class Component;
     friend class Node;
     struct SceneListener {
@@ -112,6 +126,7 @@ private:
     void ForgetComponent(const Component* component);
     Node* HitTestSubtree(Node& node, Vec2 position);
     bool AnimatingSubtree(Node& node);
+    void DeliverBack();
 
     PlatformServices services_;
     TaskScheduler tasks_;
@@ -128,6 +143,10 @@ private:
     bool pendingStarts_ = false;
     // An object was destroyed or a component removed since the last sweep.
     bool sweepPending_ = false;
+    int pendingBacks_ = 0;
+    BackResult lastBack_ = BackResult::None;
+    bool quitRequested_ = false;
+    bool nextFrameRequested_ = false;
 
     PointerState pointer_;
     std::deque<QueuedPointer> pointerQueue_;

@@ -43,6 +43,10 @@ std::filesystem::path DefaultAssetsFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        // An installed program: PREFIX/bin/NAME with its assets in PREFIX/share/boardgames/assets.
+        const auto installed = exe.parent_path().parent_path() / "share" / "boardgames" / "assets";
+        if (std::filesystem::exists(installed / "Texts.csv", ec)) return installed;
+        // A build tree: the build's assets folder is beside or above the executable.
         for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
             if (std::filesystem::exists(dir / "assets" / "Texts.csv", ec)) return dir / "assets";
         }

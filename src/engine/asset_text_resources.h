@@ -21,8 +21,9 @@ private:
     std::filesystem::path folder_;
 };
 
-// The folder of the app's assets: BOARDGAMES_ASSETS (environment) when set, else the folder next
-// to the executable, else the source tree's.
+// The folder of the app's assets: BOARDGAMES_ASSETS (environment) when set, else an installed
+// program's PREFIX/share/boardgames/assets, else the nearest "assets" folder at or above the
+// executable's (a build's), else the build's own.
 std::filesystem::path DefaultAssetsFolder();
 
 }  // namespace engine

@@ -15,14 +15,20 @@ struct TextStyle {
     Color color = Color::Hex(0x2B2B2B);
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // Keep the text on as few lines as it has breaks: when it would wrap, it is drawn smaller,
+    // down to kMinShrink of fontSize; only text too long even then wraps (at fontSize). For
+    // titles and the labels of pills and buttons, which look broken on two lines.
+    bool shrinkToFit = false;
+    static constexpr float kMinShrink = 0.7f;
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // A plain text label. Lines break at CR LF (or LF) and wrap at the object's width.
 class Label : public Component {
-public:
+  public:
     Label() = default;
-    explicit Label(std::string initial, TextStyle textStyle = {}) : text(std::move(initial)), style(textStyle) {}
+    explicit Label(std::string initial, TextStyle textStyle = {})
+        : text(std::move(initial)), style(textStyle) {}
 
     std::string text;
     TextStyle style;

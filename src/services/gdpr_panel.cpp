@@ -1,6 +1,7 @@
 #include "services/gdpr_panel.h"
 
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/app.h"
 #include "engine/image.h"
 #include "engine/label.h"
@@ -40,6 +41,8 @@ void BuildGdprPanel(engine::Node& root) {
     engine::Node& window = ui::MakeImage(panel, kGdprWindowObject, kWindow, "panel");
     window.SetActive(false);
     gdpr.GDPRWindow = &window;
+    // The notice must be answered: back neither closes it nor reaches the scene beneath.
+    window.AddComponent<engine::BackHandler>(engine::BackHandler::kStayOpen);
 
     engine::Node& shield = ui::MakeImage(window, "Shield", kShield, "privacy_shield");
     shield.GetComponent<engine::Image>()->preserveAspect = true;

@@ -235,6 +235,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSwitchTest,
                                            SwitchCase{"AnyOtherValue", 7, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A fade shows nothing on screen, so while one runs the manager asks for the next frame: a
+// backend that sleeps when nothing changes must not stall it. Once done, frames may stop.
+TEST_F(AudioManagerTest, FadesAskForTheFramesThatCarryThem) {
+    AudioManager& audio = Audio();
+    H().Frame();
+    EXPECT_FALSE(H().App().NextFrameRequested()) << "nothing to fade";
+    audio.PlayMusic(Clip("music_menu"));
+    audio.PlayMusic(Clip("music_match1"));
+    H().Frame();
+    EXPECT_TRUE(H().App().NextFrameRequested()) << "changing the track";
+    H().Advance(0.3 + kFrame);
+    EXPECT_FALSE(H().App().NextFrameRequested());
+
+    audio.PlaySound(Clip("click"), 1.0f, true);
+    H().Load(testsupport::kEmptyScene);
+    EXPECT_TRUE(H().App().NextFrameRequested()) << "fading a scene's sound after a load";
+    H().Advance(0.3 + 3 * kFrame);
+    EXPECT_FALSE(H().App().NextFrameRequested());
+}
+
 TEST_F(AudioManagerTest, PlayMusicFadesOutTheCurrentTrackBeforeTheNext) {
     AudioManager& audio = Audio();
     audio.PlayMusic(Clip("music_menu"), 0.9f);

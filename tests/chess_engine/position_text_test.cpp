@@ -65,8 +65,10 @@ TEST(PositionText, RejectsMalformedText) {
     badLetter[5][6] = 'x';
     const Case cases[] = {
         {std::vector<std::string>(kRows.begin(), kRows.begin() + 7), "expected 8 rows, got 7"},
-        {shortRow, "row 2: expected 8 characters, got 7"},
-        {badLetter, "row 5, column 6: unknown piece 'x'"},
+        {shortRow, "line 3: expected 8 characters, got 7"},
+        {badLetter,
+         "line 6, column 7: unknown piece 'x' (a square is '.' when empty, KQRBNP for white or kqrbnp for "
+         "black)"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# End-to-end run of the desktop app in a real X window (Xvfb) with real pointer events (xdotool):
-# splash, menu, settings, switch the language to Spanish, close. The labels of the settings panel
-# must change on screen, the app must keep running until it is closed, close cleanly, and keep
-# the chosen language in its preference file.
+# End-to-end run of the desktop app in a real X window (Xvfb, with the openbox window manager) with
+# real pointer and key events (xdotool):
+#   1. splash, menu, settings, switch the language to Spanish: the panel's labels change on screen;
+#   2. Escape closes the settings panel and the app keeps running;
+#   3. the window does not shrink below its minimum; F11 fills the screen and F11 comes back;
+#   4. the window's close button (Alt+F4 in openbox) ends the app cleanly with the language kept;
+#   5. a second start opens where the window was left; Escape in a match goes back to the menu,
+#      and Escape in the menu quits.
 #   tests/e2e/desktop_e2e.sh path/to/boardgames
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are not installed.
+# Exits 77 (skipped) when Xvfb, openbox, xprop, xdotool or ImageMagick are not installed.
 set -euo pipefail
 
 bin=${1:?usage: desktop_e2e.sh path/to/boardgames}
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb openbox xprop xdotool import compare; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed; skipping"; exit 77; }
 done
 
@@ -19,9 +23,11 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -58,17 +64,50 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
+# Its own configuration, so a user's openbox settings cannot change the key bindings.
+HOME="$work" openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+wm_pid=$!
+# The window manager is ready once it has claimed the screen (xprop, from x11-utils, tells).
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 data="$work/data"
-# A locale outside the privacy notice's countries, whatever the machine's, so nothing covers the menu.
-env -u LANGUAGE LANG=en_US.UTF-8 XDG_DATA_HOME="$data" HOME="$work" SDL_AUDIODRIVER=dummy "$bin" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Board games$' | head -1) || fail "no window"
+start_app() {  # start_app [ARGS...]: starts the app and sets $window
+  # A locale outside the privacy notice's countries, whatever the machine's, so nothing covers the menu.
+  env -u LANGUAGE LANG=en_US.UTF-8 XDG_DATA_HOME="$data" HOME="$work" SDL_AUDIODRIVER=dummy "$bin" "$@" >>"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Board games$' | head -1) || fail "no window"
+  # The window manager frames the window; wait until that has happened.
+  sleep 1
+}
+# The window's size as "W H".
+window_size() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo "$WIDTH $HEIGHT"; }
+# Waits up to 5 s for the window to take the size "W H"; false if it does not.
+wait_size() {
+  for _ in $(seq 50); do [[ "$(window_size)" == "$1" ]] && return 0; sleep 0.1; done
+  return 1
+}
+# Waits for the app to end by itself and checks that it exited cleanly.
+wait_exit() {  # wait_exit WHAT
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "the app did not end on $1"; fi
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  ((status == 0)) || fail "the app exited with status $status after $1"
+}
+key() { xdotool windowactivate --sync "$window" key "$1"; }
+start_app
 
 # Logical canvas point -> window point, through the same letterboxing the app uses.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-read -r scale off_x off_y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-  s = (w / 720 < h / 1280) ? w / 720 : h / 1280
-  printf "%f %d %d\n", s, int((w - 720 * s) / 2), int((h - 1280 * s) / 2) }')
+measure() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r scale off_x off_y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = (w / 720 < h / 1280) ? w / 720 : h / 1280
+    printf "%f %d %d\n", s, int((w - 720 * s) / 2), int((h - 1280 * s) / 2) }')
+}
+measure
 to_window() {  # to_window X Y -> "x y"
   awk -v x="$1" -v y="$2" -v s="$scale" -v ox="$off_x" -v oy="$off_y" 'BEGIN { printf "%d %d\n", ox + x * s, oy + y * s }'
 }
@@ -84,7 +123,10 @@ tap() {  # tap PATH: a left click at the centre of the object
     "$(awk -v a="$y" -v b="$h" 'BEGIN{print a + b / 2}')")
   xdotool mousemove --window "$window" "$wx" "$wy" click 1
 }
-capture() { import -window "$window" "$work/$1.png"; }
+capture() {
+  kill -0 "$app_pid" 2>/dev/null || fail "the app ended before the capture $1"
+  import -window "$window" "$work/$1.png" 2>/dev/null || fail "cannot capture the window for $1"
+}
 # Pixels that differ between two captures, optionally only inside a region.
 differing() {  # differing A B [REGION]
   local crop=""
@@ -128,15 +170,52 @@ for label in "$title" "$language_title"; do
 done
 running "after switching the language"
 
-# 6. Close: Escape leaves the app, which exits cleanly and has kept the language.
-xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the app did not close on Escape"; fi
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-((status == 0)) || fail "the app exited with status $status"
+# 6. Escape closes the settings panel, as a phone's back key does, and the app stays.
+key Escape
+settle settings_closed
+(($(differing settings_es settings_closed "$(region "$title")") > 100)) || fail "Escape did not close the settings"
+running "after Escape closed the settings"
+
+# 7. The window keeps a legible minimum size (half the 720x1280 canvas).
+xdotool windowsize "$window" 100 100
+sleep 0.5
+read -r w h < <(window_size)
+((w >= 360 && h >= 640)) || fail "the window shrank to ${w}x${h}"
+
+# 8. F11 fills the screen; F11 again gives the window back at the size it had.
+xdotool windowsize "$window" 450 800
+xdotool windowmove "$window" 100 60
+sleep 0.5
+read -r before_w before_h < <(window_size)
+key F11
+wait_size "1024 1400" || fail "F11 did not fill the screen ($(window_size))"
+running "in fullscreen"
+key F11
+wait_size "$before_w $before_h" || fail "F11 did not give the window back ($(window_size))"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+before_x=$X
+before_y=$Y
+
+# 9. The window's close button ends the app cleanly, the chosen language kept.
+key alt+F4
+wait_exit "the window's close button"
 grep -qP '^s\tPP_language\tES$' "$data/tablerogames/boardgames/preferences.txt" ||
   fail "the preference file does not hold the chosen language"
+
+# 10. The next start opens where the window was left, at its size.
+start_app --scene Scenes/Reversi
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$WIDTH $HEIGHT $X $Y" == "$before_w $before_h $before_x $before_y" ]] ||
+  fail "the window opened at ${WIDTH}x${HEIGHT}+$X+$Y, not where it was left (${before_w}x${before_h}+$before_x+$before_y)"
+
+# 11. Escape in a match goes to the menu as the home button does; Escape in the menu quits.
+settle match
+key Escape
+settle menu_again
+(($(differing match menu_again) > 1000)) || fail "Escape in the match did not leave it"
+running "after Escape in the match"
+key Escape
+wait_exit "Escape in the menu"
 if [[ -n "${E2E_KEEP:-}" ]]; then mkdir -p "$E2E_KEEP" && cp "$work"/*.png "$E2E_KEEP"/; fi
-echo "e2e: splash, menu, settings, Spanish and close all passed"
+echo "e2e: splash, menu, settings, Spanish, Escape, minimum size, fullscreen, close, remembered window and Escape in a match all passed"

@@ -81,6 +81,21 @@ TEST(ShippedTexts, HasEveryCodeOfTheSystemInEveryLanguage) {
               "Would you rate us in the store? It helps a lot!\r\nThank you!");
 }
 
+// French sets "!", "?", ":" and ";" off with a no-break space, so a line never starts with one
+// of them; a plain space there would let the line breaker leave the sign alone on a line.
+TEST(ShippedTexts, FrenchPunctuationHangsOnItsWordByANoBreakSpace) {
+    const Texts texts = Texts::Load(ShippedTable()).texts;
+    for (const auto& row : localization::CSVReader::Read(ShippedTable())) {
+        const std::string code = std::get<std::string>(row.cells.front().value);
+        if (code == "Code") continue;
+        const std::string text = texts.GetText(localization::LanguageCode::FR, code);
+        for (const char* plain : {" !", " ?", " :", " ;"}) {
+            EXPECT_EQ(text.find(plain), std::string::npos)
+                << code << ": \"" << text << "\" has \"" << plain << "\"";
+        }
+    }
+}
+
 TEST(ShippedTexts, IsSortedByCode) {
     std::vector<std::string> codes;
     for (const auto& row : localization::CSVReader::Read(ShippedTable())) {

@@ -12,13 +12,14 @@ TEST(FramePacing, SleepsOnlyWhileNothingMovesAndWakesForTheNextTask) {
         double wait;
     };
     const Case cases[] = {
-        {"the picture changed", {true, false, 10.0, -1.0}, 0.0},
-        {"input or a task ran", {false, true, 10.0, -1.0}, 0.0},
-        {"idle, nothing pending", {false, false, 10.0, -1.0}, sdl::kLongestIdleWait},
-        {"idle, a task in 0.2 s", {false, false, 10.0, 10.2}, 0.2},
-        {"idle, a task in 3 s: capped", {false, false, 10.0, 13.0}, sdl::kLongestIdleWait},
-        {"a task within the next frame", {false, false, 10.0, 10.01}, 0.0},
-        {"a task overdue", {false, false, 10.0, 9.0}, 0.0},
+        {"the picture changed", {true, false, false, 10.0, -1.0}, 0.0},
+        {"input or a task ran", {false, true, false, 10.0, -1.0}, 0.0},
+        {"an audio fade asked for frames", {false, false, true, 10.0, -1.0}, 0.0},
+        {"idle, nothing pending: no timeout", {false, false, false, 10.0, -1.0}, sdl::kWaitForEvent},
+        {"idle, a task in 0.2 s", {false, false, false, 10.0, 10.2}, 0.2},
+        {"idle, a task in 30 s: one wait", {false, false, false, 10.0, 40.0}, 30.0},
+        {"a task within the next frame", {false, false, false, 10.0, 10.01}, 0.0},
+        {"a task overdue", {false, false, false, 10.0, 9.0}, 0.0},
     };
     for (const auto& c : cases) EXPECT_NEAR(sdl::IdleWaitSeconds(c.activity), c.wait, 1e-9) << c.what;
 }
@@ -30,6 +31,8 @@ TEST(FramePacing, StepsCountAPlannedSleepButClampAStall) {
     // After sleeping 0.4 s for a task, the app steps the whole 0.4 s, so the task runs on time.
     EXPECT_DOUBLE_EQ(sdl::FrameStepSeconds(0.401, 0.4), 0.401);
     EXPECT_DOUBLE_EQ(sdl::FrameStepSeconds(-0.001, 0.0), 0.0);
+    // A minute asleep waiting for input is a minute of app time (advert pacing counts it).
+    EXPECT_DOUBLE_EQ(sdl::FrameStepSeconds(60.0, sdl::kWaitForEvent), 60.0);
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ TEST(LaunchOptions, DefaultsAndTheWindowMode) {
     EXPECT_DOUBLE_EQ(shot.screenshot->seconds, 1.0);
     EXPECT_EQ(shot.screenshot->size, (sdl::PixelSize{720, 1280}));
     EXPECT_FALSE(shot.screenshot->language);
+    const auto gl = std::get<sdl::LaunchOptions>(sdl::ParseLaunchOptions({"--renderer", "gl", "--version"}));
+    EXPECT_EQ(gl.renderer, sdl::RendererKind::OpenGl);
+    EXPECT_TRUE(gl.version);
+    EXPECT_FALSE(window.renderer);
 }
 
 TEST(LaunchOptions, MistakesAreNamed) {
@@ -63,7 +67,11 @@ TEST(LaunchOptions, MistakesAreNamed) {
         {{"--screenshot", "a.png", "--scene", "S", "--tap", "1,2"}, "--tap"},
         {{"--screenshot", "a.png", "--scene", "S", "--tap", "1@2,3"}, "--tap"},
         {{"--screenshot", "a.png", "--scene", "S", "--country", "gb"}, "--country"},
-        {{"--frobnicate", "1"}, "unknown option --frobnicate"},
+        {{"--frobnicate", "1"}, "unknown option --frobnicate; the options are --help, --version, --scene"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"Scenes/Menu"}, "unexpected argument Scenes/Menu"},
+        {{"--renderer", "vulkan"}, "--renderer needs software or gl, not vulkan"},
+        {{"--screenshot", "a.png", "--scene", "S", "--renderer", "gl"}, "--renderer is for the window"},
     };
     for (const auto& c : cases) {
         const auto parsed = sdl::ParseLaunchOptions(c.args);

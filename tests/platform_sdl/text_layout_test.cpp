@@ -42,6 +42,11 @@ TEST(TextLayout, BreaksAndWrapsPlainText) {
         {"no box width: no wrapping", "aaa bbb ccc", 0, {"aaa bbb ccc"}},
         {"multi-byte letters count once", "жжж жжж", 65, {"жжж", "жжж"}},
         {"rich markup is literal in a plain label", "a<br>b", 500, {"a<br>b"}},
+        {"never at a no-break space",
+         "beaucoup\u00a0! Merci\u00a0!",
+         100,
+         {"beaucoup\u00a0!", "Merci\u00a0!"}},
+        {"nor at a narrow one", "aa bb\u202f?", 55, {"aa", "bb\u202f?"}},
     };
     FixedPitchMeasurer m;
     for (const auto& c : cases) {
@@ -111,6 +116,44 @@ TEST(TextLayout, BreakMarkersInRichText) {
     }
     // Not a marker: kept as written.
     EXPECT_EQ(sdl::RichSpans("a<bra>b")[0].text, "a<bra>b");
+}
+
+}  // namespace
+
+namespace {
+
+// Every character is half the pixel size wide, so a smaller size makes text narrower.
+class ScaledPitchMeasurer final : public sdl::TextMeasurer {
+  public:
+    float Width(std::string_view utf8, const sdl::FontKey& font) override {
+        float w = 0.0f;
+        for (unsigned char c : utf8) {
+            if ((c & 0xC0) != 0x80) w += static_cast<float>(font.pixelSize) / 2.0f;
+        }
+        return w;
+    }
+    float LineHeight(const sdl::FontKey& font) override { return static_cast<float>(font.pixelSize); }
+};
+
+TEST(TextLayout, ShrinkToFitTakesTheLargestSizeThatKeepsTheLines) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float boxWidth;
+        int size;
+    };
+    const Case cases[] = {
+        {"fits as it is", "Short", 200, 40},
+        {"shrinks just enough for one line", "Wähle die Schwierigkeit", 400, 34},
+        {"too long even at the smallest: wraps at full size", std::string(40, 'x') + " y", 400, 40},
+        {"its own line breaks stay", "ab\ncd", 30, 30},
+        {"no box width: nothing to fit", "a long title", 0, 40},
+    };
+    ScaledPitchMeasurer m;
+    for (const auto& c : cases) {
+        EXPECT_EQ(sdl::ShrunkPixelSize(sdl::PlainSpans(c.text), {40, true}, c.boxWidth, 28, m), c.size)
+            << c.what;
+    }
 }
 
 }  // namespace

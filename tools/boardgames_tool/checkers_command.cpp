@@ -24,7 +24,8 @@ namespace tool {
 
 namespace {
 
-constexpr int kMaxPerftDepth = 20;
+// Depth 8 takes about 1.5 s and each turn multiplies it by about 5: depth 11 finishes in minutes.
+constexpr int kMaxPerftDepth = 11;
 constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checkers values FILE\n";
 constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
 

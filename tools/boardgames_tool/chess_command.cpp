@@ -19,7 +19,9 @@ namespace tool {
 
 namespace {
 
-constexpr int kMaxPerftDepth = 8;
+// Depth 4 from the start takes about 0.1 s and each ply multiplies it by about 30: depth 6 finishes
+// in minutes, depth 7 would take most of an hour.
+constexpr int kMaxPerftDepth = 6;
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 constexpr const char* kUsage = "usage: boardgames-tool chess perft N [FEN]\n";
 

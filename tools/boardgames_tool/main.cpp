@@ -24,9 +24,37 @@ constexpr Subcommand kSubcommands[] = {
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
 };
 
-int PrintUsage(std::ostream& os) {
+// What each command takes, for --help.
+constexpr std::string_view kDetails =
+    "  texts check FILE         report every problem of a translation table as FILE:LINE:COLUMN (from 1)\n"
+    "  texts get FILE LANG CODE print one text; LANG is one of EN ES FR PT RU DE IT ID\n"
+    "  reversi perft N          count the move sequences of N plies from the start, N from 0 to 20\n"
+    "  reversi values FILE      the computer player's value of each legal move of player 2\n"
+    "  selfplay reversi         whole matches of the computer against itself through the real scene:\n"
+    "                           --games N (1 or more), --seed S (0 to 4294967295),\n"
+    "                           --levels A,B (player 1's level A from 1 to 5, player 2's B from 1 to 3)\n"
+    "  selfplay checkers        the same for checkers, with the same options; a match over 400 turns is undecided\n"
+    "  selfplay chess           the same for chess: --games N, --seed S, --level B (the computer's level, 1 to 3);\n"
+    "                           player 1 plays random legal moves; a match over 300 plies is undecided\n"
+    "  checkers perft N         count the sequences of N complete turns from the start, N from 0 to 11\n"
+    "  checkers values FILE     the computer player's value of each candidate move of player 2\n"
+    "  chess perft N [FEN]      count the move sequences of N plies from FEN (default: the start), N 0 to 6\n"
+    "  chess-engine bestmove FILE  the engine's move for black: --depth D (0 to 8), or --level L with\n"
+    "                           --seed S (0 to 4294967295) as the app plays; --moved-pawns auto (pawns off\n"
+    "                           their first row count as moved, the default) or none\n"
+    "A reversi FILE is 8 lines of 8 cells: '.' empty, '1' and '2' the players' discs, row 1 at the top.\n"
+    "A checkers FILE is 8 lines of 8 squares: '.' empty, '1' '2' the players' men, 'A' 'B' their kings.\n"
+    "A chess FILE is 8 lines of 8 squares: '.' empty, KQRBNP white and kqrbnp black, black's side first.\n"
+    "  --help                   this text;  --version  the tool's version\n";
+
+void PrintCommands(std::ostream& os) {
     os << "usage: boardgames-tool COMMAND ...\n";
     for (const auto& sub : kSubcommands) os << "  " << sub.usage << "\n";
+}
+
+int PrintUsage(std::ostream& os) {
+    PrintCommands(os);
+    os << "(boardgames-tool --help tells more)\n";
     return 2;
 }
 
@@ -35,9 +63,20 @@ int PrintUsage(std::ostream& os) {
 int main(int argc, char** argv) {
     if (argc < 2) return PrintUsage(std::cerr);
     const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h") {
+        PrintCommands(std::cout);
+        std::cout << "\n" << kDetails;
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "boardgames-tool " << BOARDGAMES_APP_VERSION << "\n";
+        return 0;
+    }
     for (const auto& sub : kSubcommands) {
         if (sub.name == name) return sub.run(tool::Args(argv + 2, argv + argc), std::cout, std::cerr);
     }
-    std::cerr << "boardgames-tool: unknown command '" << name << "'\n";
+    std::cerr << "boardgames-tool: unknown command '" << name << "'; the commands are";
+    for (const auto& sub : kSubcommands) std::cerr << ' ' << sub.name;
+    std::cerr << " (or --help, --version)\n";
     return PrintUsage(std::cerr);
 }

@@ -1,5 +1,5 @@
 // Renders every sound effect and music loop of the app into WAV files.
-//   sound_generator [OUTPUT_DIR]   (default: the repository's assets/audio)
+//   sound_generator [OUTPUT_DIR]   (default: the build's assets/audio, where the build puts them)
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -35,7 +35,7 @@ engine::Node& MakeIconTextButton(engine::Node& parent, std::string name, engine:
     engine::Node& iconNode = MakeImage(
         node, "Icon", {margin * kIconEndFactor, margin - kButtonShadowLift, side, side}, std::move(icon));
     iconNode.GetComponent<engine::Image>()->preserveAspect = true;
-    const engine::TextStyle style = Style(fontSize, palette::kOnButton, true);
+    const engine::TextStyle style = Fitted(Style(fontSize, palette::kOnButton, true));
     const float textLeft = margin * kIconEndFactor + side;
     MakeTranslatedLabel(node, "Label",
                         {textLeft, -kButtonShadowLift, rect.w - textLeft - margin * kIconEndFactor, rect.h},

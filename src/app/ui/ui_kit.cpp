@@ -38,8 +38,8 @@ engine::Node& MakeButton(engine::Node& parent, std::string name, engine::Rect re
 engine::Node& MakeTextButton(engine::Node& parent, std::string name, engine::Rect rect, std::string picture,
                              std::string text, std::function<void()> onClick, float fontSize) {
     engine::Node& node = MakeButton(parent, std::move(name), rect, std::move(picture), std::move(onClick));
-    MakeLabel(node, "Label", {0.0f, -kButtonShadowLift, rect.w, rect.h}, std::move(text),
-              Style(fontSize, palette::kOnButton, true));
+    MakeLabel(node, "Label", PillTextBox({rect.w, rect.h}, kButtonShadowLift), std::move(text),
+              Fitted(Style(fontSize, palette::kOnButton, true)));
     return node;
 }
 

@@ -49,6 +49,20 @@ inline engine::TextStyle Style(float fontSize, engine::Color color, bool bold = 
     return style;
 }
 
+// The same style, drawn smaller rather than wrapped when the text is long (titles, pills).
+inline engine::TextStyle Fitted(engine::TextStyle style) {
+    style.shrinkToFit = true;
+    return style;
+}
+
+// Text on a pill keeps this share of the pill's height clear at each end, off the round caps.
+inline constexpr float kPillTextInset = 0.35f;
+// The box of a label on a pill of `pill`'s size (in the pill's space), lifted by `lift`.
+inline engine::Rect PillTextBox(engine::Vec2 pill, float lift = 0.0f) {
+    const float inset = pill.y * kPillTextInset;
+    return {inset, -lift, pill.x - 2.0f * inset, pill.y};
+}
+
 engine::Node& MakeNode(engine::Node& parent, std::string name, engine::Rect rect);
 
 // An object showing `picture` (or a plain rectangle of `color` when picture is empty).

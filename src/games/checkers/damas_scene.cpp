@@ -8,6 +8,7 @@
 #include "app/ui/translated.h"
 #include "app/ui/turn_arrow.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
@@ -167,6 +168,8 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     engine::Node& raiz =
         ui::MakeNode(sceneRoot, objetos::kJuego, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
     auto& game = raiz.AddComponent<Ctrl_GameDamas>();
+    // Back (Escape) leaves the match as the home button does, under any of its panels.
+    raiz.AddComponent<engine::BackHandler>([&game] { game.ClickHome(); });
     raiz.AddComponent<Ctrl_IaDamas>().game = &game;
 
     ui::MakeImage(raiz, "Fondo", {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "background");

@@ -7,6 +7,7 @@
 #include "app/game_manager_tree.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
@@ -234,6 +235,8 @@ engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameAjedrez& game) {
 Ctrl_PeonPromocion& MakePromocion(engine::Node& parent, Ctrl_GameAjedrez& game) {
     engine::Node& panel = ui::MakeModalPanel(parent, "Promocion", kCartaPromocion);
     auto& chooser = panel.AddComponent<Ctrl_PeonPromocion>();
+    // The move waits for the choice: back does not close the chooser.
+    panel.AddComponent<engine::BackHandler>(engine::BackHandler::kStayOpen);
     chooser.game = &game;
     engine::Node& carta = *panel.Find("Card");
     ui::MakeTranslatedLabel(carta, "Titulo", kTituloPromocion, "ui_chess_promotion",
@@ -266,6 +269,8 @@ void BuildChessScene(engine::Node& sceneRoot) {
     engine::Node& raiz =
         ui::MakeNode(sceneRoot, objetos::kJuego, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
+    // Back (Escape) leaves the match as the home button does, under any of its panels.
+    raiz.AddComponent<engine::BackHandler>([&game] { game.ClickHome(); });
     raiz.AddComponent<IA_Ajedrez>();
     game.lSpritesBlancas = Sprites("_light");
     game.lSpritesNegras = Sprites("_dark");

@@ -16,11 +16,16 @@ std::string_view TrimRight(std::string_view line) {
 }  // namespace
 
 ParsedPosition ParsePosition(std::string_view text) {
+    // Each row with its line number in the text, counted from 1 (blank lines are skipped).
     std::vector<std::string_view> rows;
-    while (!text.empty()) {
+    std::vector<int> lineNumbers;
+    for (int lineNumber = 1; !text.empty(); ++lineNumber) {
         const auto end = text.find('\n');
         const std::string_view line = TrimRight(text.substr(0, end));
-        if (!line.empty()) rows.push_back(line);
+        if (!line.empty()) {
+            rows.push_back(line);
+            lineNumbers.push_back(lineNumber);
+        }
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
     if (rows.size() != kBoardSize) {
@@ -29,9 +34,9 @@ ParsedPosition ParsePosition(std::string_view text) {
     Grid grid{};
     for (int y = 0; y < kBoardSize; ++y) {
         const std::string_view row = rows[y];
+        const std::string line = "line " + std::to_string(lineNumbers[y]);
         if (row.size() != kBoardSize) {
-            return {std::nullopt, "row " + std::to_string(y) + " has " + std::to_string(row.size()) +
-                                      " characters, expected 8"};
+            return {std::nullopt, line + " has " + std::to_string(row.size()) + " characters, expected 8"};
         }
         for (int x = 0; x < kBoardSize; ++x) {
             switch (row[x]) {
@@ -45,8 +50,9 @@ ParsedPosition ParsePosition(std::string_view text) {
                     grid[x][y] = kPlayer2;
                     break;
                 default:
-                    return {std::nullopt, "row " + std::to_string(y) + ", column " + std::to_string(x) +
-                                              ": unexpected character '" + std::string(1, row[x]) + "'"};
+                    return {std::nullopt, line + ", column " + std::to_string(x + 1) +
+                                              ": unexpected character '" + std::string(1, row[x]) +
+                                              "' (a cell is '.' when empty, '1' or '2')"};
             }
         }
     }

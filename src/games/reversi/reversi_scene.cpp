@@ -7,6 +7,7 @@
 #include "app/game_manager_tree.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
@@ -49,7 +50,7 @@ constexpr float kCelda = 72.0f;
 constexpr float kMargenDisco = 4.0f;
 constexpr engine::Rect kAvisoPasar{50.0f, 265.0f, 540.0f, 110.0f};
 // The notice's text keeps clear of the pill's rounded ends.
-constexpr float kMargenAviso = 36.0f;
+constexpr float kMargenAviso = 52.0f;
 constexpr float kAvisoSize = 30.0f;
 constexpr engine::Rect kCartaDificultad{60.0f, 330.0f, 600.0f, 620.0f};
 constexpr engine::Rect kTituloDificultad{30.0f, 40.0f, 540.0f, 80.0f};
@@ -157,7 +158,7 @@ engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameReversi& game) {
     engine::Node& panel = ui::MakeModalPanel(parent, "Dificultad", kCartaDificultad);
     engine::Node& carta = *panel.Find("Card");
     ui::MakeTranslatedLabel(carta, "Titulo", kTituloDificultad, "difficulty_title",
-                            Estilo(ui::kHeadingSize, true));
+                            ui::Fitted(Estilo(ui::kHeadingSize, true)));
     float y = kNivelY;
     for (const Nivel& nivel : kNiveles) {
         engine::Node& fila = ui::MakeNode(carta, "Nivel" + std::to_string(nivel.nivel),
@@ -216,7 +217,7 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakeImage(tablero, "AvisoPasar", kAvisoPasar, "turn_badge");
     ui::MakeTranslatedLabel(aviso, "Texto",
                             {kMargenAviso, -4.0f, kAvisoPasar.w - 2 * kMargenAviso, kAvisoPasar.h},
-                            "reversi_pass", Estilo(kAvisoSize, true));
+                            "reversi_pass", ui::Fitted(Estilo(kAvisoSize, true)));
     aviso.SetActive(false);
     game.goAvisoPasar = &aviso;
 
@@ -227,6 +228,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     fin.btnRestart->onClick = [&game] { game.ClickRestart(); };
     fin.lGoOcultar = {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &aviso};
     game.pFin = &fin;
+    // Back leaves the match as the home button does, from the board and from either panel.
+    raiz.AddComponent<engine::BackHandler>([&game] { game.ClickHome(); });
 }
 
 }  // namespace reversi

@@ -68,12 +68,20 @@ bool Harness::Tap(engine::Node& node) {
     return true;
 }
 
-bool Harness::Tap(const std::string& path) { return Tap(Get(path)); }
+bool Harness::Tap(const std::string& path) {
+    return Tap(Get(path));
+}
 
 void Harness::TapAt(engine::Vec2 point) {
     app_->PointerDown(point);
     app_->PointerUp(point);
     Frame();
+}
+
+engine::App::BackResult Harness::PressBack() {
+    app_->Back();
+    Frame();
+    return app_->LastBackResult();
 }
 
 void Harness::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
@@ -94,7 +102,9 @@ engine::Node* Harness::Find(const std::string& path) {
 
 engine::Node& Harness::Get(const std::string& path) {
     engine::Node* n = Find(path);
-    if (!n) throw std::runtime_error("no object at \"" + path + "\" in scene \"" + app_->CurrentSceneName() + "\"");
+    if (!n)
+        throw std::runtime_error("no object at \"" + path + "\" in scene \"" + app_->CurrentSceneName() +
+                                 "\"");
     return *n;
 }
 
@@ -105,6 +115,8 @@ std::string Harness::TextOf(const std::string& path) {
     throw std::runtime_error("no label at \"" + path + "\"");
 }
 
-bool Harness::IsShown(const std::string& path) { return Get(path).ActiveInHierarchy(); }
+bool Harness::IsShown(const std::string& path) {
+    return Get(path).ActiveInHierarchy();
+}
 
 }  // namespace headless

@@ -29,7 +29,7 @@ struct HarnessOptions {
 // The engine on a manual clock with fake services, driven the way a person would: load a scene,
 // tap what is on screen, drag, let time pass, read what the widgets show.
 class Harness {
-public:
+  public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     explicit Harness(HarnessOptions options = {});
@@ -65,6 +65,8 @@ public:
     bool Tap(const std::string& path);
     void TapAt(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
+    // Presses back (a phone's back key, Escape on a desktop) and runs one frame; returns what it did.
+    engine::App::BackResult PressBack();
 
     // Finds an object by path, in the current scene first, then among the kept objects.
     engine::Node* Find(const std::string& path);
@@ -73,7 +75,7 @@ public:
     std::string TextOf(const std::string& path);
     bool IsShown(const std::string& path);
 
-private:
+  private:
     HarnessOptions options_;
     CapturedLog log_;
     engine::MemoryPreferenceStore preferences_;

@@ -8,6 +8,7 @@
 #include "engine/platform_services.h"
 #include "platform/sdl/canvas_fit.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_placement.h"
 
 namespace sdl {
 
@@ -19,11 +20,19 @@ inline constexpr PixelSize kFallbackWindowSize{450, 800};
 // wider than the usable width); the fallback when the display's size is unknown.
 PixelSize InitialWindowSize(std::optional<PixelSize> usableDisplay);
 
-// The resizable, hi-DPI aware window and its renderer (accelerated with vsync when there is one,
-// else SDL's software renderer; SDL_RENDER_DRIVER chooses otherwise).
+// How the window opens.
+struct WindowSetup {
+    std::string title;
+    // SDL's renderer driver to ask for; nothing lets SDL (and SDL_RENDER_DRIVER) choose.
+    std::optional<std::string> driver;
+    // Where it was last time, if anywhere.
+    std::optional<WindowPlacement> saved;
+};
+
+// The resizable, hi-DPI aware window (never smaller than kMinimumWindowSize) and its renderer.
 class AppWindow {
   public:
-    AppWindow(const std::string& title, engine::Log& log);
+    AppWindow(const WindowSetup& setup, engine::Log& log);
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
 
@@ -35,10 +44,21 @@ class AppWindow {
     PixelSize OutputSize() const;
     const std::string& RendererName() const { return rendererName_; }
 
+    bool IsFullscreen() const;
+    // Fills the screen, or goes back to the window it was.
+    void ToggleFullscreen();
+    // Notes the window's size and position after it moved or was resized (not while fullscreen,
+    // so the windowed place is what is remembered).
+    void NoteWindowedPlace();
+    // What to remember for the next start: the windowed frame's corner and size, and fullscreen.
+    WindowPlacement Placement();
+
   private:
+    engine::Log& log_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::string rendererName_;
+    WindowRect windowed_;
 };
 
 }  // namespace sdl

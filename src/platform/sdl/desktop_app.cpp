@@ -5,12 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <memory>
 
+#include "engine/file_preference_store.h"
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/frame_painter.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/launch_options.h"
+#include "platform/sdl/preferences_location.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -27,10 +31,24 @@ bool TraceFirstFrame() {
     return value && std::strcmp(value, "1") == 0;
 }
 
+// SDL_RENDER_DRIVER, when set.
+std::optional<std::string> DriverVariable() {
+    const char* value = std::getenv("SDL_RENDER_DRIVER");
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+// The window's place is kept apart from the app's preferences, in a file of its own beside them.
+std::unique_ptr<engine::PreferenceStore> OpenPlacementStore(engine::Log& log) {
+    if (const auto prefs = PreferencesFilePath())
+        return std::make_unique<engine::FilePreferenceStore>(prefs->parent_path() / kWindowFileName, log);
+    return std::make_unique<engine::MemoryPreferenceStore>();
+}
+
 }  // namespace
 
-int RunDesktop(const std::optional<std::string>& requestedScene, const std::string& preferredScene,
-               const SceneRegistration& registerScenes, bool analytics) {
+int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerScenes) {
+    const auto& requestedScene = desktop.requestedScene;
     SdlLog log;
     // fontconfig reads its caches meanwhile the window opens.
     auto fontFiles = std::async(std::launch::async, [&log] { return LocateFonts(log); });
@@ -42,16 +60,20 @@ int RunDesktop(const std::optional<std::string>& requestedScene, const std::stri
         log.Write("Start: " + libraries.Error());
         return 1;
     }
-    AppWindow window(kWindowTitle, log);
+    const RendererDecision renderer = ChooseRenderer(desktop.renderer, DriverVariable(), ProbeOpenGl);
+    auto placementStore = OpenPlacementStore(log);
+    AppWindow window(WindowSetup{kWindowTitle, renderer.driver, ReadPlacement(*placementStore)}, log);
     if (!window.Ok()) return 1;
+    log.Write("Renderer: " + window.RendererName() + " (" + renderer.reason + ")");
 
     PlatformOptions options;
     options.assets = FindAssetsFolder();
-    options.analytics = analytics;
+    options.analytics = desktop.analytics;
+    log.Write("Start: assets from " + options.assets.string());
     SdlPlatform platform(options);
     engine::App& app = platform.App();
     registerScenes(app);
-    const auto start = ChooseStartScene(app.SceneNames(), requestedScene, preferredScene);
+    const auto start = ChooseStartScene(app.SceneNames(), requestedScene, desktop.preferredScene);
     if (requestedScene && start != requestedScene) log.Write("Start: no scene \"" + *requestedScene + "\"");
     if (start) {
         app.LoadSceneNow(*start);
@@ -63,6 +85,8 @@ int RunDesktop(const std::optional<std::string>& requestedScene, const std::stri
     FramePainter painter(window.Renderer(), platform.Assets() / "pictures", fonts, log);
     DesktopLoop loop(platform, window, painter, DesktopLoop::Options{TraceFirstFrame()});
     loop.Run();
+    WritePlacement(*placementStore, window.Placement());
+    if (!placementStore->Save()) log.Write("Quit: the window's place could not be saved");
     return 0;
 }
 

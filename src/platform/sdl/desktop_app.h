@@ -3,15 +3,26 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/screenshot.h"
 
 namespace sdl {
 
-// Opens the app's window and runs the app until it is closed. It starts in `requestedScene` when
-// that is registered, else in `preferredScene`, else in the first registered scene; with no scenes
-// at all the window stays empty (and the log says why). `analytics` false keeps no analytics
-// events. Returns the process exit code.
-int RunDesktop(const std::optional<std::string>& requestedScene, const std::string& preferredScene,
-               const SceneRegistration& registerScenes, bool analytics = true);
+struct DesktopOptions {
+    // The scene asked for on the command line.
+    std::optional<std::string> requestedScene;
+    // The scene to start in otherwise (when registered).
+    std::string preferredScene;
+    // The renderer asked for on the command line.
+    std::optional<RendererKind> renderer;
+    // False keeps no analytics events (the offline stand-in) instead of the local file.
+    bool analytics = true;
+};
+
+// Opens the app's window (where and how large it was last time) and runs the app until it is
+// closed. It starts in the requested scene when that is registered, else in the preferred one,
+// else in the first registered scene; with no scenes at all the window stays empty (and the log
+// says why). Returns the process exit code.
+int RunDesktop(const DesktopOptions& options, const SceneRegistration& registerScenes);
 
 }  // namespace sdl

@@ -28,20 +28,39 @@ Uint32 CeilMs(double seconds) {
 
 }  // namespace
 
+bool DesktopLoop::HandleKey(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            // Back, as on a phone: the app closes its top panel, leaves a match, or asks to quit.
+            // A held key does not go on closing what lies beneath.
+            if (!key.repeat) platform_.App().Back();
+            return true;
+        case SDLK_F11:
+            if (!key.repeat) window_.ToggleFullscreen();
+            redraw_ = true;
+            return true;
+        default:
+            return true;
+    }
+}
+
 bool DesktopLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             return false;
         case SDL_KEYDOWN:
-            // A phone's back key leaves the app like Escape does on a desktop.
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) return false;
-            return true;
+            return HandleKey(event.key);
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_MOVED:
+                    window_.NoteWindowedPlace();
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    window_.NoteWindowedPlace();
                     redraw_ = true;
                     break;
                 default:
@@ -94,6 +113,7 @@ void DesktopLoop::Run() {
         const double elapsed = SecondsBetween(last, frameStart);
         last = frameStart;
         platform_.Step(static_cast<float>(FrameStepSeconds(elapsed, plannedWait)));
+        if (app.QuitRequested()) break;
 
         next.clear();
         CollectDrawList(app, next);
@@ -106,9 +126,13 @@ void DesktopLoop::Run() {
         const bool stampMoved = app.ChangeStamp() != stamp;
         stamp = app.ChangeStamp();
 
-        const double wait =
-            IdleWaitSeconds(FrameActivity{changed, stampMoved, app.AppTime(), app.Tasks().NextDueTime()});
-        if (wait > 0.0) {
+        const double wait = IdleWaitSeconds(FrameActivity{changed, stampMoved, app.NextFrameRequested(),
+                                                          app.AppTime(), app.Tasks().NextDueTime()});
+        if (wait == kWaitForEvent) {
+            // Nothing moves and nothing is pending: sleep until the user or the system does something.
+            SDL_WaitEvent(nullptr);
+            plannedWait = kWaitForEvent;
+        } else if (wait > 0.0) {
             // Nothing moves: sleep until an event arrives or the next task is due.
             SDL_WaitEventTimeout(nullptr, static_cast<int>(CeilMs(wait)));
             plannedWait = wait;
@@ -119,6 +143,8 @@ void DesktopLoop::Run() {
             if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
         }
     }
+    // Whatever the user chose is kept before the window goes, however the app was left.
+    if (!platform_.Preferences().Save()) platform_.Log().Write("Quit: the preferences could not be saved");
 }
 
 }  // namespace sdl

@@ -24,12 +24,14 @@ class DesktopLoop {
     DesktopLoop(SdlPlatform& platform, AppWindow& window, FramePainter& painter, Options options)
         : platform_(platform), window_(window), painter_(painter), options_(options) {}
 
-    // Runs until the window is closed or Escape (or a phone's back key) is pressed.
+    // Runs until the window is closed, or until Escape (a phone's back key) finds nothing left to
+    // close; the preferences are saved before it returns.
     void Run();
 
   private:
     // Handles one event; false when it asks the app to quit.
     bool Handle(const SDL_Event& event);
+    bool HandleKey(const SDL_KeyboardEvent& key);
     // Paints what is shown and puts it on screen; after the first frame, opens the sound device.
     void Present();
 

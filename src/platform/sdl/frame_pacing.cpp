@@ -5,14 +5,15 @@
 namespace sdl {
 
 double IdleWaitSeconds(const FrameActivity& activity) {
-    if (activity.drawListChanged || activity.changeStampMoved) return 0.0;
-    if (activity.nextTaskDue < 0.0) return kLongestIdleWait;
+    if (activity.drawListChanged || activity.changeStampMoved || activity.nextFrameRequested) return 0.0;
+    if (activity.nextTaskDue < 0.0) return kWaitForEvent;
     const double untilDue = activity.nextTaskDue - activity.appTime;
     if (untilDue <= kFramePeriod) return 0.0;
-    return std::min(kLongestIdleWait, untilDue);
+    return untilDue;
 }
 
 double FrameStepSeconds(double elapsed, double plannedWait) {
+    if (plannedWait == kWaitForEvent) return std::max(0.0, elapsed);
     return std::clamp(elapsed, 0.0, std::max(0.0, plannedWait) + kLongestFrameStep);
 }
 

@@ -74,21 +74,36 @@ bool IsCountryCode(std::string_view s) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: boardgames [--scene NAME] [--no-analytics]\n"
+    return "usage: boardgames [--scene NAME] [--renderer software|gl] [--no-analytics]\n"
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
            "                  [--size WxH] [--tap X,Y@T]... [--print-rect PATH]...\n"
+           "       boardgames --help | --version\n"
+           "  --scene       the scene to start in (default Scenes/Splash), e.g. Scenes/Menu, Scenes/Reversi\n"
+           "  --renderer    software: SDL's own renderer; gl: OpenGL. Default: OpenGL on a GPU, software\n"
+           "                when OpenGL would draw on the CPU or is missing; SDL_RENDER_DRIVER also chooses\n"
            "  --no-analytics  keep no analytics events (by default they go to a local file beside\n"
-           "                  the preferences, and nowhere else)\n"
-           "  --screenshot  run NAME for S seconds of app time (default 1) without a window and write a PNG\n"
-           "  --lang        language code stored as the chosen language first (" +
+           "                the preferences, and nowhere else)\n"
+           "  --screenshot  run NAME for S seconds of app time without a window and write a PNG\n"
+           "  --seconds     app time before the picture, 0 to 3600 (default 1)\n"
+           "  --lang        language code stored as the chosen language first: one of " +
            LanguageCodeList() +
-           ")\n"
-           "  --country     the device's country code (default US)\n"
-           "  --size        picture size in pixels (default 720x1280)\n"
-           "  --tap         tap the logical point X,Y (on the 720x1280 canvas) at app time T; repeatable\n"
+           "\n"
+           "  --country     the device's country code, two upper-case letters (default US)\n"
+           "  --size        picture size in pixels, WxH with each side 1 to 8192 (default 720x1280)\n"
+           "  --tap         tap the logical point X,Y (on the 720x1280 canvas) at app time T >= 0; "
+           "repeatable\n"
            "  --print-rect  print \"PATH x y w h shown|hidden\" for the object at PATH (scene first, then "
            "the\n"
-           "                objects kept across scenes) at the end; repeatable\n";
+           "                objects kept across scenes) at the end; repeatable\n"
+           "  --help        this text;  --version  the app's version\n"
+           "In the window: Escape goes back (closes a panel, leaves a match, quits from the menu); F11\n"
+           "switches fullscreen.\n"
+           "Environment: BOARDGAMES_ASSETS=DIR reads the texts, pictures and sounds from DIR;\n"
+           "SDL_RENDER_DRIVER=NAME asks SDL for that renderer.\n";
+}
+
+std::string VersionText(const std::string& version) {
+    return "boardgames " + version + "\n";
 }
 
 std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -107,10 +122,28 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             options.analytics = false;
             continue;
         }
+        if (flag == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (!flag.starts_with("--")) return "unexpected argument " + flag + " (options begin with --)";
+        constexpr std::string_view kValued[] = {"--scene",   "--renderer",   "--screenshot",
+                                                "--seconds", "--lang",       "--country",
+                                                "--size",    "--print-rect", "--tap"};
+        if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
+            return "unknown option " + flag + "; the options are --" +
+                   "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, --lang, --country, "
+                   "--size, "
+                   "--tap and --print-rect";
         if (i + 1 >= args.size()) return "missing value after " + flag;
         const std::string& value = args[++i];
         if (flag == "--scene") {
             options.scene = value;
+            continue;
+        }
+        if (flag == "--renderer") {
+            options.renderer = ParseRendererKind(value);
+            if (!options.renderer) return "--renderer needs software or gl, not " + value;
             continue;
         }
         if (flag == "--screenshot") {
@@ -142,14 +175,14 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             const auto tap = Tap(value);
             if (!tap) return "--tap needs X,Y@T, not " + value;
             shot.taps.push_back(*tap);
-        } else {
-            return "unknown option " + flag;
         }
     }
     if (screenshotOnly && !screenshot)
         return screenshotFlag + " is for the screenshot mode (--screenshot FILE.png)";
     if (screenshot) {
         if (!options.scene) return "--screenshot needs --scene NAME";
+        if (options.renderer)
+            return "--renderer is for the window; the screenshot mode always draws in software";
         shot.scene = *options.scene;
         std::stable_sort(shot.taps.begin(), shot.taps.end(),
                          [](const ScheduledTap& a, const ScheduledTap& b) { return a.time < b.time; });

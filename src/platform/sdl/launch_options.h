@@ -8,6 +8,7 @@
 
 #include "engine/geometry.h"
 #include "platform/sdl/canvas_fit.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace sdl {
 
@@ -34,15 +35,20 @@ struct ScreenshotOptions {
 struct LaunchOptions {
     std::optional<std::string> scene;
     std::optional<ScreenshotOptions> screenshot;
+    // The window's renderer, when the command line chooses it.
+    std::optional<RendererKind> renderer;
     bool help = false;
     // --no-analytics: events are kept nowhere (the offline stand-in) instead of the local file.
     bool analytics = true;
+    bool version = false;
 };
 
 // Reads the command line (without the program name). An error names the argument at fault.
 std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<std::string>& args);
 
 std::string UsageText();
+// "boardgames VERSION".
+std::string VersionText(const std::string& version);
 
 // The scene to start in: the one asked for when it exists; else `preferred` when registered; else
 // the first registered one; nothing when there are none.

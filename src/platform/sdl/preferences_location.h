@@ -15,6 +15,8 @@ inline constexpr const char* kPrefApplication = "boardgames";
 inline constexpr const char* kPreferencesFileName = "preferences.txt";
 // The local analytics file, beside the preferences.
 inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
+// The window's size and place, beside the preferences.
+inline constexpr const char* kWindowFileName = "window.txt";
 
 // The preference file inside SDL's per-user folder for the app (made if needed), or nothing when
 // the system offers no writable folder.

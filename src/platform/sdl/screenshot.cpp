@@ -112,7 +112,7 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
         return 1;
     }
     log.Write("Screenshot: wrote " + options.file.string() + " (scene \"" + options.scene + "\", " +
-              std::to_string(options.seconds) + " s)");
+              std::to_string(options.seconds) + " s, assets from " + platform.Assets().string() + ")");
     return 0;
 }
 

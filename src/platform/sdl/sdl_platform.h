@@ -38,7 +38,8 @@ struct PlatformOptions {
 };
 
 // The assets folder: BOARDGAMES_ASSETS when set, else "assets" next to the executable when it is
-// there (an installed app), else the engine's search from the executable up to the source tree.
+// there (a build, or an app unpacked into one folder), else the engine's search (an installed
+// app's PREFIX/share/boardgames/assets, then upwards from the executable).
 std::filesystem::path FindAssetsFolder();
 
 // Every platform service of the desktop app, backed by SDL, and the engine app that uses them.

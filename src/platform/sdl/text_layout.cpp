@@ -188,4 +188,20 @@ TextLayout LayOutText(const std::vector<engine::RichSpan>& spans, const FontKey&
     return layout;
 }
 
+int ShrunkPixelSize(const std::vector<engine::RichSpan>& spans, const FontKey& font, float boxWidth,
+                    int minPixelSize, TextMeasurer& measurer) {
+    if (boxWidth <= 0.0f) return font.pixelSize;
+    const std::size_t ownLines =
+        LayOutText(spans, font, 0.0f, engine::TextAlign::Left, measurer).lines.size();
+    for (int size = font.pixelSize; size >= std::max(1, minPixelSize); --size) {
+        const FontKey smaller{size, font.bold};
+        const TextLayout layout = LayOutText(spans, smaller, boxWidth, engine::TextAlign::Left, measurer);
+        // A single word wider than the box stands alone on a line, so widths are checked too.
+        const bool narrowEnough = std::all_of(layout.lines.begin(), layout.lines.end(),
+                                              [&](const LayoutLine& line) { return line.width <= boxWidth; });
+        if (layout.lines.size() <= ownLines && narrowEnough) return size;
+    }
+    return font.pixelSize;
+}
+
 }  // namespace sdl

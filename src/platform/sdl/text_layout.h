@@ -57,4 +57,10 @@ std::vector<engine::RichSpan> RichSpans(std::string_view text);
 TextLayout LayOutText(const std::vector<engine::RichSpan>& spans, const FontKey& font, float boxWidth,
                       engine::TextAlign align, TextMeasurer& measurer);
 
+// The largest pixel size from `font`'s down to `minPixelSize` at which the spans take no more
+// lines in `boxWidth` than their own line breaks make, none of them wider than the box; `font`'s
+// size when none does (the text then wraps at its full size) or when there is no box width.
+int ShrunkPixelSize(const std::vector<engine::RichSpan>& spans, const FontKey& font, float boxWidth,
+                    int minPixelSize, TextMeasurer& measurer);
+
 }  // namespace sdl

@@ -29,6 +29,19 @@ const TextPainter::CachedLayout& TextPainter::Layout(const LayoutKey& key) {
     return layouts_.emplace(key, std::move(entry)).first->second;
 }
 
+int TextPainter::FittedPixelSize(bool rich, const std::string& text, const FontKey& font, float boxWidth) {
+    const FitKey key{rich, text, font, static_cast<int>(std::lround(boxWidth))};
+    if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+    if (fitted_.size() > kMaxFittedSizes) fitted_.clear();
+    const int minSize =
+        std::max(FontSet::kMinPixelSize,
+                 static_cast<int>(std::lround(font.pixelSize * engine::TextStyle::kMinShrink)));
+    const int size = ShrunkPixelSize(rich ? RichSpans(text) : PlainSpans(text), font,
+                                     static_cast<float>(key.boxWidth), minSize, fonts_);
+    fitted_.emplace(key, size);
+    return size;
+}
+
 TextPainter::CachedRun* TextPainter::Run(const std::string& text, const FontKey& font) {
     if (text.find_first_not_of(" \t") == std::string::npos) return nullptr;
     RunKey key{text, font};
@@ -67,9 +80,10 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
     std::vector<engine::RichLabel::LinkArea> links;
     if (!fonts_.Available()) return links;
     const engine::Rect box = fit.ToOutput(command.rect);
-    const FontKey font{static_cast<int>(std::lround(command.style.fontSize * fit.scale)), command.style.bold};
+    FontKey font{static_cast<int>(std::lround(command.style.fontSize * fit.scale)), command.style.bold};
     if (font.pixelSize < FontSet::kMinPixelSize) return links;
     const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
+    if (command.style.shrinkToFit) font.pixelSize = FittedPixelSize(rich, command.text, font, box.w);
     const CachedLayout& entry = Layout(
         LayoutKey{rich, command.text, font, static_cast<int>(std::lround(box.w)), command.style.align});
     const TextLayout& layout = entry.layout;

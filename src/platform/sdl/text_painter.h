@@ -57,7 +57,19 @@ class TextPainter {
         bool used = true;
     };
 
+    struct FitKey {
+        bool rich;
+        std::string text;
+        FontKey font;
+        int boxWidth;
+        friend auto operator<=>(const FitKey&, const FitKey&) = default;
+    };
+    // Sizes worked out for shrink-to-fit labels are kept up to this many, then forgotten at once.
+    static constexpr std::size_t kMaxFittedSizes = 512;
+
     const CachedLayout& Layout(const LayoutKey& key);
+    // The pixel size a shrink-to-fit label is drawn at in a box `boxWidth` output pixels wide.
+    int FittedPixelSize(bool rich, const std::string& text, const FontKey& font, float boxWidth);
     // The white texture of `text`, or nullptr when there is nothing to draw.
     CachedRun* Run(const std::string& text, const FontKey& font);
     void DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color);
@@ -66,6 +78,7 @@ class TextPainter {
     FontSet& fonts_;
     std::map<LayoutKey, CachedLayout> layouts_;
     std::map<RunKey, CachedRun> runs_;
+    std::map<FitKey, int> fitted_;
 };
 
 }  // namespace sdl
