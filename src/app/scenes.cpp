@@ -3,6 +3,7 @@
 #include "app/menu_scene.h"
 #include "app/splash_scene.h"
 #include "engine/app.h"
+#include "games/morris/molino_scene.h"
 #include "games/reversi/reversi_scene.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void RegisterScenes(engine::App& app) {
     app.RegisterScene(kSceneSplash, BuildSplashScene);
     app.RegisterScene(kSceneMenu, BuildMenuScene);
     app.RegisterScene(kSceneReversi, reversi::BuildReversiScene);
+    app.RegisterScene(kSceneMolino, morris::BuildMolinoScene);
 }
 
 }  // namespace app
