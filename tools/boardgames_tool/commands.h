@@ -14,5 +14,7 @@ int RunTexts(const Args& args, std::ostream& out, std::ostream& err);
 int RunReversi(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
+int RunMorris(const Args& args, std::ostream& out, std::ostream& err);
+int RunSelfplayMorris(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tool

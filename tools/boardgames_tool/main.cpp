@@ -16,9 +16,10 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"texts", tool::RunTexts, "texts check FILE | texts get FILE LANG CODE"},
     {"reversi", tool::RunReversi, "reversi perft N | reversi values FILE"},
-    {"selfplay", tool::RunSelfplay, "selfplay reversi --games N --seed S [--levels A,B]"},
+    {"selfplay", tool::RunSelfplay, "selfplay reversi|morris --games N --seed S [--levels A,B]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
+    {"morris", tool::RunMorris, "morris perft N [FILE] | morris values FILE"},
 };
 
 int PrintUsage(std::ostream& os) {

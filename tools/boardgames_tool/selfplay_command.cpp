@@ -84,6 +84,7 @@ bool ParseArgs(const Args& args, SelfplayArgs& parsed, std::ostream& err) {
 }  // namespace
 
 int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "morris") return RunSelfplayMorris(args, out, err);
     SelfplayArgs parsed;
     if (!ParseArgs(args, parsed, err)) {
         err << kUsage;
