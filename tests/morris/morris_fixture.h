@@ -26,6 +26,7 @@
 #include "games/morris/ia_molino.h"
 #include "games/morris/molino_scene.h"
 #include "games/morris/position_text.h"
+#include "morris/scene_position.h"
 #include "platform/headless/harness.h"
 
 namespace morris_test {
@@ -93,29 +94,9 @@ class Match {
     // Puts a position on the board through the controller's own piece template and lists, as if
     // the match had reached it: the pieces, the counts to place, the phase and the player on turn.
     void SetPosition(std::string_view squares, int toPlaceP1, int toPlaceP2, int turn) {
-        morris::Ctrl_GameMolino& g = Game();
-        const morris::Tablero t = Board(squares);
-        for (int celda = 0; celda < morris::kPuntos; ++celda) {
-            if (t[celda] == morris::kVacio) continue;
-            auto* ficha = g.pfFicha(*g.goFichas).GetComponent<morris::Ctrl_FichaMolino>();
-            ficha->game = &g;
-            ficha->SetPosicionAct(*g.PuntoDeCelda(celda));
-            ficha->SetNumJugador(t[celda]);
-            (t[celda] == morris::kJugador1 ? g.lFichasJug1 : g.lFichasJug2).push_back(ficha);
-        }
-        g.numFichasJugadoresFaltan = {toPlaceP1, toPlaceP2};
-        g.txtNumFichasFaltanP1->text = std::to_string(toPlaceP1);
-        g.txtNumFichasFaltanP2->text = std::to_string(toPlaceP2);
-        g.TodasPosicionesHabilitar(false);
-        if (toPlaceP1 + toPlaceP2 == 0) {
-            g.CambiarFaseMov();
-        } else {
-            g.TodasPosicionesHabilitar(true);
-        }
-        g.turnoJugador = turn;
-        g.ActualizarLabelTurno();
+        PutPosition(Game(), Board(squares), toPlaceP1, toPlaceP2, turn);
         h.Frame();
-        ASSERT_EQ(g.ConsistencyProblem(), "");
+        ASSERT_EQ(Game().ConsistencyProblem(), "");
     }
 
     // The board as three lines of 8 characters.

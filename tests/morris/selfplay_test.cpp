@@ -15,11 +15,15 @@ TEST(MorrisSelfPlay, MatchesAtEachLevelPairEndCleanlyAndRestart) {
                                    [&m](engine::Vec2 a, engine::Vec2 b) { m.h.Drag(a, b); }},
                                   {p1, p2, 400});
         for (int partida = 0; partida < 3; ++partida) {
-            if (partida > 0) ASSERT_TRUE(selfplay.Restart()) << selfplay.Error();
+            if (partida > 0) {
+                ASSERT_TRUE(selfplay.Restart()) << selfplay.Error();
+            }
             const auto result = selfplay.PlayMatch();
             ASSERT_TRUE(result) << selfplay.Error();
             EXPECT_GE(result->turns, 18) << "no match ends before every piece is placed and one removed";
-            if (!result->undecided) EXPECT_EQ(m.Game().ganador, result->winner);
+            if (!result->undecided) {
+                EXPECT_EQ(m.Game().ganador, result->winner);
+            }
         }
     }
 }
