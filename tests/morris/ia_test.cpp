@@ -162,6 +162,22 @@ TEST(MorrisComputer, WithThreePiecesTheComputerFliesAndJudgesEachMoveByTheStatic
                                                 static_cast<std::int8_t>(morris::Celda(0, 1))}));
 }
 
+TEST(MorrisComputer, AFlyingLookAheadGivesTheHumanEveryFlightToo) {
+    // With the computer at three pieces every simulated move flies, the human's five pieces too:
+    // 80 replies to each candidate, more than the stepping limit of 64.
+    const morris::Tablero t = Board("1.1.1..."
+                                    ".2.....1"
+                                    "1.2.2...");
+    morris_reference::Referencia ref(3);
+    const EstadoMolino s = EstadoMolino::DesdeTablero(t);
+    const auto candidatos = ref.CandidatosMover(s);
+    const morris::ListaCandidatos lista = morris::CandidatosMover(t, 3);
+    ASSERT_EQ(static_cast<int>(candidatos.size()), lista.n);
+    for (int i = 0; i < lista.n; ++i) {
+        EXPECT_EQ(morris::ValorMover(t, lista.c[i], 3, 2), ref.ValorarEstado(candidatos[i], 1, false, 2)) << i;
+    }
+}
+
 TEST(MorrisComputer, EqualBestValuesAreBrokenByADrawOfFiftyOneOrMore) {
     // On the empty board every placement is worth the same: each later one draws.
     struct Case {

@@ -6,8 +6,9 @@ namespace morris {
 
 namespace {
 
-// The most moves one side can have: three flying pieces with 21 empty points each.
-constexpr int kMaxMovimientos = 64;
+// The most moves one side can have: while simulated moves fly, every piece of either side goes to
+// every empty point, at most 12 pieces times 12 points; stepping along the 32 links gives 64.
+constexpr int kMaxMovimientos = (kPuntos / 2) * (kPuntos / 2);
 constexpr int kLleno = kPuntosPorMolino;
 constexpr int kDos = 2;
 
