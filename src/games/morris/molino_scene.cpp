@@ -91,6 +91,20 @@ engine::Vec2 CentroPunto(int q, int posX, int posY) {
     return {coord(posX), coord(posY)};
 }
 
+// Keeps a badge's name on the middle line once its count of pieces to place is hidden.
+class NombreCentrado : public engine::Component {
+  public:
+    engine::Node* nombre = nullptr;
+    engine::Node* faltan = nullptr;
+    float yConCuenta = 0.0f;
+    float ySinCuenta = 0.0f;
+
+  protected:
+    void Update(float) override {
+        if (nombre && faltan) nombre->localPosition.y = faltan->ActiveSelf() ? yConCuenta : ySinCuenta;
+    }
+};
+
 struct Badge {
     engine::Image* indicador = nullptr;
     engine::Image* flecha = nullptr;
@@ -126,8 +140,14 @@ Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect
     indicador.AddComponent<engine::CanvasGroup>();
     ui::MakeImage(badge, "Tarjeta", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
     ui::MakeImage(badge, "Ficha", kBadgeFicha, ficha);
-    ui::MakeTranslatedLabel(badge, "Nombre", kBadgeNombre, nombre, Estilo(kNombreSize, true, engine::TextAlign::Left));
+    engine::Node& nombreNode = ui::MakeTranslatedLabel(badge, "Nombre", kBadgeNombre, nombre,
+                                                       Estilo(kNombreSize, true, engine::TextAlign::Left));
     engine::Node& faltan = ui::MakeNode(badge, "Faltan", kBadgeFaltan);
+    auto& centrado = badge.AddComponent<NombreCentrado>();
+    centrado.nombre = &nombreNode;
+    centrado.faltan = &faltan;
+    centrado.yConCuenta = kBadgeNombre.y;
+    centrado.ySinCuenta = (rect.h - kBadgeNombre.h) / 2.0f;
     engine::Node& numero = ui::MakeLabel(faltan, "Numero", kFaltanNumero, std::to_string(kFichasPorJugador),
                                          Estilo(kFaltanSize, true, engine::TextAlign::Left));
     ui::MakeTranslatedLabel(faltan, "Texto", kFaltanTexto, "morris_to_place",
