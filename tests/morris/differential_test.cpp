@@ -3,6 +3,8 @@
 // it cannot), the exact value with an open window, and the chosen candidate with the same draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/morris/decisiones.h"
 #include "games/morris/estado_molino.h"
 #include "morris/differential_positions.h"
@@ -90,6 +92,11 @@ TEST(MorrisDifferential, TheGamesSearchChoosesAsTheReferenceOnEveryPositionCandi
             }
         }
         CompararValores(esperado.valores, rapidos, mejorInicial, donde);
+        if (esperado.indice < 0 && !esperado.valores.empty()) {
+            // No candidate reached the starting best: the game plays the best, the first of equals.
+            const auto mejor = std::max_element(esperado.valores.begin(), esperado.valores.end());
+            esperado.indice = static_cast<int>(mejor - esperado.valores.begin());
+        }
         EXPECT_EQ(eleccion.indice, esperado.indice) << donde;
         // Both drew the same numbers: the next draw of each source is the same.
         EXPECT_EQ(ra.Range(0, 1 << 30), rb.Range(0, 1 << 30)) << donde;

@@ -3,6 +3,8 @@
 // random.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/morris/busqueda_molino.h"
 #include "games/morris/decisiones.h"
 #include "games/morris/estado_molino.h"
@@ -176,6 +178,30 @@ TEST(MorrisComputer, AFlyingLookAheadGivesTheHumanEveryFlightToo) {
     for (int i = 0; i < lista.n; ++i) {
         EXPECT_EQ(morris::ValorMover(t, lista.c[i], 3, 2), ref.ValorarEstado(candidatos[i], 1, false, 2)) << i;
     }
+}
+
+// Every move of player 2 lets player 1 shut it in: each is worth less than the starting best.
+constexpr const char* kSinBuenaJugada =
+    ".......1"
+    ".1.11122"
+    "...12211";
+
+TEST(MorrisComputer, WhenEveryMoveIsWorseThanTheStartingBestTheComputerStillPlaysTheBestOfThem) {
+    const morris::Tablero t = Board(kSinBuenaJugada);
+    const int fichas = morris::ContarFichas(t, 2);
+    morris_reference::Referencia ref(fichas);
+    engine::SeededRandom ra(1);
+    const auto literal = ref.Mover(EstadoMolino::DesdeTablero(t), ra);
+    ASSERT_FALSE(literal.valores.empty());
+    // Taken word for word, the walk would choose nothing.
+    EXPECT_EQ(literal.indice, -1);
+    const int mejor = *std::max_element(literal.valores.begin(), literal.valores.end());
+    EXPECT_LT(mejor, morris::kMejorInicial);
+    engine::SeededRandom rb(1);
+    const morris::Eleccion e = morris::ElegirMover(t, fichas, rb);
+    ASSERT_GE(e.indice, 0);
+    EXPECT_EQ(e.valor, mejor);
+    EXPECT_EQ(e.indice, std::find(literal.valores.begin(), literal.valores.end(), mejor) - literal.valores.begin());
 }
 
 TEST(MorrisComputer, EqualBestValuesAreBrokenByADrawOfFiftyOneOrMore) {

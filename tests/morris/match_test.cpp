@@ -287,6 +287,23 @@ TEST(MorrisMatch, TheComputerRemovesAfterItsMillAndWinsAgainstAHumanDownToTwo) {
     EXPECT_TRUE(m.Fin().fichaWinNegras->ActiveSelf());
 }
 
+TEST(MorrisMatch, TheComputerMovesEvenWhenEveryMoveLosesBadly) {
+    Match m(tipoPartida::vsCpu, kPlayer1Starts);
+    ASSERT_TRUE(m.ChooseLevel(3));
+    // Player 1 steps (0,0) to (0,7); then every move of the computer lets player 1 shut it in.
+    m.SetPosition("1......."
+                  ".1.11122"
+                  "...12211",
+                  0, 0, kJugador1);
+    m.DragTo(0, 0, 0, 7);
+    morris::Ctrl_GameMolino& g = m.Game();
+    ASSERT_EQ(g.turnoJugador, kJugador2);
+    const morris::Tablero antes = g.ObtTablero();
+    m.h.Advance(2.6);
+    EXPECT_NE(g.ObtTablero(), antes);
+    EXPECT_EQ(g.turnoJugador, kJugador1);
+}
+
 TEST(MorrisMatch, HomeAndRestartLeaveThroughAnAdvert) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     ASSERT_TRUE(m.TapPoint(0, 0));

@@ -104,6 +104,22 @@ Eleccion ElegirMover(const Tablero& t, int fichasJug2, engine::RandomSource& ran
         if (valores) valores->push_back(v);
         return v;
     });
+    // When every move loses worse than the starting best (each lets player 1 shut player 2 in), the
+    // walk keeps none, and a computer without a move would stall the match for good. It then plays
+    // the best of them, the first of equals, with no further draw.
+    if (e.indice < 0 && lista.n > 0) {
+        for (int i = 0; i < lista.n; ++i) {
+            const Candidato m = lista.c[i];
+            b.Mover(m.desde, m.hasta);
+            const int v = b.Valorar(kJugador1, false, profundidad, m.hasta, -BusquedaMolino::kInfinito,
+                                    BusquedaMolino::kInfinito);
+            b.Mover(m.hasta, m.desde);
+            if (e.indice < 0 || v > e.valor) {
+                e.indice = i;
+                e.valor = v;
+            }
+        }
+    }
     e.nodos = b.nodos;
     return e;
 }

@@ -62,7 +62,8 @@ int ValorMover(const Tablero& t, Candidato m, int fichasJug2, int profundidad, s
 
 // The choices. Candidates are walked in order from a best value that starts low: a greater value
 // replaces the best, an equal one replaces it when a draw in [0, 100) is 51 or more. A move
-// candidate below the best so far is only bounded, never searched to its exact value.
+// candidate below the best so far is only bounded, never searched to its exact value. A move
+// decision in which no candidate reaches the starting best takes the best of them instead of none.
 Eleccion ElegirColocar(const Tablero& t, engine::RandomSource& random, std::vector<int>* valores = nullptr);
 Eleccion ElegirMover(const Tablero& t, int fichasJug2, engine::RandomSource& random,
                      std::vector<int>* valores = nullptr);

@@ -77,7 +77,16 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     Result result;
     const double start = app_.AppTime();
     Huella antes = HuellaDe(*game);
+    double ultimoCambio = app_.AppTime();
     while (!game->terminado) {
+        if (app_.AppTime() - ultimoCambio > options_.maxSecondsPerTurn) {
+            Fail("nothing happened for " + std::to_string(static_cast<int>(options_.maxSecondsPerTurn)) +
+                 " s with player " + std::to_string(game->turnoJugador) + " on turn" +
+                 (game->eliminandoFicha ? ", a removal pending" : "") +
+                 (game->faseAct == fase::mover ? ", moving" : ", placing") +
+                 (game->CpuPensando() ? ", the computer waiting" : ", no computer task"));
+            return {};
+        }
         if (result.turns >= options_.maxTurnos) {
             result.undecided = true;
             break;
@@ -89,6 +98,7 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         }
         const Huella ahora = HuellaDe(*game);
         if (ahora == antes) continue;
+        ultimoCambio = app_.AppTime();
         const std::string problema = game->ConsistencyProblem();
         if (!Check(problema.empty(), "after turn " + std::to_string(result.turns + 1) + ": " + problema)) return {};
         if (ahora.turno != antes.turno) ++result.turns;
