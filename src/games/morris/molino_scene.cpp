@@ -49,9 +49,9 @@ constexpr float kBrazoLargo = 30.0f;
 constexpr float kBrazoGrosor = 9.0f;
 constexpr float kAnguloBrazo = 38.0f;
 constexpr float kCosenoBrazo = 0.788f;  // cos 38°
-constexpr engine::Rect kAvisoEliminar{150.0f, 1128.0f, 420.0f, 76.0f};
+constexpr engine::Rect kAvisoEliminar{70.0f, 1128.0f, 580.0f, 76.0f};
 constexpr float kMargenAviso = 30.0f;
-constexpr float kAvisoSize = 28.0f;
+constexpr float kAvisoSize = 26.0f;
 constexpr engine::Rect kCartaDificultad{60.0f, 330.0f, 600.0f, 620.0f};
 constexpr engine::Rect kTituloDificultad{30.0f, 40.0f, 540.0f, 80.0f};
 constexpr float kNivelX = 50.0f;
