@@ -42,6 +42,8 @@ const Posicion kSuite[] = {
     {"move_open_4v4", "2.....1.\n.1...2..\n..2.1..2\ntoplace 0 0\nturn 2\ndecide move\n"},
     {"move_middle_7v7", "12.2.1.1\n.21..2.2\n1..2.1..\ntoplace 0 0\nturn 2\ndecide move\n"},
     {"move_crowded_8v8", "12121.2.\n21.12.12\n1.2..2.1\ntoplace 0 0\nturn 2\ndecide move\n"},
+    // The slowest of 3000 random moving positions for the game's search.
+    {"move_scan_worst_7v3", "2...2.2.\n.2.2.121\n212...2.\ntoplace 0 0\nturn 2\ndecide move\n"},
     {"move_human_at_three", "1...2...\n.2.2.1..\n2.1..2..\ntoplace 0 0\nturn 2\ndecide move\n"},
     {"fly_computer_at_three", "1.1.1...\n.2.....1\n2.2.1...\ntoplace 0 0\nturn 2\ndecide move\n"},
     {"fly_both_at_three", "1...2...\n..1...2.\n.2...1..\ntoplace 0 0\nturn 2\ndecide move\n"},
