@@ -17,9 +17,9 @@
 #include "games/morris/molino_scene.h"
 #include "games/morris/partida.h"
 #include "games/morris/position_text.h"
+#include "morris/reference_search.h"
 #include "morris/scene_position.h"
 #include "platform/headless/harness.h"
-#include "morris/reference_search.h"
 
 namespace {
 
@@ -69,20 +69,28 @@ void Juego(benchmark::State& state, const Posicion* p) {
     h.Load(app::kSceneMolino);
     engine::Node& raiz = h.Get(morris::objetos::kJuego);
     morris::Ctrl_GameMolino& game = *raiz.GetComponent<morris::Ctrl_GameMolino>();
-    morris_test::PutPosition(game, pos.estado.t, pos.estado.faltan[0], pos.estado.faltan[1], pos.estado.turno);
+    morris_test::PutPosition(game, pos.estado.t, pos.estado.faltan[0], pos.estado.faltan[1],
+                             pos.estado.turno);
     h.Frame();
     if (pos.decidir == morris::Decision::eliminar) game.Eliminar1FichaRival();
     morris::IA_Molino& ia = *raiz.GetComponent<morris::IA_Molino>();
     ia.nivelCPU = 3;
     for (auto _ : state) {
         switch (*pos.decidir) {
-            case morris::Decision::colocar: benchmark::DoNotOptimize(ia.ObtMovFaseColocar()); break;
-            case morris::Decision::mover: benchmark::DoNotOptimize(ia.ObtMovHFaseMover()); break;
-            case morris::Decision::eliminar: benchmark::DoNotOptimize(ia.ObtFichaBorrarHeuristico()); break;
+            case morris::Decision::colocar:
+                benchmark::DoNotOptimize(ia.ObtMovFaseColocar());
+                break;
+            case morris::Decision::mover:
+                benchmark::DoNotOptimize(ia.ObtMovHFaseMover());
+                break;
+            case morris::Decision::eliminar:
+                benchmark::DoNotOptimize(ia.ObtFichaBorrarHeuristico());
+                break;
         }
         h.Log().Clear();
     }
-    if (pos.decidir == morris::Decision::mover) state.counters["nodes"] = static_cast<double>(ia.ultimosNodos);
+    if (pos.decidir == morris::Decision::mover)
+        state.counters["nodes"] = static_cast<double>(ia.ultimosNodos);
 }
 
 // The same decision on the bare board: the candidates, their values with bounds, the choice.
@@ -98,8 +106,12 @@ void Busqueda(benchmark::State& state, const Posicion* p) {
     engine::SeededRandom random(1);
     for (auto _ : state) {
         switch (*pos.decidir) {
-            case morris::Decision::colocar: benchmark::DoNotOptimize(morris::ElegirColocar(t, random)); break;
-            case morris::Decision::mover: benchmark::DoNotOptimize(morris::ElegirMover(t, fichasJug2, random)); break;
+            case morris::Decision::colocar:
+                benchmark::DoNotOptimize(morris::ElegirColocar(t, random));
+                break;
+            case morris::Decision::mover:
+                benchmark::DoNotOptimize(morris::ElegirMover(t, fichasJug2, random));
+                break;
             case morris::Decision::eliminar:
                 benchmark::DoNotOptimize(morris::ElegirEliminar(t, marcadas, random));
                 break;
@@ -122,9 +134,15 @@ void Referencia(benchmark::State& state, const Posicion* p) {
     for (auto _ : state) {
         morris_reference::Referencia ref(fichasJug2);
         switch (*pos.decidir) {
-            case morris::Decision::colocar: benchmark::DoNotOptimize(ref.Colocar(s, random)); break;
-            case morris::Decision::mover: benchmark::DoNotOptimize(ref.Mover(s, random)); break;
-            case morris::Decision::eliminar: benchmark::DoNotOptimize(ref.Eliminar(s, marcadas, random)); break;
+            case morris::Decision::colocar:
+                benchmark::DoNotOptimize(ref.Colocar(s, random));
+                break;
+            case morris::Decision::mover:
+                benchmark::DoNotOptimize(ref.Mover(s, random));
+                break;
+            case morris::Decision::eliminar:
+                benchmark::DoNotOptimize(ref.Eliminar(s, marcadas, random));
+                break;
         }
         nodos = ref.nodos;
     }

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const morris::PosicionArchivo& pos = *parsed.posicion;
     const morris::ParsedPosition again = morris::ParsePosition(morris::FormatPosition(pos));
     if (!again.posicion || again.posicion->estado.t != pos.estado.t ||
-        again.posicion->estado.faltan != pos.estado.faltan || again.posicion->estado.turno != pos.estado.turno ||
-        again.posicion->decidir != pos.decidir) {
+        again.posicion->estado.faltan != pos.estado.faltan ||
+        again.posicion->estado.turno != pos.estado.turno || again.posicion->decidir != pos.decidir) {
         std::abort();
     }
     const morris::EstadoPartida& e = pos.estado;
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         // A shallow look-ahead keeps each input fast.
         const int fichas = morris::ContarFichas(vista, morris::kJugador2);
-        for (const morris::Candidato c : morris::CandidatosMover(vista, fichas)) (void)morris::ValorMover(vista, c, fichas, 1);
+        for (const morris::Candidato c : morris::CandidatosMover(vista, fichas))
+            (void)morris::ValorMover(vista, c, fichas, 1);
     }
     return 0;
 }

@@ -29,7 +29,10 @@ inline std::vector<CasoDecision> PosicionesDeAutojuego(std::uint32_t seed, int m
     engine::SeededRandom r(seed);
     std::vector<CasoDecision> casos;
     int colocar = 0, buscar = 0, vueloP2 = 0, vueloP1 = 0, eliminar = 0;
-    auto completo = [&] { return colocar >= minimo && buscar >= minimo && vueloP2 >= minimo && vueloP1 >= minimo && eliminar >= minimo; };
+    auto completo = [&] {
+        return colocar >= minimo && buscar >= minimo && vueloP2 >= minimo && vueloP1 >= minimo &&
+               eliminar >= minimo;
+    };
     for (int partida = 0; partida < 2000 && !completo(); ++partida) {
         morris::EstadoPartida e;
         e.turno = r.Range(0, 2) == 0 ? 1 : 2;

@@ -76,7 +76,8 @@ TEST(MorrisDifferential, TheGamesSearchChoosesAsTheReferenceOnEveryPositionCandi
                 for (int i = 0; i < lista.n; ++i) {
                     ASSERT_EQ(morris::Celda(candidatos[i].ultimoDesde), lista.c[i].desde) << donde;
                     ASSERT_EQ(morris::Celda(candidatos[i].ultimoMov), lista.c[i].hasta) << donde;
-                    EXPECT_EQ(morris::ValorMover(caso.t, lista.c[i], fichasJug2, morris::ProfundidadMover(fichasJug2)),
+                    EXPECT_EQ(morris::ValorMover(caso.t, lista.c[i], fichasJug2,
+                                                 morris::ProfundidadMover(fichasJug2)),
                               esperado.valores[i])
                         << donde << ", candidate " << i;
                 }

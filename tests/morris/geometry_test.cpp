@@ -1,12 +1,13 @@
 // The board's geometry as the scene lays it out: point lookup, the links in their step orders,
 // the two mill orders, and where the points are on screen.
+#include "games/morris/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
 #include "games/morris/estado_molino.h"
-#include "games/morris/geometry.h"
 #include "morris/morris_fixture.h"
 
 namespace {
@@ -44,7 +45,8 @@ TEST(MorrisGeometry, NeighboursComeInStepOrderAndFormTheBoardsThirtyTwoLinks) {
     };
     using T = std::vector<std::tuple<int, int, int>>;
     EXPECT_EQ(grids(g.ObtPos(0, 1, 0)->ObtPosicionesVInculadas()), (T{{1, 1, 0}, {0, 2, 0}, {0, 0, 0}}));
-    EXPECT_EQ(grids(g.ObtPos(1, 1, 2)->ObtPosicionesVInculadas()), (T{{2, 1, 2}, {0, 1, 2}, {1, 2, 2}, {1, 0, 2}}));
+    EXPECT_EQ(grids(g.ObtPos(1, 1, 2)->ObtPosicionesVInculadas()),
+              (T{{2, 1, 2}, {0, 1, 2}, {1, 2, 2}, {1, 0, 2}}));
     EXPECT_EQ(grids(g.ObtPos(2, 0, 1)->ObtPosicionesVInculadas()), (T{{2, 0, 0}, {2, 0, 2}, {1, 0, 1}}));
 
     std::set<std::pair<int, int>> enlaces;

@@ -34,25 +34,29 @@ TEST(MorrisComputer, EachLineRuleInItsOrder) {
         int value;
     };
     const Case cases[] = {
-        {"111", true, -1000000}, {"111", false, -3},   {"222", true, 1000000}, {"222", false, 3},
+        {"111", true, -1000000}, {"111", false, -3},    {"222", true, 1000000}, {"222", false, 3},
         {"22.", true, 1000},     {"221", false, -1000}, {"221", true, -1000},   {"11.", false, -1000},
         {"112", true, 1000},     {"12.", false, 0},     {"2..", false, 1},      {".1.", false, -1},
         {"...", true, 0},
     };
     for (const Case& c : cases) {
-        EstadoMolino e = EstadoMolino::DesdeTablero(Board(std::string(c.cells) + "....." "........" "........"));
+        EstadoMolino e = EstadoMolino::DesdeTablero(Board(std::string(c.cells) + "....."
+                                                                                 "........"
+                                                                                 "........"));
         e.ultimoMov = c.last ? PosAnillo{0, 1} : PosAnillo{2, 5};
         EXPECT_EQ(m.Ia().HeuristicoAPosMolinos(e, linea, kJugador1), c.value) << c.cells << " " << c.last;
-        EXPECT_EQ(m.Ia().HeuristicoAPosMolinos(e, linea, kJugador2), c.value) << "the player to move counts for nothing";
+        EXPECT_EQ(m.Ia().HeuristicoAPosMolinos(e, linea, kJugador2), c.value)
+            << "the player to move counts for nothing";
     }
 }
 
 TEST(MorrisComputer, TheEvaluationStopsAtTheFirstMillOfTheLastMoveAndOtherwiseAddsTheLines) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     // Player 2 just closed the top row with (0,1); player 1 holds two open twos elsewhere.
-    EstadoMolino e = EstadoMolino::DesdeTablero(Board("222.11.."
-                                                      "........"
-                                                      "11......"));
+    EstadoMolino e =
+        EstadoMolino::DesdeTablero(Board("222.11.."
+                                         "........"
+                                         "11......"));
     e.ultimoMov = {0, 1};
     EXPECT_EQ(m.Ia().HeuristicoEstado(e, 1), 1000000);
     morris::BusquedaMolino b(e.ObtTablero(), false);
@@ -64,17 +68,19 @@ TEST(MorrisComputer, TheEvaluationStopsAtTheFirstMillOfTheLastMoveAndOtherwiseAd
     EXPECT_EQ(b.Estatico(morris::Celda(2, 5)), suma);
     // A removal's snapshot names (0,0) as its last move: a human row through that corner counts as
     // a fresh human mill, so every removal there is worth the same -1000000 less the leaf penalty.
-    const morris::Tablero fila = Board("111....."
-                                       "2...1..."
-                                       "22..2...");
+    const morris::Tablero fila = Board(
+        "111....."
+        "2...1..."
+        "22..2...");
     EXPECT_EQ(morris::ValorEliminar(fila, morris::Celda(1, 4)), -1000000 - kLeaf);
 }
 
 TEST(MorrisComputer, PlacementValuesAreTheStaticValueLessTheFullPenalty) {
     // Closing its own mill is worth 1000000 - 360000 and beats every other placement.
-    const morris::Tablero propio = Board("22......"
-                                         "11......"
-                                         "1.......");
+    const morris::Tablero propio = Board(
+        "22......"
+        "11......"
+        "1.......");
     EXPECT_EQ(morris::ValorColocar(propio, morris::Celda(0, 2)), 640000);
     engine::SeededRandom r(3);
     const morris::Eleccion e = morris::ElegirColocar(propio, r);
@@ -83,18 +89,20 @@ TEST(MorrisComputer, PlacementValuesAreTheStaticValueLessTheFullPenalty) {
 
     // Player 1's open two (0,0)-(0,1) is -1000; player 2 on (0,2) turns it to +1000: the board
     // goes from -1002 to 999.
-    const morris::Tablero abierta = Board("11......"
-                                          "........"
-                                          "........");
+    const morris::Tablero abierta = Board(
+        "11......"
+        "........"
+        "........");
     EXPECT_EQ(morris::BusquedaMolino(abierta, false).Estatico(morris::Celda(2, 5)), -1002);
     EXPECT_EQ(morris::ValorColocar(abierta, morris::Celda(0, 2)), 999 - kLeaf);
 }
 
 TEST(MorrisComputer, MovesEndTheirLineAtAMillAndLookFourMovesAheadOtherwise) {
     // Player 2 closes the middle top row by stepping (1,7) to (1,0): worth 1000000 at once.
-    const morris::Tablero t = Board("1.1.1.1."
-                                    ".22....2"
-                                    "1.....2.");
+    const morris::Tablero t = Board(
+        "1.1.1.1."
+        ".22....2"
+        "1.....2.");
     const int fichas = morris::ContarFichas(t, 2);
     ASSERT_EQ(fichas, 4);
     EXPECT_EQ(morris::ValorMover(t, {morris::Celda(1, 7), morris::Celda(1, 0)}, fichas, 4), 1000000);
@@ -102,7 +110,8 @@ TEST(MorrisComputer, MovesEndTheirLineAtAMillAndLookFourMovesAheadOtherwise) {
     for (const morris::Candidato c : morris::CandidatosMover(t, fichas)) {
         morris_reference::Referencia ref(fichas);
         EXPECT_EQ(morris::ValorMover(t, c, fichas, 4),
-                  ref.ValorarEstado(EstadoMolino::ObtEstadoJuegoMov(EstadoMolino::DesdeTablero(t), morris::PosDeCelda(c.desde),
+                  ref.ValorarEstado(EstadoMolino::ObtEstadoJuegoMov(EstadoMolino::DesdeTablero(t),
+                                                                    morris::PosDeCelda(c.desde),
                                                                     morris::PosDeCelda(c.hasta)),
                                     1, false, 4));
     }
@@ -110,9 +119,10 @@ TEST(MorrisComputer, MovesEndTheirLineAtAMillAndLookFourMovesAheadOtherwise) {
 
 TEST(MorrisComputer, AHumanMillInReplyIsWorthMinusAMilliontoTheMinimisingNode) {
     // Whatever player 2 steps, player 1 can close (0,0)-(0,1)-(0,2) by stepping (1,1) up.
-    const morris::Tablero t = Board("1.1....."
-                                    ".1......"
-                                    "2.2.2.2.");
+    const morris::Tablero t = Board(
+        "1.1....."
+        ".1......"
+        "2.2.2.2.");
     for (const morris::Candidato c : morris::CandidatosMover(t, 4)) {
         EXPECT_EQ(morris::ValorMover(t, c, 4, 4), -1000000) << int(c.desde) << "->" << int(c.hasta);
     }
@@ -121,15 +131,17 @@ TEST(MorrisComputer, AHumanMillInReplyIsWorthMinusAMilliontoTheMinimisingNode) {
 TEST(MorrisComputer, NodesWithoutChildrenKeepTheirStartingBest) {
     // Player 2's step (1,7) out to (0,7) shuts player 1's three corners in: the minimising node
     // has no child and keeps 999999999.
-    const morris::Tablero encierro = Board(".212121."
-                                           ".......2"
-                                           "........");
+    const morris::Tablero encierro = Board(
+        ".212121."
+        ".......2"
+        "........");
     EXPECT_EQ(morris::ValorMover(encierro, {morris::Celda(1, 7), morris::Celda(0, 7)}, 4, 4), 999999999);
     // Player 2's two corner pieces are shut in: the maximising node at depth 3 is worth
     // -999999999 less one level's penalty.
-    const morris::Tablero sinSalida = Board("2121...1"
-                                            "1......."
-                                            "1.......");
+    const morris::Tablero sinSalida = Board(
+        "2121...1"
+        "1......."
+        "1.......");
     morris::BusquedaMolino b(sinSalida, false);
     EXPECT_EQ(b.Valorar(kJugador2, true, 3, morris::Celda(2, 5), -morris::BusquedaMolino::kInfinito,
                         morris::BusquedaMolino::kInfinito),
@@ -145,9 +157,10 @@ TEST(MorrisComputer, NodesWithoutChildrenKeepTheirStartingBest) {
 }
 
 TEST(MorrisComputer, WithThreePiecesTheComputerFliesAndJudgesEachMoveByTheStaticValueAlone) {
-    const morris::Tablero t = Board("2.2....."
-                                    "11.1...."
-                                    ".2...11.");
+    const morris::Tablero t = Board(
+        "2.2....."
+        "11.1...."
+        ".2...11.");
     const morris::ListaCandidatos l = morris::CandidatosMover(t, 3);
     EXPECT_EQ(l.n, 3 * 16);
     EXPECT_EQ(morris::ProfundidadMover(3), 0);
@@ -167,16 +180,18 @@ TEST(MorrisComputer, WithThreePiecesTheComputerFliesAndJudgesEachMoveByTheStatic
 TEST(MorrisComputer, AFlyingLookAheadGivesTheHumanEveryFlightToo) {
     // With the computer at three pieces every simulated move flies, the human's five pieces too:
     // 80 replies to each candidate, more than the stepping limit of 64.
-    const morris::Tablero t = Board("1.1.1..."
-                                    ".2.....1"
-                                    "1.2.2...");
+    const morris::Tablero t = Board(
+        "1.1.1..."
+        ".2.....1"
+        "1.2.2...");
     morris_reference::Referencia ref(3);
     const EstadoMolino s = EstadoMolino::DesdeTablero(t);
     const auto candidatos = ref.CandidatosMover(s);
     const morris::ListaCandidatos lista = morris::CandidatosMover(t, 3);
     ASSERT_EQ(static_cast<int>(candidatos.size()), lista.n);
     for (int i = 0; i < lista.n; ++i) {
-        EXPECT_EQ(morris::ValorMover(t, lista.c[i], 3, 2), ref.ValorarEstado(candidatos[i], 1, false, 2)) << i;
+        EXPECT_EQ(morris::ValorMover(t, lista.c[i], 3, 2), ref.ValorarEstado(candidatos[i], 1, false, 2))
+            << i;
     }
 }
 
@@ -201,7 +216,8 @@ TEST(MorrisComputer, WhenEveryMoveIsWorseThanTheStartingBestTheComputerStillPlay
     const morris::Eleccion e = morris::ElegirMover(t, fichas, rb);
     ASSERT_GE(e.indice, 0);
     EXPECT_EQ(e.valor, mejor);
-    EXPECT_EQ(e.indice, std::find(literal.valores.begin(), literal.valores.end(), mejor) - literal.valores.begin());
+    EXPECT_EQ(e.indice,
+              std::find(literal.valores.begin(), literal.valores.end(), mejor) - literal.valores.begin());
 }
 
 TEST(MorrisComputer, EqualBestValuesAreBrokenByADrawOfFiftyOneOrMore) {
@@ -230,7 +246,7 @@ TEST(MorrisComputer, EachLevelsShareOfRandomChoices) {
         float draw;
         bool random;
     };
-    const Case cases[] = {{1, 50.0f, false}, {1, 50.5f, true},  {2, 75.0f, false},
+    const Case cases[] = {{1, 50.0f, false}, {1, 50.5f, true},   {2, 75.0f, false},
                           {2, 75.5f, true},  {3, 100.0f, false}, {5, 100.0f, false}};
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     for (const Case& c : cases) {
@@ -260,10 +276,11 @@ TEST(MorrisComputer, RandomChoicesPickUniformlyAmongLegalActions) {
 
     // A random move: one draw per movable piece for its target, then one among the pieces.
     Match mv(tipoPartida::multiLocal, kPlayer1Starts);
-    mv.SetPosition("1.1.1..."
-                   ".......1"
-                   "2222....",
-                   0, 0, kJugador2);
+    mv.SetPosition(
+        "1.1.1..."
+        ".......1"
+        "2222....",
+        0, 0, kJugador2);
     mv.Ia().nivelCPU = 1;
     mv.h.Random().PushFloat(99.0f);
     // Player 2's pieces in list order: (2,0) has one target, (2,1) one, (2,2) none (no draw), (2,3)

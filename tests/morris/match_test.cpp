@@ -37,8 +37,10 @@ TEST(MorrisMatch, TheStartDrawDecidesWhoBeginsAndEveryPointTakesAPlacement) {
         EXPECT_EQ(dim->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
         EXPECT_EQ(lit->color, engine::Color::White());
         EXPECT_EQ(dim->color, engine::Color::Black());
-        EXPECT_TRUE((c.starter == kJugador1 ? g.imgTurnoP1flecha : g.imgTurnoP2flecha)->GetNode().ActiveSelf());
-        EXPECT_FALSE((c.starter == kJugador1 ? g.imgTurnoP2flecha : g.imgTurnoP1flecha)->GetNode().ActiveSelf());
+        EXPECT_TRUE(
+            (c.starter == kJugador1 ? g.imgTurnoP1flecha : g.imgTurnoP2flecha)->GetNode().ActiveSelf());
+        EXPECT_FALSE(
+            (c.starter == kJugador1 ? g.imgTurnoP2flecha : g.imgTurnoP1flecha)->GetNode().ActiveSelf());
     }
 }
 
@@ -89,10 +91,11 @@ TEST(MorrisMatch, APlacementFillsThePointCountsDownAndPassesTheTurn) {
 TEST(MorrisMatch, AMillGrantsOneRemovalEvenWhenItClosesTwoAndOnlyTheFirstIsMarked) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     // Player 1 holds (0,0), (0,1), (0,3) and (0,4); (0,2) closes the top row and the right column.
-    m.SetPosition("11.11..."
-                  "2222...."
-                  "........",
-                  5, 5, kJugador1);
+    m.SetPosition(
+        "11.11..."
+        "2222...."
+        "........",
+        5, 5, kJugador1);
     ASSERT_TRUE(m.TapPoint(0, 2));
     morris::Ctrl_GameMolino& g = m.Game();
     EXPECT_TRUE(g.eliminandoFicha);
@@ -116,16 +119,18 @@ TEST(MorrisMatch, AMillGrantsOneRemovalEvenWhenItClosesTwoAndOnlyTheFirstIsMarke
     EXPECT_EQ(m.MillMarked(), 0u);
     EXPECT_EQ(m.RemovalMarked(), 0u);
     EXPECT_FALSE(m.h.IsShown(morris::objetos::kAvisoEliminar));
-    EXPECT_EQ(m.Highlighted(), AllCells() & ~Cells({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1}, {1, 2}}));
+    EXPECT_EQ(m.Highlighted(),
+              AllCells() & ~Cells({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1}, {1, 2}}));
     EXPECT_EQ(g.ConsistencyProblem(), "");
 }
 
 TEST(MorrisMatch, WhenEveryRivalPieceStandsInAMillEveryOneMayBeTaken) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.SetPosition("11......"
-                  "222....."
-                  "........",
-                  5, 6, kJugador1);
+    m.SetPosition(
+        "11......"
+        "222....."
+        "........",
+        5, 6, kJugador1);
     ASSERT_TRUE(m.TapPoint(0, 2));
     EXPECT_EQ(m.RemovalMarked(), Cells({{1, 0}, {1, 1}, {1, 2}}));
     ASSERT_TRUE(m.TapPiece(1, 1));
@@ -135,11 +140,11 @@ TEST(MorrisMatch, WhenEveryRivalPieceStandsInAMillEveryOneMayBeTaken) {
 TEST(MorrisMatch, TheEighteenthPlacementStartsTheMovingPhaseForTheOtherPlayer) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     // One piece of player 2 left to place; (2,4) makes no mill.
-    m.SetPosition("1212.1.2"
-                  "21.12.21"
-                  "21.1...."
-                  ,
-                  0, 1, kJugador2);
+    m.SetPosition(
+        "1212.1.2"
+        "21.12.21"
+        "21.1....",
+        0, 1, kJugador2);
     ASSERT_TRUE(m.TapPoint(2, 4));
     morris::Ctrl_GameMolino& g = m.Game();
     EXPECT_EQ(g.faseAct, fase::mover);
@@ -153,11 +158,11 @@ TEST(MorrisMatch, TheEighteenthPlacementStartsTheMovingPhaseForTheOtherPlayer) {
 TEST(MorrisMatch, AnEighteenthPlacementThatLeavesTheOtherPlayerBlockedWinsAtOnce) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     // Player 1's four outer corners are shut in once player 2 fills (0,7).
-    m.SetPosition("1212121."
-                  "..2....."
-                  "..2....."
-                  ,
-                  0, 1, kJugador2);
+    m.SetPosition(
+        "1212121."
+        "..2....."
+        "..2.....",
+        0, 1, kJugador2);
     ASSERT_TRUE(m.TapPoint(0, 7));
     morris::Ctrl_GameMolino& g = m.Game();
     EXPECT_TRUE(g.terminado);
@@ -170,11 +175,11 @@ TEST(MorrisMatch, AnEighteenthPlacementThatLeavesTheOtherPlayerBlockedWinsAtOnce
 
 TEST(MorrisMatch, AMillOnTheEighteenthPlacementChangesThePhaseOnlyAfterTheRemoval) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.SetPosition("11.2.2.."
-                  "2.12.2.1"
-                  "1.2.1.1."
-                  ,
-                  1, 0, kJugador1);
+    m.SetPosition(
+        "11.2.2.."
+        "2.12.2.1"
+        "1.2.1.1.",
+        1, 0, kJugador1);
     ASSERT_TRUE(m.TapPoint(0, 2));
     morris::Ctrl_GameMolino& g = m.Game();
     ASSERT_TRUE(g.eliminandoFicha);
@@ -188,11 +193,11 @@ TEST(MorrisMatch, AMillOnTheEighteenthPlacementChangesThePhaseOnlyAfterTheRemova
 TEST(MorrisMatch, TwoPiecesLeftWhileStillPlacingPlaysOnButNotOnceEverythingIsPlaced) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     // Player 2 has three pieces on the board and two to place.
-    m.SetPosition("11.....2"
-                  "......2."
-                  "2......."
-                  ,
-                  3, 2, kJugador1);
+    m.SetPosition(
+        "11.....2"
+        "......2."
+        "2.......",
+        3, 2, kJugador1);
     ASSERT_TRUE(m.TapPoint(0, 2));
     ASSERT_TRUE(m.TapPiece(0, 7));
     morris::Ctrl_GameMolino& g = m.Game();
@@ -201,11 +206,11 @@ TEST(MorrisMatch, TwoPiecesLeftWhileStillPlacingPlaysOnButNotOnceEverythingIsPla
     EXPECT_EQ(g.turnoJugador, kJugador2);
 
     Match fin(tipoPartida::multiLocal, kPlayer1Starts);
-    fin.SetPosition("11.....2"
-                    "......2."
-                    "2......."
-                    ,
-                    1, 0, kJugador1);
+    fin.SetPosition(
+        "11.....2"
+        "......2."
+        "2.......",
+        1, 0, kJugador1);
     ASSERT_TRUE(fin.TapPoint(0, 2));
     ASSERT_TRUE(fin.TapPiece(0, 7));
     EXPECT_TRUE(fin.Game().terminado);
@@ -214,11 +219,11 @@ TEST(MorrisMatch, TwoPiecesLeftWhileStillPlacingPlaysOnButNotOnceEverythingIsPla
 
 TEST(MorrisMatch, ThreePiecesFlyToEveryEmptyPointAndFourStepToNeighbours) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.SetPosition("1.1.1..."
-                  "...1...."
-                  "2.2.2.2."
-                  ,
-                  0, 0, kJugador1);
+    m.SetPosition(
+        "1.1.1..."
+        "...1...."
+        "2.2.2.2.",
+        0, 0, kJugador1);
     // Four pieces: a press and small drag on (1,3) highlights its four empty neighbours.
     m.h.App().PointerDown(m.CentreOf(1, 3));
     m.h.Frame();
@@ -231,11 +236,11 @@ TEST(MorrisMatch, ThreePiecesFlyToEveryEmptyPointAndFourStepToNeighbours) {
 
     // Player 2, down to three pieces with none to place, flies across the board.
     Match vuelo(tipoPartida::multiLocal, kPlayer1Starts);
-    vuelo.SetPosition("1.1....1"
-                      "...1...."
-                      "2.2.2..."
-                      ,
-                      0, 0, kJugador2);
+    vuelo.SetPosition(
+        "1.1....1"
+        "...1...."
+        "2.2.2...",
+        0, 0, kJugador2);
     const engine::Vec2 lejos = vuelo.CentreOf(0, 5);
     vuelo.DragTo(2, 0, lejos);
     EXPECT_NE(vuelo.PieceOn(0, 5), nullptr);
@@ -248,11 +253,11 @@ TEST(MorrisMatch, APlayerWhoCannotMoveLosesWhenTheTurnWouldPassToThem) {
     ASSERT_TRUE(m.ChooseLevel(1));
     // Player 2 (the computer) has four pieces on the outer corners; player 1 shuts the last way
     // out by stepping (1,7) out to (0,7).
-    m.SetPosition("2121212."
-                  ".......1"
-                  "1......."
-                  ,
-                  0, 0, kJugador1);
+    m.SetPosition(
+        "2121212."
+        ".......1"
+        "1.......",
+        0, 0, kJugador1);
     m.DragTo(1, 7, 0, 7);
     morris::Ctrl_GameMolino& g = m.Game();
     EXPECT_TRUE(g.terminado);
@@ -270,11 +275,11 @@ TEST(MorrisMatch, TheComputerRemovesAfterItsMillAndWinsAgainstAHumanDownToTwo) {
     ASSERT_TRUE(m.ChooseLevel(3));
     // The computer, down to three pieces, closes (2,0)-(2,1)-(2,2) by flying (1,1) in, then takes
     // one of the human's three.
-    m.SetPosition("1.1....."
-                  ".2.....1"
-                  "2.2....."
-                  ,
-                  0, 0, kJugador1);
+    m.SetPosition(
+        "1.1....."
+        ".2.....1"
+        "2.2.....",
+        0, 0, kJugador1);
     m.DragTo(1, 7, 1, 6);
     morris::Ctrl_GameMolino& g = m.Game();
     ASSERT_EQ(g.turnoJugador, kJugador2);
@@ -291,10 +296,11 @@ TEST(MorrisMatch, TheComputerMovesEvenWhenEveryMoveLosesBadly) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
     ASSERT_TRUE(m.ChooseLevel(3));
     // Player 1 steps (0,0) to (0,7); then every move of the computer lets player 1 shut it in.
-    m.SetPosition("1......."
-                  ".1.11122"
-                  "...12211",
-                  0, 0, kJugador1);
+    m.SetPosition(
+        "1......."
+        ".1.11122"
+        "...12211",
+        0, 0, kJugador1);
     m.DragTo(0, 0, 0, 7);
     morris::Ctrl_GameMolino& g = m.Game();
     ASSERT_EQ(g.turnoJugador, kJugador2);

@@ -55,9 +55,10 @@ inline morris::Tablero Board(std::string_view text) {
 
 class Match {
   public:
-    explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {}) : h(std::move(options)) {
-        for (const char* clip : {"click", "move", "capture", "win", "lose", "point", "music_menu", "music_match1",
-                                 "music_match2"}) {
+    explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {})
+        : h(std::move(options)) {
+        for (const char* clip : {"click", "move", "capture", "win", "lose", "point", "music_menu",
+                                 "music_match1", "music_match2"}) {
             h.Audio().SetClipLength(clip, kClipSeconds);
         }
         app::RegisterScenes(h.App());
@@ -71,7 +72,9 @@ class Match {
 
     app::GameManager& Gm() { return *app::GameManager::Instance(); }
     audio::AudioManager& Audio() { return *audio::AudioManager::Instance(); }
-    morris::Ctrl_GameMolino& Game() { return *h.Get(morris::objetos::kJuego).GetComponent<morris::Ctrl_GameMolino>(); }
+    morris::Ctrl_GameMolino& Game() {
+        return *h.Get(morris::objetos::kJuego).GetComponent<morris::Ctrl_GameMolino>();
+    }
     morris::IA_Molino& Ia() { return *h.Get(morris::objetos::kJuego).GetComponent<morris::IA_Molino>(); }
     app::Ctrl_FinAjedrez& Fin() { return *Game().pFin; }
     morris::Ctrl_PosicionMolino& Point(int q, int i) { return *Game().Punto(q, i); }
@@ -150,6 +153,8 @@ inline morris::MascaraCeldas Cells(std::initializer_list<morris::PosAnillo> cell
     for (const morris::PosAnillo c : cells) m |= morris::Bit(morris::Celda(c));
     return m;
 }
-inline morris::MascaraCeldas AllCells() { return (morris::MascaraCeldas{1} << morris::kPuntos) - 1; }
+inline morris::MascaraCeldas AllCells() {
+    return (morris::MascaraCeldas{1} << morris::kPuntos) - 1;
+}
 
 }  // namespace morris_test

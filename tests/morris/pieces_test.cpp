@@ -136,10 +136,11 @@ TEST(MorrisPieces, DragsAreRefusedOnTheRivalsPieceDuringARemovalOnTheComputersTu
 TEST(MorrisPieces, TapsRemoveOnlyMarkedPiecesAndNotWhileTheComputerChooses) {
     // Two players: whoever holds the device taps the marked piece of the rival.
     Match m = MovingMatch();
-    m.SetPosition("11......"
-                  "2.2..2.."
-                  "........",
-                  1, 6, kJugador1);
+    m.SetPosition(
+        "11......"
+        "2.2..2.."
+        "........",
+        1, 6, kJugador1);
     ASSERT_TRUE(m.TapPiece(1, 0));  // no removal pending: nothing
     EXPECT_NE(m.PieceOn(1, 0), nullptr);
     ASSERT_TRUE(m.TapPoint(0, 2));
@@ -152,10 +153,11 @@ TEST(MorrisPieces, TapsRemoveOnlyMarkedPiecesAndNotWhileTheComputerChooses) {
     // removal does nothing while the computer chooses.
     Match cpu(tipoPartida::vsCpu, kPlayer1Starts);
     ASSERT_TRUE(cpu.ChooseLevel(3));
-    cpu.SetPosition("1.1....."
-                    "22......"
-                    "1.......",
-                    2, 6, kJugador1);
+    cpu.SetPosition(
+        "1.1....."
+        "22......"
+        "1.......",
+        2, 6, kJugador1);
     ASSERT_TRUE(cpu.TapPoint(2, 4));  // player 1 places; the computer then closes (1,0)-(1,1)-(1,2)
     cpu.h.Random().PushFloat(1.0f);
     while (cpu.Game().turnoJugador == kJugador2 && !cpu.Game().eliminandoFicha) cpu.h.Frame();

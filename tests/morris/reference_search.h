@@ -27,11 +27,13 @@ class Referencia {
     // step or fly, and the move decision's depth.
     explicit Referencia(int fichasJug2) : fichasJug2_(fichasJug2) {
         for (int q = 0; q < 3; ++q) {
-            for (const std::array<int, 3> lado : {std::array<int, 3>{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}}) {
+            for (const std::array<int, 3> lado :
+                 {std::array<int, 3>{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}}) {
                 molinos_.push_back({PosAnillo{q, lado[0]}, PosAnillo{q, lado[1]}, PosAnillo{q, lado[2]}});
             }
         }
-        for (int i = 1; i < 8; i += 2) molinos_.push_back({PosAnillo{0, i}, PosAnillo{1, i}, PosAnillo{2, i}});
+        for (int i = 1; i < 8; i += 2)
+            molinos_.push_back({PosAnillo{0, i}, PosAnillo{1, i}, PosAnillo{2, i}});
     }
 
     std::uint64_t nodos = 0;
@@ -101,23 +103,28 @@ class Referencia {
 
     Decision Colocar(const EstadoMolino& s, engine::RandomSource& random) {
         Decision d;
-        for (const EstadoMolino& c : s.ObtPosicionesInicialesPosibles(2)) d.valores.push_back(ValorarEstado(c, 1, false, 0));
+        for (const EstadoMolino& c : s.ObtPosicionesInicialesPosibles(2))
+            d.valores.push_back(ValorarEstado(c, 1, false, 0));
         d.indice = Elegir(d.valores, -999999999, random);
         return d;
     }
 
     // The candidates of a move decision, each as its snapshot (origin in ultimoDesde).
-    std::vector<EstadoMolino> CandidatosMover(const EstadoMolino& s) const { return ObtMovimientosPosibles(s, 2); }
+    std::vector<EstadoMolino> CandidatosMover(const EstadoMolino& s) const {
+        return ObtMovimientosPosibles(s, 2);
+    }
 
     Decision Mover(const EstadoMolino& s, engine::RandomSource& random) {
         Decision d;
         const int profundidad = fichasJug2_ < 4 ? 0 : 4;
-        for (const EstadoMolino& c : CandidatosMover(s)) d.valores.push_back(ValorarEstado(c, 1, false, profundidad));
+        for (const EstadoMolino& c : CandidatosMover(s))
+            d.valores.push_back(ValorarEstado(c, 1, false, profundidad));
         d.indice = Elegir(d.valores, -999999999, random);
         return d;
     }
 
-    Decision Eliminar(const EstadoMolino& s, const std::vector<PosAnillo>& marcadas, engine::RandomSource& random) {
+    Decision Eliminar(const EstadoMolino& s, const std::vector<PosAnillo>& marcadas,
+                      engine::RandomSource& random) {
         Decision d;
         for (const PosAnillo p : marcadas)
             d.valores.push_back(ValorarEstado(EstadoMolino::ObtEstadoBorrandoFicha(s, p), 1, false, 0));

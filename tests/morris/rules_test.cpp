@@ -21,9 +21,10 @@ TEST(MorrisRules, PerftCountsEachRemovableAndEndsMatchesLikeTheMatch) {
     // Player 1 closes the top row with (0,2): each of player 2's three pieces outside a mill is a
     // sequence; the one in player 2's mill is protected.
     morris::EstadoPartida e;
-    e.t = Board("11.....2"
-                "222....."
-                "2.......");
+    e.t = Board(
+        "11.....2"
+        "222....."
+        "2.......");
     e.faltan = {1, 0};
     e.turno = 1;
     ASSERT_EQ(morris::ProblemaPosicion(e), "");
@@ -35,15 +36,17 @@ TEST(MorrisRules, PerftCountsEachRemovableAndEndsMatchesLikeTheMatch) {
     // the top row and takes any of the three, which ends the match: those count at depth 1 and
     // never at depth 2.
     morris::EstadoPartida fin;
-    fin.t = Board("1.1....."
-                  ".1.1...."
-                  "2.2.2...");
+    fin.t = Board(
+        "1.1....."
+        ".1.1...."
+        "2.2.2...");
     fin.faltan = {0, 0};
     fin.turno = 1;
     ASSERT_EQ(morris::ProblemaPosicion(fin), "");
     EXPECT_EQ(morris::Perft(fin, 1), 11u + 3u);
     std::uint64_t siguen = 0;
-    for (const int desde : {morris::Celda(0, 0), morris::Celda(0, 2), morris::Celda(1, 1), morris::Celda(1, 3)}) {
+    for (const int desde :
+         {morris::Celda(0, 0), morris::Celda(0, 2), morris::Celda(1, 1), morris::Celda(1, 3)}) {
         for (const std::int8_t hasta : morris::Destinos(fin.t, desde, false)) {
             morris::EstadoPartida hijo = fin;
             hijo.t[hasta] = 1;
@@ -57,24 +60,28 @@ TEST(MorrisRules, PerftCountsEachRemovableAndEndsMatchesLikeTheMatch) {
 
 TEST(MorrisRules, ProtectionAndTheAllInMillsCase) {
     // Player 2 has a mill on the top row and one piece outside: only that one may go.
-    const morris::Tablero t = Board("222....2"
-                                    "........"
-                                    "........");
+    const morris::Tablero t = Board(
+        "222....2"
+        "........"
+        "........");
     EXPECT_EQ(morris::Removibles(t, 2), Cells({{0, 7}}));
     // Every piece in a mill: all may go.
-    const morris::Tablero todas = Board("222....."
-                                        "........"
-                                        "........");
+    const morris::Tablero todas = Board(
+        "222....."
+        "........"
+        "........");
     EXPECT_EQ(morris::Removibles(todas, 2), Cells({{0, 0}, {0, 1}, {0, 2}}));
 }
 
 TEST(MorrisRules, PositionFilesAreReadAndBadOnesExplained) {
-    const auto ok = morris::ParsePosition("1......2\r\n........\n\n..2.....  \ntoplace 2 2\nturn 2\ndecide place\n");
+    const auto ok =
+        morris::ParsePosition("1......2\r\n........\n\n..2.....  \ntoplace 2 2\nturn 2\ndecide place\n");
     ASSERT_TRUE(ok.posicion) << ok.error;
     EXPECT_EQ(ok.posicion->estado.faltan, (std::array<int, 2>{2, 2}));
     EXPECT_EQ(ok.posicion->estado.turno, 2);
     EXPECT_EQ(ok.posicion->decidir, morris::Decision::colocar);
-    EXPECT_EQ(morris::ParsePosition(morris::FormatPosition(*ok.posicion)).posicion->estado.t, ok.posicion->estado.t);
+    EXPECT_EQ(morris::ParsePosition(morris::FormatPosition(*ok.posicion)).posicion->estado.t,
+              ok.posicion->estado.t);
 
     struct Case {
         const char* text;

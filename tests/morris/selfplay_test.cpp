@@ -1,8 +1,9 @@
 // Whole matches through the real scene, player 1 tapping and dragging as a person does, with the
 // controller's consistency check after every change.
+#include "games/morris/selfplay.h"
+
 #include <gtest/gtest.h>
 
-#include "games/morris/selfplay.h"
 #include "morris/morris_fixture.h"
 
 namespace {

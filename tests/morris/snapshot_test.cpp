@@ -51,9 +51,10 @@ TEST(MorrisSnapshot, NeighboursInTheSnapshotsOwnOrder) {
 
 TEST(MorrisSnapshot, MovesGoToEmptyNeighboursOrEverywhereBelowFourComputerPieces) {
     // The piece on (0,1) has (0,0) free, (0,2) taken and (1,1) free; the one on (0,3) is shut in.
-    const EstadoMolino e = EstadoMolino::DesdeTablero(Board("12121..."
-                                                            "...1...."
-                                                            "...2...."));
+    const EstadoMolino e =
+        EstadoMolino::DesdeTablero(Board("12121..."
+                                         "...1...."
+                                         "...2...."));
     const auto pasos = e.lEstadosMoviendoPieza({0, 1}, 4);
     ASSERT_EQ(pasos.size(), 1u);  // (0,0) is taken by player 1 too: only (1,1)
     EXPECT_EQ(pasos[0].ultimoMov, (PosAnillo{1, 1}));
@@ -68,9 +69,10 @@ TEST(MorrisSnapshot, MovesGoToEmptyNeighboursOrEverywhereBelowFourComputerPieces
 }
 
 TEST(MorrisSnapshot, DerivedSnapshotsCountMovesResetOnPlacementsAndRemovalsAndLeaveTheSourceAlone) {
-    const morris::Tablero t = Board("2......."
-                                    "1......."
-                                    "........");
+    const morris::Tablero t = Board(
+        "2......."
+        "1......."
+        "........");
     const EstadoMolino e = EstadoMolino::DesdeTablero(t);
     const EstadoMolino uno = EstadoMolino::ObtEstadoJuegoMov(e, {0, 0}, {0, 1});
     const EstadoMolino dos = EstadoMolino::ObtEstadoJuegoMov(uno, {1, 0}, {1, 3});
@@ -87,9 +89,10 @@ TEST(MorrisSnapshot, DerivedSnapshotsCountMovesResetOnPlacementsAndRemovalsAndLe
 }
 
 TEST(MorrisSnapshot, ThePictureDrawsTheBoardAsSevenRows) {
-    const EstadoMolino e = EstadoMolino::DesdeTablero(Board("1......2"
-                                                            "..2....."
-                                                            "...1...."));
+    const EstadoMolino e =
+        EstadoMolino::DesdeTablero(Board("1......2"
+                                         "..2....."
+                                         "...1...."));
     EXPECT_EQ(e.ImprimirMatriz(),
               "---- EstadoMolino ----\n"
               "1XX0XX0\n"

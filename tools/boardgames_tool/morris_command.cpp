@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxPerftDepth = 12;
 constexpr const char* kUsage = "usage: boardgames-tool morris perft N [FILE] | morris values FILE\n";
 
-std::optional<morris::PosicionArchivo> ReadPosition(const std::string& path, const char* command, std::ostream& err) {
+std::optional<morris::PosicionArchivo> ReadPosition(const std::string& path, const char* command,
+                                                    std::ostream& err) {
     const auto text = ReadFile(path);
     if (!text) {
         err << "boardgames-tool: morris " << command << ": cannot read " << path << "\n";
@@ -41,7 +42,8 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
         const auto pos = ReadPosition(args[2], "perft", err);
         if (!pos) return 1;
         if (pos->decidir == morris::Decision::eliminar) {
-            err << "boardgames-tool: morris perft: " << args[2] << ": perft starts between turns, not at a removal\n";
+            err << "boardgames-tool: morris perft: " << args[2]
+                << ": perft starts between turns, not at a removal\n";
             return 1;
         }
         start = pos->estado;
@@ -66,7 +68,8 @@ int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     };
     if (!pos->decidir) return fail("the line \"decide place|move|remove\" is missing");
-    if (e.turno != morris::kJugador2) return fail("the values are the computer's, so player 2 must be on turn");
+    if (e.turno != morris::kJugador2)
+        return fail("the values are the computer's, so player 2 must be on turn");
     const int fichasJug2 = morris::ContarFichas(e.t, morris::kJugador2);
     switch (*pos->decidir) {
         case morris::Decision::colocar:
@@ -82,7 +85,8 @@ int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
                 PrintCell(out, c.desde);
                 out << " ";
                 PrintCell(out, c.hasta);
-                out << " " << morris::ValorMover(e.t, c, fichasJug2, morris::ProfundidadMover(fichasJug2)) << "\n";
+                out << " " << morris::ValorMover(e.t, c, fichasJug2, morris::ProfundidadMover(fichasJug2))
+                    << "\n";
             }
             break;
         case morris::Decision::eliminar: {

@@ -35,9 +35,9 @@ struct Parsed {
 bool ParseLevels(const std::string& text, Parsed& parsed) {
     const auto comma = text.find(',');
     if (comma == std::string::npos) return false;
-    return ParseNumber(text.substr(0, comma), parsed.levelP1) && ParseNumber(text.substr(comma + 1), parsed.levelP2) &&
-           parsed.levelP1 >= kMinLevel && parsed.levelP1 <= kMaxLevelP1 && parsed.levelP2 >= kMinLevel &&
-           parsed.levelP2 <= kMaxLevelP2;
+    return ParseNumber(text.substr(0, comma), parsed.levelP1) &&
+           ParseNumber(text.substr(comma + 1), parsed.levelP2) && parsed.levelP1 >= kMinLevel &&
+           parsed.levelP1 <= kMaxLevelP1 && parsed.levelP2 >= kMinLevel && parsed.levelP2 <= kMaxLevelP2;
 }
 
 bool ParseArgs(const Args& args, Parsed& parsed, std::ostream& err) {
@@ -125,16 +125,18 @@ int RunSelfplayMorris(const Args& args, std::ostream& out, std::ostream& err) {
         turns += result->turns;
         removals += result->removals;
         seconds += result->seconds;
-        out << "match " << game << ": " << (result->undecided ? "undecided" : "winner " + std::to_string(result->winner))
-            << ", pieces " << result->piecesP1 << "-" << result->piecesP2 << ", turns " << result->turns
-            << ", removals " << result->removals << "\n";
+        out << "match " << game << ": "
+            << (result->undecided ? "undecided" : "winner " + std::to_string(result->winner)) << ", pieces "
+            << result->piecesP1 << "-" << result->piecesP2 << ", turns " << result->turns << ", removals "
+            << result->removals << "\n";
         // The diagnostic log would otherwise grow with every match.
         h.Log().Clear();
     }
     out << "total: " << parsed.games << " matches at levels " << parsed.levelP1 << "," << parsed.levelP2
         << ": player 1 won " << wins[1] << ", player 2 won " << wins[2] << ", undecided " << wins[0]
-        << ", average turns " << std::fixed << std::setprecision(1) << static_cast<double>(turns) / parsed.games
-        << ", removals " << removals << ", average length " << seconds / parsed.games << " s\n";
+        << ", average turns " << std::fixed << std::setprecision(1)
+        << static_cast<double>(turns) / parsed.games << ", removals " << removals << ", average length "
+        << seconds / parsed.games << " s\n";
     return 0;
 }
 

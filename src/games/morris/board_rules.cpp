@@ -15,7 +15,8 @@ int PrimerMolino(const Tablero& t, int celda) {
     if (t[celda] == kVacio) return -1;
     for (int m = 0; m < kMolinos; ++m) {
         const Molino& molino = kMolinosTablero[m];
-        if ((molino[0] == celda || molino[1] == celda || molino[2] == celda) && Hay3Iguales(t, molino)) return m;
+        if ((molino[0] == celda || molino[1] == celda || molino[2] == celda) && Hay3Iguales(t, molino))
+            return m;
     }
     return -1;
 }

@@ -14,7 +14,9 @@ using Tablero = std::array<std::int8_t, kPuntos>;
 // One bit per cell number.
 using MascaraCeldas = std::uint32_t;
 
-inline constexpr MascaraCeldas Bit(int celda) { return MascaraCeldas{1} << celda; }
+inline constexpr MascaraCeldas Bit(int celda) {
+    return MascaraCeldas{1} << celda;
+}
 
 // A fixed-capacity list of cells: a piece's targets, at most every point of the board.
 struct ListaCeldas {
@@ -30,7 +32,9 @@ struct ListaCeldas {
 bool Hay3Iguales(const Tablero& t, const Molino& molino);
 // The first mill in the match's order that goes through `celda` and is complete, or -1.
 int PrimerMolino(const Tablero& t, int celda);
-inline bool EnMolino(const Tablero& t, int celda) { return PrimerMolino(t, celda) >= 0; }
+inline bool EnMolino(const Tablero& t, int celda) {
+    return PrimerMolino(t, celda) >= 0;
+}
 int ContarFichas(const Tablero& t, int jugador);
 
 // The pieces of `rival` that may be taken after a mill: those outside complete mills, or all of

@@ -87,7 +87,8 @@ int BusquedaMolino::Valorar(int turno, bool max, int profundidad, int ultimo, in
         bool molino = false;
         for (const std::int8_t m : kMolinosIaDeCelda[hasta]) {
             const Molino& linea = kMolinosIa[m];
-            if (propias[m] == kDos && linea[0] != desde && linea[1] != desde && linea[2] != desde) molino = true;
+            if (propias[m] == kDos && linea[0] != desde && linea[1] != desde && linea[2] != desde)
+                molino = true;
         }
         movs[n] = {static_cast<std::int8_t>(desde), static_cast<std::int8_t>(hasta)};
         if (molino) std::swap(movs[n], movs[primeros++]);

@@ -16,10 +16,10 @@ namespace morris {
 // returns the exact minimax value, the same as an exhaustive search of every line.
 class BusquedaMolino {
   public:
-    static constexpr int kValorMolino = 1000000;       // a mill completed by the last placement or move
-    static constexpr int kPenalizacionRonda = 90000;   // per search level, at maximising nodes and leaves
-    static constexpr int kValorMolino2 = 1000;         // a line with two pieces of one side
-    static constexpr int kRondas = 4;                  // the fixed number the penalties count from
+    static constexpr int kValorMolino = 1000000;      // a mill completed by the last placement or move
+    static constexpr int kPenalizacionRonda = 90000;  // per search level, at maximising nodes and leaves
+    static constexpr int kValorMolino2 = 1000;        // a line with two pieces of one side
+    static constexpr int kRondas = 4;                 // the fixed number the penalties count from
     static constexpr int kMejorInicialMax = -999999999;
     static constexpr int kMejorInicialMin = 999999999;
     // Beyond every value the search can return.

@@ -100,7 +100,8 @@ void Ctrl_FichaMolino::EndDrag() {
 
 void Ctrl_FichaMolino::Click() {
     GetApp().LogLine("Ctrl_FichaMolino: tap on a piece of player " + std::to_string(numJugador));
-    if (game && game->eliminandoFicha && MarcaEliminarVisible() && game->TurnoHumano()) game->FichaEliminada(*this);
+    if (game && game->eliminandoFicha && MarcaEliminarVisible() && game->TurnoHumano())
+        game->FichaEliminada(*this);
 }
 
 void Ctrl_FichaMolino::ReiniciarMarcadores() {
@@ -108,11 +109,17 @@ void Ctrl_FichaMolino::ReiniciarMarcadores() {
     MarcarMolino(false);
 }
 
-void Ctrl_FichaMolino::MarcarEliminar(bool marcar) { Mostrar(imgMarcaEliminar, marcar); }
-void Ctrl_FichaMolino::MarcarMolino(bool marcar) { Mostrar(imgMarcaMolino, marcar); }
+void Ctrl_FichaMolino::MarcarEliminar(bool marcar) {
+    Mostrar(imgMarcaEliminar, marcar);
+}
+void Ctrl_FichaMolino::MarcarMolino(bool marcar) {
+    Mostrar(imgMarcaMolino, marcar);
+}
 bool Ctrl_FichaMolino::MarcaEliminarVisible() const {
     return imgMarcaEliminar && imgMarcaEliminar->GetNode().ActiveSelf();
 }
-bool Ctrl_FichaMolino::MarcaMolinoVisible() const { return imgMarcaMolino && imgMarcaMolino->GetNode().ActiveSelf(); }
+bool Ctrl_FichaMolino::MarcaMolinoVisible() const {
+    return imgMarcaMolino && imgMarcaMolino->GetNode().ActiveSelf();
+}
 
 }  // namespace morris

@@ -19,7 +19,8 @@ namespace morris {
 namespace {
 
 std::string Nombre(const Ctrl_PosicionMolino& p) {
-    return "(" + std::to_string(p.iCuadrado) + "," + std::to_string(p.posX) + "," + std::to_string(p.posY) + ")";
+    return "(" + std::to_string(p.iCuadrado) + "," + std::to_string(p.posX) + "," + std::to_string(p.posY) +
+           ")";
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ void Ctrl_GameMolino::Start() {
     if (iaMolino) iaMolino->game = this;
     for (const auto* lista : {&lPosicionesCuadrado0, &lPosicionesCuadrado1, &lPosicionesCuadrado2}) {
         if (lista->size() != kPuntosPorCuadrado) {
-            GetApp().LogLine("Ctrl_GameMolino: every square needs 8 points, found " + std::to_string(lista->size()));
+            GetApp().LogLine("Ctrl_GameMolino: every square needs 8 points, found " +
+                             std::to_string(lista->size()));
             return;
         }
     }
@@ -82,8 +84,9 @@ Ctrl_PosicionMolino* Ctrl_GameMolino::Punto(int q, int i) const {
 
 Ctrl_PosicionMolino* Ctrl_GameMolino::ObtPos(int numCuadrado, int posX, int posY) const {
     if (numCuadrado > 2 || numCuadrado < 0 || posY < 0 || posX < 0 || posX > 2) return nullptr;
-    const std::vector<Ctrl_PosicionMolino*>& lista =
-        numCuadrado == 0 ? lPosicionesCuadrado0 : numCuadrado == 1 ? lPosicionesCuadrado1 : lPosicionesCuadrado2;
+    const std::vector<Ctrl_PosicionMolino*>& lista = numCuadrado == 0   ? lPosicionesCuadrado0
+                                                     : numCuadrado == 1 ? lPosicionesCuadrado1
+                                                                        : lPosicionesCuadrado2;
     for (Ctrl_PosicionMolino* p : lista) {
         if (p->posX == posX && p->posY == posY) return p;
     }
@@ -137,7 +140,7 @@ void Ctrl_GameMolino::ClickPosicion(Ctrl_PosicionMolino& posMolino) {
         GetApp().LogLine("Ctrl_GameMolino: placement on " + Nombre(posMolino) + " refused");
         return;
     }
-    Sonido("mover");
+    Sonido(&audio::AudioManager::audioMover);
     Ctrl_FichaMolino* ficha = pfFicha(*goFichas).GetComponent<Ctrl_FichaMolino>();
     ficha->game = this;
     ficha->SetPosicionAct(posMolino);
@@ -167,7 +170,8 @@ bool Ctrl_GameMolino::ComprobarMolino(const Ctrl_PosicionMolino& posNueva, bool 
     return true;
 }
 
-bool Ctrl_GameMolino::Hay3Iguales(const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
+bool Ctrl_GameMolino::Hay3Iguales(
+    const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
     for (const Ctrl_PosicionMolino* p : aPosiciones) {
         if (!p || !p->ficha) return false;
     }
@@ -175,13 +179,14 @@ bool Ctrl_GameMolino::Hay3Iguales(const std::array<Ctrl_PosicionMolino*, kPuntos
     return aPosiciones[1]->ficha->numJugador == jugador && aPosiciones[2]->ficha->numJugador == jugador;
 }
 
-bool Ctrl_GameMolino::EstaPosicionEnArray(const Ctrl_PosicionMolino& posNueva,
-                                          const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
+bool Ctrl_GameMolino::EstaPosicionEnArray(
+    const Ctrl_PosicionMolino& posNueva,
+    const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
     return std::find(aPosiciones.begin(), aPosiciones.end(), &posNueva) != aPosiciones.end();
 }
 
 void Ctrl_GameMolino::Eliminar1FichaRival() {
-    Sonido("punto");
+    Sonido(&audio::AudioManager::audioPunto);
     TodasPosicionesHabilitar(false);
     GetApp().LogLine("Ctrl_GameMolino: player " + std::to_string(turnoJugador) + " completed a mill");
     eliminandoFicha = true;
@@ -204,8 +209,9 @@ void Ctrl_GameMolino::FichaEliminada(Ctrl_FichaMolino& ficha) {
         GetApp().LogLine("Ctrl_GameMolino: removal refused");
         return;
     }
-    GetApp().LogLine("Ctrl_GameMolino: a piece of player " + std::to_string(ficha.numJugador) + " is removed");
-    Sonido("comer");
+    GetApp().LogLine("Ctrl_GameMolino: a piece of player " + std::to_string(ficha.numJugador) +
+                     " is removed");
+    Sonido(&audio::AudioManager::audioComer);
     DesmarcarMolinos();
 
     const int duenio = ficha.numJugador;
@@ -252,7 +258,8 @@ void Ctrl_GameMolino::CalcularPosicionesValidas(const Ctrl_FichaMolino& ficha, b
     lPosicionesValidas.clear();
     if (!ficha.posAct) return;
     const int duenio = ficha.numJugador;
-    const bool vuela = PuedeVolar(static_cast<int>(ListaDe(duenio).size()), numFichasJugadoresFaltan[duenio - 1]);
+    const bool vuela =
+        PuedeVolar(static_cast<int>(ListaDe(duenio).size()), numFichasJugadoresFaltan[duenio - 1]);
     for (const std::int8_t celda : Destinos(ObtTablero(), ficha.posAct->Celda(), vuela)) {
         lPosicionesValidas.push_back(PuntoDeCelda(celda));
     }
@@ -295,7 +302,7 @@ void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& p
         GetApp().LogLine("Ctrl_GameMolino: move to " + Nombre(posCercanaDrag) + " refused");
         return;
     }
-    Sonido("mover");
+    Sonido(&audio::AudioManager::audioMover);
     ficha.posAct->ficha = nullptr;
     ficha.SetPosicionAct(posCercanaDrag);
     if (ComprobarMolino(posCercanaDrag, true)) {
@@ -361,7 +368,8 @@ void Ctrl_GameMolino::IniciarTareaCpu(const char* nombre, std::function<void()> 
 // computer before asking for it.
 void Ctrl_GameMolino::TurnoIAColocar() {
     IniciarTareaCpu("TurnoIAColocar", [this] {
-        if (terminado || TurnoHumano() || faseAct != fase::colocarFichas || eliminandoFicha || !iaMolino) return;
+        if (terminado || TurnoHumano() || faseAct != fase::colocarFichas || eliminandoFicha || !iaMolino)
+            return;
         if (Ctrl_PosicionMolino* p = iaMolino->ObtMovFaseColocar().posicion) ClickPosicion(*p);
     });
 }
@@ -398,12 +406,8 @@ void Ctrl_GameMolino::ClickRestart() {
     GetApp().LoadScene(app::kSceneMolino);
 }
 
-void Ctrl_GameMolino::Sonido(const char* cual) {
-    audio::AudioManager* am = audio::AudioManager::Instance();
-    if (!am) return;
-    const std::string s = cual;
-    const engine::ClipRef& clip = s == "punto" ? am->audioPunto : s == "comer" ? am->audioComer : am->audioMover;
-    am->PlaySound(clip, 1.0f, true);
+void Ctrl_GameMolino::Sonido(engine::ClipRef audio::AudioManager::*clip) {
+    if (audio::AudioManager* am = audio::AudioManager::Instance()) am->PlaySound(am->*clip, 1.0f, true);
 }
 
 std::vector<Ctrl_FichaMolino*> Ctrl_GameMolino::FichasMarcadasEliminar() const {
@@ -423,13 +427,15 @@ void Ctrl_GameMolino::ComprobarTrasJugada() const {
 }
 
 std::string Ctrl_GameMolino::ConsistencyProblem() const {
-    if (turnoJugador != kJugador1 && turnoJugador != kJugador2) return "the player on turn is " + std::to_string(turnoJugador);
+    if (turnoJugador != kJugador1 && turnoJugador != kJugador2)
+        return "the player on turn is " + std::to_string(turnoJugador);
     for (int celda = 0; celda < kPuntos; ++celda) {
         const Ctrl_PosicionMolino* p = PuntoDeCelda(celda);
         if (!p) return "point " + std::to_string(celda) + " is missing";
         if (p->imgSeleccionable && p->imgSeleccionable->GetNode().ActiveSelf() != p->seleccionable)
             return "the highlight of point " + Nombre(*p) + " differs from its selectable flag";
-        if (p->ficha && p->ficha->posAct != p) return "the piece on point " + Nombre(*p) + " stands elsewhere";
+        if (p->ficha && p->ficha->posAct != p)
+            return "the piece on point " + Nombre(*p) + " stands elsewhere";
         if (p->ficha) {
             const auto& lista = p->ficha->numJugador == kJugador1 ? lFichasJug1 : lFichasJug2;
             if (std::find(lista.begin(), lista.end(), p->ficha) == lista.end())
@@ -442,13 +448,15 @@ std::string Ctrl_GameMolino::ConsistencyProblem() const {
         const auto& lista = jugador == kJugador1 ? lFichasJug1 : lFichasJug2;
         const int faltan = numFichasJugadoresFaltan[jugador - 1];
         const std::string quien = "player " + std::to_string(jugador);
-        if (faltan < 0 || faltan > kFichasPorJugador) return quien + " has " + std::to_string(faltan) + " pieces to place";
+        if (faltan < 0 || faltan > kFichasPorJugador)
+            return quien + " has " + std::to_string(faltan) + " pieces to place";
         if (static_cast<int>(lista.size()) + faltan > kFichasPorJugador)
             return quien + " has more pieces on the board and to place than nine";
         const engine::Label* label = jugador == kJugador1 ? txtNumFichasFaltanP1 : txtNumFichasFaltanP2;
         if (label && label->text != std::to_string(faltan)) return quien + "'s count shows " + label->text;
         for (const Ctrl_FichaMolino* f : lista) {
-            if (f->numJugador != jugador) return "a piece of player " + std::to_string(f->numJugador) + " is in " + quien + "'s list";
+            if (f->numJugador != jugador)
+                return "a piece of player " + std::to_string(f->numJugador) + " is in " + quien + "'s list";
             if (!f->posAct || f->posAct->ficha != f) return "a piece of " + quien + " is not on its point";
             if (f->draging) arrastrando = true;
             if (f->MarcaMolinoVisible()) ++marcasMolino;
@@ -458,10 +466,12 @@ std::string Ctrl_GameMolino::ConsistencyProblem() const {
     }
     if (faseAct == fase::mover && numFichasJugadoresFaltan[0] + numFichasJugadoresFaltan[1] > 0)
         return "the moving phase began with pieces still to place";
-    if (faseAct == fase::colocarFichas && !eliminandoFicha && numFichasJugadoresFaltan[0] + numFichasJugadoresFaltan[1] == 0)
+    if (faseAct == fase::colocarFichas && !eliminandoFicha &&
+        numFichasJugadoresFaltan[0] + numFichasJugadoresFaltan[1] == 0)
         return "every piece is placed but the phase did not change";
     if (eliminandoFicha) {
-        if (marcasMolino != kPuntosPorMolino) return std::to_string(marcasMolino) + " pieces carry the mill marker";
+        if (marcasMolino != kPuntosPorMolino)
+            return std::to_string(marcasMolino) + " pieces carry the mill marker";
         MascaraCeldas marcadas = 0;
         for (const Ctrl_FichaMolino* f : FichasMarcadasEliminar()) marcadas |= Bit(f->posAct->Celda());
         if (marcadas != Removibles(ObtTablero(), Rival(turnoJugador)))
@@ -474,7 +484,8 @@ std::string Ctrl_GameMolino::ConsistencyProblem() const {
             const Ctrl_PosicionMolino* p = PuntoDeCelda(celda);
             const bool debe = faseAct == fase::colocarFichas && !eliminandoFicha && !p->ficha;
             if (!p->ficha && p->seleccionable != debe)
-                return "point " + Nombre(*p) + (debe ? " should take a placement" : " takes a placement out of turn");
+                return "point " + Nombre(*p) +
+                       (debe ? " should take a placement" : " takes a placement out of turn");
         }
     }
     return {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/image.h"
 #include "engine/label.h"
@@ -14,6 +15,9 @@
 
 namespace app {
 class Ctrl_FinAjedrez;
+}
+namespace audio {
+class AudioManager;
 }
 
 namespace morris {
@@ -98,7 +102,9 @@ class Ctrl_GameMolino : public engine::Component {
 
     // The point of square q at ring index i, or nullptr.
     Ctrl_PosicionMolino* Punto(int q, int i) const;
-    Ctrl_PosicionMolino* PuntoDeCelda(int celda) const { return Punto(celda / kPuntosPorCuadrado, celda % kPuntosPorCuadrado); }
+    Ctrl_PosicionMolino* PuntoDeCelda(int celda) const {
+        return Punto(celda / kPuntosPorCuadrado, celda % kPuntosPorCuadrado);
+    }
     // The board as cell states.
     Tablero ObtTablero() const;
     // The rival pieces that carry the removal marker, in the rival's list order.
@@ -120,7 +126,8 @@ class Ctrl_GameMolino : public engine::Component {
     void ActualizarContador(int jugador);
     void Terminar(int iGanador);
     void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
-    void Sonido(const char* cual);
+    // Plays one of the audio manager's clips at full volume, bound to the scene.
+    void Sonido(engine::ClipRef audio::AudioManager::*clip);
     // Starts one of the computer's tasks: a random wait, then `accion` if the match still wants it.
     void IniciarTareaCpu(const char* nombre, std::function<void()> accion);
     void TurnoIAColocar();

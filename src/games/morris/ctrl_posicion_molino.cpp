@@ -9,7 +9,9 @@ namespace morris {
 namespace {
 constexpr int kMedio = 1;
 constexpr int kBorde = 2;
-bool EsEsquinaOLado(int v) { return v == 0 || v == kBorde; }
+bool EsEsquinaOLado(int v) {
+    return v == 0 || v == kBorde;
+}
 }  // namespace
 
 void Ctrl_PosicionMolino::Start() {

@@ -91,7 +91,8 @@ Eleccion ElegirColocar(const Tablero& t, engine::RandomSource& random, std::vect
     });
 }
 
-Eleccion ElegirMover(const Tablero& t, int fichasJug2, engine::RandomSource& random, std::vector<int>* valores) {
+Eleccion ElegirMover(const Tablero& t, int fichasJug2, engine::RandomSource& random,
+                     std::vector<int>* valores) {
     const ListaCandidatos lista = CandidatosMover(t, fichasJug2);
     const int profundidad = ProfundidadMover(fichasJug2);
     BusquedaMolino b(t, fichasJug2 < kFichasParaBuscar);

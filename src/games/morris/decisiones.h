@@ -25,7 +25,9 @@ struct ListaCandidatos {
     static constexpr int kMax = 64;
     std::array<Candidato, kMax> c{};
     int n = 0;
-    void Add(int desde, int hasta) { c[n++] = {static_cast<std::int8_t>(desde), static_cast<std::int8_t>(hasta)}; }
+    void Add(int desde, int hasta) {
+        c[n++] = {static_cast<std::int8_t>(desde), static_cast<std::int8_t>(hasta)};
+    }
     const Candidato* begin() const { return c.data(); }
     const Candidato* end() const { return c.data() + n; }
 };
@@ -39,7 +41,9 @@ inline constexpr int kProfundidadMax = 4;
 inline constexpr int kFichasParaBuscar = 4;
 
 // The look-ahead depth of a move decision with `fichasJug2` pieces of player 2 on the board.
-inline int ProfundidadMover(int fichasJug2) { return fichasJug2 < kFichasParaBuscar ? 0 : kProfundidadMax; }
+inline int ProfundidadMover(int fichasJug2) {
+    return fichasJug2 < kFichasParaBuscar ? 0 : kProfundidadMax;
+}
 
 // Every placement of player 2 (empty points in walk order).
 ListaCandidatos CandidatosColocar(const Tablero& t);
@@ -58,7 +62,8 @@ struct Eleccion {
 // evaluation less the full-depth penalty, a move by the look-ahead to `profundidad`.
 int ValorColocar(const Tablero& t, int celda);
 int ValorEliminar(const Tablero& t, int celda);
-int ValorMover(const Tablero& t, Candidato m, int fichasJug2, int profundidad, std::uint64_t* nodos = nullptr);
+int ValorMover(const Tablero& t, Candidato m, int fichasJug2, int profundidad,
+               std::uint64_t* nodos = nullptr);
 
 // The choices. Candidates are walked in order from a best value that starts low: a greater value
 // replaces the best, an equal one replaces it when a draw in [0, 100) is 51 or more. A move

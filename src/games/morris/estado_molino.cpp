@@ -59,14 +59,30 @@ std::vector<PosAnillo> EstadoMolino::ObtPosVecinosMov(PosAnillo posOriginal) {
     const int i = posOriginal.y;
     std::vector<PosAnillo> candidatos;
     switch (i) {
-        case 0: candidatos = {{q, 1}, {q, 7}}; break;
-        case 1: candidatos = {{q, 0}, {q, 2}, {q - 1, 1}, {q + 1, 1}}; break;
-        case 2: candidatos = {{q, 1}, {q, 3}}; break;
-        case 3: candidatos = {{q, 2}, {q, 4}, {q - 1, 3}, {q + 1, 3}}; break;
-        case 4: candidatos = {{q, 3}, {q, 5}}; break;
-        case 5: candidatos = {{q, 4}, {q, 6}, {q - 1, 5}, {q + 1, 5}}; break;
-        case 6: candidatos = {{q, 7}, {q, 5}}; break;
-        default: candidatos = {{q, 0}, {q, 6}, {q - 1, 7}, {q + 1, 7}}; break;
+        case 0:
+            candidatos = {{q, 1}, {q, 7}};
+            break;
+        case 1:
+            candidatos = {{q, 0}, {q, 2}, {q - 1, 1}, {q + 1, 1}};
+            break;
+        case 2:
+            candidatos = {{q, 1}, {q, 3}};
+            break;
+        case 3:
+            candidatos = {{q, 2}, {q, 4}, {q - 1, 3}, {q + 1, 3}};
+            break;
+        case 4:
+            candidatos = {{q, 3}, {q, 5}};
+            break;
+        case 5:
+            candidatos = {{q, 4}, {q, 6}, {q - 1, 5}, {q + 1, 5}};
+            break;
+        case 6:
+            candidatos = {{q, 7}, {q, 5}};
+            break;
+        default:
+            candidatos = {{q, 0}, {q, 6}, {q - 1, 7}, {q + 1, 7}};
+            break;
     }
     for (const PosAnillo p : candidatos) {
         if (p.x >= 0 && p.x < kCuadrados) lista.push_back(p);
@@ -84,7 +100,8 @@ std::vector<EstadoMolino> EstadoMolino::ObtPosicionesInicialesPosibles(int turno
     return lista;
 }
 
-EstadoMolino EstadoMolino::ObtEstadoJuegoColocar(const EstadoMolino& estadoAnt, PosAnillo posMov2, int turno) {
+EstadoMolino EstadoMolino::ObtEstadoJuegoColocar(const EstadoMolino& estadoAnt, PosAnillo posMov2,
+                                                 int turno) {
     EstadoMolino e;
     e.estadoC0 = estadoAnt.estadoC0;
     e.estadoC1 = estadoAnt.estadoC1;
@@ -94,7 +111,8 @@ EstadoMolino EstadoMolino::ObtEstadoJuegoColocar(const EstadoMolino& estadoAnt, 
     return e;
 }
 
-std::vector<EstadoMolino> EstadoMolino::lEstadosMoviendoPieza(PosAnillo vPos, const Ctrl_GameMolino& game) const {
+std::vector<EstadoMolino> EstadoMolino::lEstadosMoviendoPieza(PosAnillo vPos,
+                                                              const Ctrl_GameMolino& game) const {
     return lEstadosMoviendoPieza(vPos, static_cast<int>(game.lFichasJug2.size()));
 }
 
@@ -114,7 +132,8 @@ std::vector<EstadoMolino> EstadoMolino::lEstadosMoviendoPieza(PosAnillo vPos, in
     return lista;
 }
 
-EstadoMolino EstadoMolino::ObtEstadoJuegoMov(const EstadoMolino& estadoAnt, PosAnillo posMov1, PosAnillo posMov2) {
+EstadoMolino EstadoMolino::ObtEstadoJuegoMov(const EstadoMolino& estadoAnt, PosAnillo posMov1,
+                                             PosAnillo posMov2) {
     EstadoMolino e;
     e.estadoC0 = estadoAnt.estadoC0;
     e.estadoC1 = estadoAnt.estadoC1;

@@ -45,7 +45,8 @@ class EstadoMolino {
     // Every move of the piece on vPos; the targets depend on player 2's live piece count.
     std::vector<EstadoMolino> lEstadosMoviendoPieza(PosAnillo vPos, const Ctrl_GameMolino& game) const;
     std::vector<EstadoMolino> lEstadosMoviendoPieza(PosAnillo vPos, int fichasJug2) const;
-    static EstadoMolino ObtEstadoJuegoMov(const EstadoMolino& estadoAnt, PosAnillo posMov1, PosAnillo posMov2);
+    static EstadoMolino ObtEstadoJuegoMov(const EstadoMolino& estadoAnt, PosAnillo posMov1,
+                                          PosAnillo posMov2);
     static EstadoMolino ObtEstadoBorrandoFicha(const EstadoMolino& estadoAnt, PosAnillo posBorrar);
     // The position as a 7 x 7 picture for the diagnostic log.
     std::string ImprimirMatriz() const;

@@ -8,7 +8,7 @@
 // computer player and the tools all read these tables, so that they agree on the board.
 namespace morris {
 
-inline constexpr int kCuadrados = 3;       // 0 outer, 1 middle, 2 inner
+inline constexpr int kCuadrados = 3;  // 0 outer, 1 middle, 2 inner
 inline constexpr int kPuntosPorCuadrado = 8;
 inline constexpr int kPuntos = kCuadrados * kPuntosPorCuadrado;
 inline constexpr int kMolinos = 16;
@@ -19,7 +19,9 @@ inline constexpr int kJugador1 = 1;
 inline constexpr int kJugador2 = 2;
 inline constexpr int kFichasPorJugador = 9;
 
-inline constexpr int Rival(int jugador) { return jugador == kJugador1 ? kJugador2 : kJugador1; }
+inline constexpr int Rival(int jugador) {
+    return jugador == kJugador1 ? kJugador2 : kJugador1;
+}
 
 // Ring coordinates: x the square, y the ring index 0-7, clockwise from the top-left corner.
 struct PosAnillo {
@@ -29,8 +31,12 @@ struct PosAnillo {
 };
 
 // A compact cell number for the tables: square * 8 + ring index.
-inline constexpr int Celda(int cuadrado, int indice) { return cuadrado * kPuntosPorCuadrado + indice; }
-inline constexpr int Celda(PosAnillo p) { return Celda(p.x, p.y); }
+inline constexpr int Celda(int cuadrado, int indice) {
+    return cuadrado * kPuntosPorCuadrado + indice;
+}
+inline constexpr int Celda(PosAnillo p) {
+    return Celda(p.x, p.y);
+}
 inline constexpr PosAnillo PosDeCelda(int celda) {
     return {celda / kPuntosPorCuadrado, celda % kPuntosPorCuadrado};
 }

@@ -30,7 +30,8 @@ void IA_Molino::Start() {
 
 void IA_Molino::IniciarListaMolinos() {
     lAPosMolinos.clear();
-    for (const Molino& m : kMolinosIa) lAPosMolinos.push_back({PosDeCelda(m[0]), PosDeCelda(m[1]), PosDeCelda(m[2])});
+    for (const Molino& m : kMolinosIa)
+        lAPosMolinos.push_back({PosDeCelda(m[0]), PosDeCelda(m[1]), PosDeCelda(m[2])});
 }
 
 int IA_Molino::FichasJug2() const {
@@ -133,7 +134,8 @@ int IA_Molino::HeuristicoEstado(const EstadoMolino& estado, int turno) const {
     return total;
 }
 
-int IA_Molino::HeuristicoAPosMolinos(const EstadoMolino& estado, const std::array<PosAnillo, kPuntosPorMolino>& molino,
+int IA_Molino::HeuristicoAPosMolinos(const EstadoMolino& estado,
+                                     const std::array<PosAnillo, kPuntosPorMolino>& molino,
                                      int /*turno*/) const {
     int c = 0;
     int h = 0;

@@ -48,8 +48,8 @@ class IA_Molino : public engine::Component {
     // The minimax value of a snapshot, exact (the look-ahead searched with an open window).
     int ValorarEstado(const EstadoMolino& estado, int turno, bool max, int profundidad) const;
     int HeuristicoEstado(const EstadoMolino& estado, int turno) const;
-    int HeuristicoAPosMolinos(const EstadoMolino& estado, const std::array<PosAnillo, kPuntosPorMolino>& molino,
-                              int turno) const;
+    int HeuristicoAPosMolinos(const EstadoMolino& estado,
+                              const std::array<PosAnillo, kPuntosPorMolino>& molino, int turno) const;
     std::vector<EstadoMolino> ObtMovimientosPosibles(const EstadoMolino& estado, int turno) const;
     PosAnillo ObtPosFicha(const Ctrl_FichaMolino& fichaAct) const;
     Movimiento ObtMovDesdeEstado(const EstadoMolino& estadoBest) const;

@@ -135,7 +135,8 @@ Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect
     engine::Node& badge = ui::MakeNode(parent, name, rect);
     engine::Node& indicador = ui::MakeImage(
         badge, "Indicador",
-        {-kAnilloIndicador, -kAnilloIndicador, rect.w + 2 * kAnilloIndicador, rect.h + 2 * kAnilloIndicador}, "");
+        {-kAnilloIndicador, -kAnilloIndicador, rect.w + 2 * kAnilloIndicador, rect.h + 2 * kAnilloIndicador},
+        "");
     indicador.GetComponent<engine::Image>()->cornerRadius = rect.h / 2.0f + kAnilloIndicador;
     indicador.AddComponent<engine::CanvasGroup>();
     ui::MakeImage(badge, "Tarjeta", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
@@ -162,14 +163,14 @@ Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect
 
 void MakePuntos(engine::Node& puntos, Ctrl_GameMolino& game) {
     for (int q = 0; q < kCuadrados; ++q) {
-        std::vector<Ctrl_PosicionMolino*>& lista =
-            q == 0 ? game.lPosicionesCuadrado0 : q == 1 ? game.lPosicionesCuadrado1 : game.lPosicionesCuadrado2;
+        std::vector<Ctrl_PosicionMolino*>& lista = q == 0   ? game.lPosicionesCuadrado0
+                                                   : q == 1 ? game.lPosicionesCuadrado1
+                                                            : game.lPosicionesCuadrado2;
         for (int i = 0; i < kPuntosPorCuadrado; ++i) {
             const PuntoRejilla r = kRejillaDeIndice[i];
             const engine::Vec2 c = CentroPunto(q, r.posX, r.posY);
-            engine::Node& node =
-                ui::MakeNode(puntos, "Punto" + std::to_string(q) + "_" + std::to_string(i),
-                             {c.x - kPunto / 2.0f, c.y - kPunto / 2.0f, kPunto, kPunto});
+            engine::Node& node = ui::MakeNode(puntos, "Punto" + std::to_string(q) + "_" + std::to_string(i),
+                                              {c.x - kPunto / 2.0f, c.y - kPunto / 2.0f, kPunto, kPunto});
             auto& marca = *ui::MakeImage(node, "Seleccionable", {0.0f, 0.0f, kPunto, kPunto}, "point_marker")
                                .GetComponent<engine::Image>();
             auto& punto = node.AddComponent<Ctrl_PosicionMolino>();
@@ -188,12 +189,14 @@ void MakePuntos(engine::Node& puntos, Ctrl_GameMolino& game) {
 engine::Node& MakeFicha(engine::Node& parent, int numero) {
     engine::Node& node = ui::MakeNode(parent, "Ficha" + std::to_string(numero), {0.0f, 0.0f, kPunto, kPunto});
     const float mm = (kMarcaMolino - kPunto) / 2.0f;
-    auto& molino =
-        *ui::MakeImage(node, "MarcaMolino", {-mm, -mm, kMarcaMolino, kMarcaMolino}, "mill_glow").GetComponent<engine::Image>();
-    auto& imagen = *ui::MakeImage(node, "Imagen", {0.0f, 0.0f, kPunto, kPunto}, "morris_light").GetComponent<engine::Image>();
+    auto& molino = *ui::MakeImage(node, "MarcaMolino", {-mm, -mm, kMarcaMolino, kMarcaMolino}, "mill_glow")
+                        .GetComponent<engine::Image>();
+    auto& imagen = *ui::MakeImage(node, "Imagen", {0.0f, 0.0f, kPunto, kPunto}, "morris_light")
+                        .GetComponent<engine::Image>();
     const float me = (kMarcaEliminar - kPunto) / 2.0f;
-    auto& eliminar = *ui::MakeImage(node, "MarcaEliminar", {-me, -me, kMarcaEliminar, kMarcaEliminar}, "marker_capture")
-                          .GetComponent<engine::Image>();
+    auto& eliminar =
+        *ui::MakeImage(node, "MarcaEliminar", {-me, -me, kMarcaEliminar, kMarcaEliminar}, "marker_capture")
+             .GetComponent<engine::Image>();
     molino.GetNode().SetActive(false);
     eliminar.GetNode().SetActive(false);
     auto& ficha = node.AddComponent<Ctrl_FichaMolino>();
@@ -206,11 +209,12 @@ engine::Node& MakeFicha(engine::Node& parent, int numero) {
 engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameMolino& game) {
     engine::Node& panel = ui::MakeModalPanel(parent, "Dificultad", kCartaDificultad);
     engine::Node& carta = *panel.Find("Card");
-    ui::MakeTranslatedLabel(carta, "Titulo", kTituloDificultad, "difficulty_title", Estilo(ui::kHeadingSize, true));
+    ui::MakeTranslatedLabel(carta, "Titulo", kTituloDificultad, "difficulty_title",
+                            Estilo(ui::kHeadingSize, true));
     float y = kNivelY;
     for (const Nivel& nivel : kNiveles) {
-        engine::Node& fila =
-            ui::MakeNode(carta, "Nivel" + std::to_string(nivel.nivel), {kNivelX, y, kNivelAncho, kNivelImagen.h});
+        engine::Node& fila = ui::MakeNode(carta, "Nivel" + std::to_string(nivel.nivel),
+                                          {kNivelX, y, kNivelAncho, kNivelImagen.h});
         const int level = nivel.nivel;
         fila.AddComponent<engine::Button>([&game, level] { game.SetDificultadIA(level); });
         ui::MakeImage(fila, "Imagen", kNivelImagen, nivel.picture);
@@ -232,7 +236,8 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     const app::GameManager* gm = app::GameManager::Instance();
     const bool dosJugadores = gm && gm->tipoAct == tipoPartida::multiLocal;
 
-    engine::Node& raiz = ui::MakeNode(sceneRoot, objetos::kJuego, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
+    engine::Node& raiz =
+        ui::MakeNode(sceneRoot, objetos::kJuego, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
     auto& game = raiz.AddComponent<Ctrl_GameMolino>();
     auto& ia = raiz.AddComponent<IA_Molino>();
     ia.game = &game;
@@ -246,8 +251,10 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     ui::MakeTranslatedLabel(barra, "Titulo", kTitulo, "game_morris", Estilo(ui::kHeadingSize, true));
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
-    const Badge p1 = MakeBadge(marcador, "P1", kBadgeP1, "morris_light", dosJugadores ? "turn_player1" : "turn_you", true);
-    const Badge p2 = MakeBadge(marcador, "P2", kBadgeP2, "morris_dark", dosJugadores ? "turn_player2" : "turn_cpu", false);
+    const Badge p1 =
+        MakeBadge(marcador, "P1", kBadgeP1, "morris_light", dosJugadores ? "turn_player1" : "turn_you", true);
+    const Badge p2 =
+        MakeBadge(marcador, "P2", kBadgeP2, "morris_dark", dosJugadores ? "turn_player2" : "turn_cpu", false);
     game.imgTurnoP1 = p1.indicador;
     game.imgTurnoP2 = p2.indicador;
     game.imgTurnoP1flecha = p1.flecha;
@@ -262,10 +269,13 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     MakePuntos(puntos, game);
     // Pieces lie above the points and take the taps and drags made on them.
     game.goFichas = &ui::MakeNode(tablero, "Fichas", {0.0f, 0.0f, kTablero.w, kTablero.h});
-    game.pfFicha = [creadas = 0](engine::Node& parent) mutable -> engine::Node& { return MakeFicha(parent, creadas++); };
+    game.pfFicha = [creadas = 0](engine::Node& parent) mutable -> engine::Node& {
+        return MakeFicha(parent, creadas++);
+    };
 
     engine::Node& aviso = ui::MakeImage(raiz, "AvisoEliminar", kAvisoEliminar, "turn_badge");
-    ui::MakeTranslatedLabel(aviso, "Texto", {kMargenAviso, -2.0f, kAvisoEliminar.w - 2 * kMargenAviso, kAvisoEliminar.h},
+    ui::MakeTranslatedLabel(aviso, "Texto",
+                            {kMargenAviso, -2.0f, kAvisoEliminar.w - 2 * kMargenAviso, kAvisoEliminar.h},
                             "morris_remove_piece", Estilo(kAvisoSize, true));
     aviso.SetActive(false);
     game.goAvisoEliminar = &aviso;

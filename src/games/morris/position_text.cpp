@@ -74,7 +74,8 @@ ParsedPosition ParsePosition(std::string_view text) {
             hayColocar = true;
         } else if (w[0] == "turn") {
             if (hayTurno) return Error(linea, "turn appears twice");
-            if (w.size() != 2 || !Entero(w[1], pos.estado.turno)) return Error(linea, "expected \"turn 1\" or \"turn 2\"");
+            if (w.size() != 2 || !Entero(w[1], pos.estado.turno))
+                return Error(linea, "expected \"turn 1\" or \"turn 2\"");
             hayTurno = true;
         } else if (w[0] == "decide") {
             if (pos.decidir) return Error(linea, "decide appears twice");
@@ -95,7 +96,9 @@ ParsedPosition ParsePosition(std::string_view text) {
         return {std::nullopt, "expected 3 lines of cells, found " + std::to_string(cuadrados)};
     if (!hayColocar) return {std::nullopt, "the line \"toplace A B\" is missing"};
     if (!hayTurno) return {std::nullopt, "the line \"turn P\" is missing"};
-    if (std::string problema = ProblemaPosicion(pos.estado, pos.decidir == Decision::eliminar); !problema.empty()) return {std::nullopt, problema};
+    if (std::string problema = ProblemaPosicion(pos.estado, pos.decidir == Decision::eliminar);
+        !problema.empty())
+        return {std::nullopt, problema};
     return {pos, {}};
 }
 
@@ -105,7 +108,8 @@ std::string FormatPosition(const PosicionArchivo& pos) {
         for (int i = 0; i < kPuntosPorCuadrado; ++i) out += kSimbolos[pos.estado.t[Celda(q, i)]];
         out += '\n';
     }
-    out += "toplace " + std::to_string(pos.estado.faltan[0]) + " " + std::to_string(pos.estado.faltan[1]) + "\n";
+    out +=
+        "toplace " + std::to_string(pos.estado.faltan[0]) + " " + std::to_string(pos.estado.faltan[1]) + "\n";
     out += "turn " + std::to_string(pos.estado.turno) + "\n";
     if (pos.decidir) {
         static constexpr const char* kNombres[] = {"place", "move", "remove"};

@@ -23,7 +23,9 @@ constexpr int kFramesReinicio = 10;
 constexpr const char* kBotonNoValorar = "Card/No";
 constexpr int kMinFichas = 3;
 
-engine::Vec2 Centro(const engine::Node& node) { return node.WorldRect().Center(); }
+engine::Vec2 Centro(const engine::Node& node) {
+    return node.WorldRect().Center();
+}
 
 std::string NombreCelda(int celda) {
     const PosAnillo p = PosDeCelda(celda);
@@ -39,7 +41,9 @@ struct Huella {
     friend bool operator==(const Huella&, const Huella&) = default;
 };
 
-Huella HuellaDe(const Ctrl_GameMolino& g) { return {g.ObtTablero(), g.turnoJugador, g.eliminandoFicha, g.terminado}; }
+Huella HuellaDe(const Ctrl_GameMolino& g) {
+    return {g.ObtTablero(), g.turnoJugador, g.eliminandoFicha, g.terminado};
+}
 
 }  // namespace
 
@@ -63,10 +67,12 @@ bool SelfPlay::Random() {
 
 std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     Ctrl_GameMolino* game = Game();
-    if (!Check(game != nullptr, "no morris match in the scene \"" + app_.CurrentSceneName() + "\"")) return {};
+    if (!Check(game != nullptr, "no morris match in the scene \"" + app_.CurrentSceneName() + "\""))
+        return {};
     if (!Check(!game->terminado, "the match is already over")) return {};
     engine::Node* nivel = app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2));
-    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2))) return {};
+    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2)))
+        return {};
     if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return {};
     if (!Check(game->iaMolino && game->iaMolino->nivelCPU == options_.nivelP2,
                "the difficulty button did not set the computer's level")) {
@@ -100,7 +106,8 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         if (ahora == antes) continue;
         ultimoCambio = app_.AppTime();
         const std::string problema = game->ConsistencyProblem();
-        if (!Check(problema.empty(), "after turn " + std::to_string(result.turns + 1) + ": " + problema)) return {};
+        if (!Check(problema.empty(), "after turn " + std::to_string(result.turns + 1) + ": " + problema))
+            return {};
         if (ahora.turno != antes.turno) ++result.turns;
         if (ContarFichas(ahora.t, kVacio) > ContarFichas(antes.t, kVacio)) ++result.removals;
         antes = ahora;
@@ -135,10 +142,13 @@ bool SelfPlay::Place(Ctrl_GameMolino& game) {
     if (!Check(celda >= 0, "player 1 is to place but no point is empty")) return false;
     Ctrl_PosicionMolino* p = game.PuntoDeCelda(celda);
     const int faltan = game.numFichasJugadoresFaltan[0];
-    if (!Check(p->seleccionable, "the empty point " + NombreCelda(celda) + " is not selectable")) return false;
-    if (!Check(driver_.tap(p->GetNode()), "the point " + NombreCelda(celda) + " is not on screen")) return false;
-    return Check(p->ficha && p->ficha->numJugador == kJugador1 && game.numFichasJugadoresFaltan[0] == faltan - 1,
-                 "a tap on the selectable point " + NombreCelda(celda) + " placed nothing");
+    if (!Check(p->seleccionable, "the empty point " + NombreCelda(celda) + " is not selectable"))
+        return false;
+    if (!Check(driver_.tap(p->GetNode()), "the point " + NombreCelda(celda) + " is not on screen"))
+        return false;
+    return Check(
+        p->ficha && p->ficha->numJugador == kJugador1 && game.numFichasJugadoresFaltan[0] == faltan - 1,
+        "a tap on the selectable point " + NombreCelda(celda) + " placed nothing");
 }
 
 bool SelfPlay::Move(Ctrl_GameMolino& game) {
@@ -155,7 +165,8 @@ bool SelfPlay::Move(Ctrl_GameMolino& game) {
                 elegidos.push_back({static_cast<std::int8_t>(f->posAct->Celda()), d.celdas[k]});
             }
         }
-        if (!elegidos.empty()) m = elegidos[app_.Services().random.Range(0, static_cast<int>(elegidos.size()))];
+        if (!elegidos.empty())
+            m = elegidos[app_.Services().random.Range(0, static_cast<int>(elegidos.size()))];
     } else {
         const Eleccion e = ElegirMover(t, fichas, app_.Services().random);
         if (e.indice >= 0) m = CandidatosMover(t, fichas).c[e.indice];
@@ -167,8 +178,9 @@ bool SelfPlay::Move(Ctrl_GameMolino& game) {
     if (!Check(ficha && ficha->numJugador == kJugador1, "player 1 has no piece on " + NombreCelda(m.desde)))
         return false;
     driver_.drag(Centro(ficha->GetNode()), Centro(hasta->GetNode()));
-    return Check(hasta->ficha == ficha && !desde->ficha,
-                 "a drag from " + NombreCelda(m.desde) + " to " + NombreCelda(m.hasta) + " did not move the piece");
+    return Check(
+        hasta->ficha == ficha && !desde->ficha,
+        "a drag from " + NombreCelda(m.desde) + " to " + NombreCelda(m.hasta) + " did not move the piece");
 }
 
 bool SelfPlay::Remove(Ctrl_GameMolino& game) {
@@ -180,7 +192,8 @@ bool SelfPlay::Remove(Ctrl_GameMolino& game) {
     } else {
         std::vector<int> celdas;
         for (const Ctrl_FichaMolino* f : marcadas) celdas.push_back(f->posAct->Celda());
-        const Eleccion e = ElegirEliminar(ColoresCambiados(game.ObtTablero()), celdas, app_.Services().random);
+        const Eleccion e =
+            ElegirEliminar(ColoresCambiados(game.ObtTablero()), celdas, app_.Services().random);
         if (e.indice >= 0) elegida = marcadas[e.indice];
     }
     if (!Check(elegida != nullptr, "player 1 chose no piece to remove")) return false;
@@ -191,12 +204,14 @@ bool SelfPlay::Remove(Ctrl_GameMolino& game) {
 
 bool SelfPlay::CheckEnd(const Ctrl_GameMolino& game) {
     const int perdedor = Rival(game.ganador);
-    if (!Check(game.ganador == kJugador1 || game.ganador == kJugador2, "the match ended without a winner")) return false;
+    if (!Check(game.ganador == kJugador1 || game.ganador == kJugador2, "the match ended without a winner"))
+        return false;
     const Tablero t = game.ObtTablero();
     const int fichas = ContarFichas(t, perdedor);
     const int faltan = game.numFichasJugadoresFaltan[perdedor - 1];
     const bool sinFichas = fichas < kMinFichas && faltan == 0;
-    const bool bloqueado = game.faseAct == fase::mover && !PuedeMover(t, perdedor, PuedeVolar(fichas, faltan));
+    const bool bloqueado =
+        game.faseAct == fase::mover && !PuedeMover(t, perdedor, PuedeVolar(fichas, faltan));
     if (!Check(sinFichas || bloqueado, "player " + std::to_string(game.ganador) + " won, but player " +
                                            std::to_string(perdedor) + " still has pieces and moves"))
         return false;
@@ -204,19 +219,22 @@ bool SelfPlay::CheckEnd(const Ctrl_GameMolino& game) {
 }
 
 bool SelfPlay::Restart() {
-    if (const app::GameManager* gm = app::GameManager::Instance(); gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
+    if (const app::GameManager* gm = app::GameManager::Instance();
+        gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
         engine::Node* no = gm->pRate->Find(kBotonNoValorar);
         if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
         if (!Check(!gm->pRate->ActiveInHierarchy(), "the rating prompt stayed open")) return false;
     }
     Ctrl_GameMolino* game = Game();
     if (!Check(game != nullptr, "no match to restart from")) return false;
-    engine::Node* boton = game->terminado && game->pFin && game->pFin->btnRestart ? &game->pFin->btnRestart->GetNode()
-                                                                                 : app_.SceneRoot().Find(objetos::kRestart);
+    engine::Node* boton = game->terminado && game->pFin && game->pFin->btnRestart
+                              ? &game->pFin->btnRestart->GetNode()
+                              : app_.SceneRoot().Find(objetos::kRestart);
     if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
     for (int i = 0; i < kFramesReinicio; ++i) {
         Ctrl_GameMolino* nuevo = Game();
-        if (nuevo && !nuevo->Iniciada() && !nuevo->terminado && nuevo->pDificultad && nuevo->pDificultad->ActiveInHierarchy())
+        if (nuevo && !nuevo->Iniciada() && !nuevo->terminado && nuevo->pDificultad &&
+            nuevo->pDificultad->ActiveInHierarchy())
             return true;
         driver_.frame();
     }

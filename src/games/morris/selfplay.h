@@ -24,8 +24,8 @@ class Ctrl_GameMolino;
 class SelfPlay {
   public:
     struct Options {
-        int nivelP1 = 1;  // player 1's logic; the share of random choices follows the levels' rule
-        int nivelP2 = 2;  // the computer player's level, tapped on the difficulty panel (1 to 3)
+        int nivelP1 = 1;      // player 1's logic; the share of random choices follows the levels' rule
+        int nivelP2 = 2;      // the computer player's level, tapped on the difficulty panel (1 to 3)
         int maxTurnos = 400;  // a longer match stops as undecided
         // No turn takes longer than the computer's longest wait; a match with no turn for this long
         // is stuck.
