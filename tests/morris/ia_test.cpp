@@ -307,4 +307,28 @@ TEST(MorrisComputer, TheGamesHeuristicsAgreeWithTheReferenceOnSelfPlayBoards) {
     }
 }
 
+TEST(MorrisComputer, SnapshotsMapBackToTheBoardAndTheMembersSearchExactly) {
+    morris_test::Match m(tipoPartida::multiLocal, morris_test::kPlayer1Starts);
+    m.SetPosition(
+        "1.1.1..."
+        ".2.1...."
+        "2.2.2...",
+        0, 0, morris::kJugador2);
+    morris::IA_Molino& ia = m.Ia();
+    EXPECT_EQ(ia.ObtPosFicha(*m.PieceOn(1, 3)), (morris::PosAnillo{1, 3}));
+    const morris::EstadoMolino s = morris::EstadoMolino::ObtEstadoJuego(m.Game());
+    const auto movimientos = ia.ObtMovimientosPosibles(s, morris::kJugador2);
+    morris_reference::Referencia ref(4);
+    ASSERT_EQ(movimientos.size(), ref.CandidatosMover(s).size());
+    for (const morris::EstadoMolino& c : movimientos) {
+        EXPECT_EQ(ia.ValorarEstado(c, 1, false, 4), ref.ValorarEstado(c, 1, false, 4));
+    }
+    const morris::Movimiento mov = ia.ObtMovDesdeEstado(movimientos.front());
+    EXPECT_EQ(mov.ficha, m.PieceOn(movimientos.front().ultimoDesde.x, movimientos.front().ultimoDesde.y));
+    EXPECT_EQ(mov.posicion, &m.Point(movimientos.front().ultimoMov.x, movimientos.front().ultimoMov.y));
+    // A placement's snapshot names only the point.
+    const auto colocar = morris::EstadoMolino::ObtEstadoJuegoColocar(s, {2, 5}, 2);
+    EXPECT_EQ(ia.ObtMovDesdeEstado(colocar).posicion, &m.Point(2, 5));
+}
+
 }  // namespace
