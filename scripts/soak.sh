@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 GAMES=(
   "reversi  --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
   "checkers --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
-  # "morris   --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
+  "morris   --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
   "chess    --level  1 2 3"
 )
 

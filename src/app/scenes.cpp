@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "games/chess/chess_scene.h"
 #include "games/checkers/damas_scene.h"
+#include "games/morris/molino_scene.h"
 #include "games/reversi/reversi_scene.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void RegisterScenes(engine::App& app) {
     app.RegisterScene(kSceneReversi, reversi::BuildReversiScene);
     app.RegisterScene(kSceneAjedrez, chess::BuildChessScene);
     app.RegisterScene(kSceneDamas, checkers::BuildDamasScene);
+    app.RegisterScene(kSceneMolino, morris::BuildMolinoScene);
 }
 
 }  // namespace app

@@ -20,5 +20,7 @@ int RunChess(const Args& args, std::ostream& out, std::ostream& err);
 // selfplay chess --games N --seed S [--level B], dispatched from RunSelfplay.
 int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
+int RunMorris(const Args& args, std::ostream& out, std::ostream& err);
+int RunSelfplayMorris(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tool

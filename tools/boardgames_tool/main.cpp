@@ -19,9 +19,10 @@ constexpr Subcommand kSubcommands[] = {
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
     {"chess", tool::RunChess, "chess perft N [FEN]"},
     {"selfplay", tool::RunSelfplay,
-     "selfplay reversi|checkers --games N --seed S [--levels A,B] [--every-frame] | selfplay chess --games N --seed S [--level B]"},
+     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess --games N --seed S [--level B]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
+    {"morris", tool::RunMorris, "morris perft N [FILE] | morris values FILE"},
 };
 
 // What each command takes, for --help.
@@ -36,6 +37,9 @@ constexpr std::string_view kDetails =
     "  selfplay checkers        the same for checkers, with the same options; a match over 400 turns is undecided\n"
     "  selfplay chess           the same for chess: --games N, --seed S, --level B (the computer's level, 1 to 3);\n"
     "                           player 1 plays random legal moves; a match over 300 plies is undecided\n"
+    "  selfplay morris          the same for nine men's morris, with the same options (moves are drags)\n"
+    "  morris perft N [FILE]    count the sequences of N complete turns from FILE (default: the empty board)\n"
+    "  morris values FILE       the computer player's exact value of each candidate of player 2\n"
     "  checkers perft N         count the sequences of N complete turns from the start, N from 0 to 11\n"
     "  checkers values FILE     the computer player's value of each candidate move of player 2\n"
     "  chess perft N [FEN]      count the move sequences of N plies from FEN (default: the start), N 0 to 6\n"
@@ -44,6 +48,8 @@ constexpr std::string_view kDetails =
     "                           their first row count as moved, the default) or none\n"
     "A reversi FILE is 8 lines of 8 cells: '.' empty, '1' and '2' the players' discs, row 1 at the top.\n"
     "A checkers FILE is 8 lines of 8 squares: '.' empty, '1' '2' the players' men, 'A' 'B' their kings.\n"
+    "A morris FILE is 3 lines of 8 points (squares 0-2 by ring index: '.', '1', '2'), then\n"
+    "'toplace A B', 'turn P' and, for values, 'decide place|move|remove'.\n"
     "A chess FILE is 8 lines of 8 squares: '.' empty, KQRBNP white and kqrbnp black, black's side first.\n"
     "  --help                   this text;  --version  the tool's version\n";
 

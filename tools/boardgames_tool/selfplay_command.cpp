@@ -93,6 +93,7 @@ bool ParseArgs(const Args& args, SelfplayArgs& parsed, std::ostream& err) {
 int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "chess") return RunChessSelfplay(args, out, err);
     if (!args.empty() && args[0] == "checkers") return RunSelfplayCheckers(args, out, err);
+    if (!args.empty() && args[0] == "morris") return RunSelfplayMorris(args, out, err);
     SelfplayArgs parsed;
     if (!ParseArgs(args, parsed, err)) {
         err << kUsage;

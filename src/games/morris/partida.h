@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "games/morris/board_rules.h"
+
+namespace morris {
+
+// A match position between two turns: the board, the pieces each player still has to place and
+// the player to move. The match is in its placing phase while someone still has a piece to place.
+struct EstadoPartida {
+    Tablero t{};
+    std::array<int, 2> faltan{kFichasPorJugador, kFichasPorJugador};
+    int turno = kJugador1;
+
+    int Faltan(int jugador) const { return faltan[jugador - 1]; }
+    bool Colocando() const { return faltan[0] + faltan[1] > 0; }
+    bool Vuela(int jugador) const { return PuedeVolar(ContarFichas(t, jugador), Faltan(jugador)); }
+};
+
+// Why `e` is not a position a match can reach with a turn still to play ("" when it is one):
+// more pieces than a player owns, a placing turn for a player with nothing left to place, a
+// player already beaten (two pieces and nothing to place) or a mover who cannot move. With
+// `eliminando` the player to move has just completed a mill and is to remove a piece.
+std::string ProblemaPosicion(const EstadoPartida& e, bool eliminando = false);
+
+// Counts the sequences of exactly `turnos` complete turns from `e` under the match's rules: a
+// placement or a move, and, when it completes a mill, the choice of the removed piece (each
+// removable piece is a sequence of its own). A match that ends with the last turn counts as one
+// sequence; one that ends earlier counts nothing.
+std::uint64_t Perft(const EstadoPartida& e, int turnos);
+
+}  // namespace morris
