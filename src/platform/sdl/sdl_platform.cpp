@@ -8,6 +8,7 @@
 
 #include "platform/sdl/preferences_location.h"
 #include "services/local_analytics_service.h"
+#include "platform/sdl/waking_analytics.h"
 
 namespace sdl {
 
@@ -29,7 +30,7 @@ std::unique_ptr<engine::AnalyticsService> MakeAnalytics(const PlatformOptions& o
         if (auto preferences = PreferencesFilePath()) {
             const auto file = preferences->parent_path() / kAnalyticsFileName;
             log.Write("Analytics: events are kept in " + file.string() + " (--no-analytics switches this off)");
-            return std::make_unique<services::LocalAnalyticsService>(file, log);
+            return std::make_unique<WakingAnalytics>(std::make_unique<services::LocalAnalyticsService>(file, log));
         }
     }
     return std::make_unique<engine::OfflineAnalytics>();
