@@ -21,7 +21,7 @@ void GameTextsContainer::Load() {
         return;
     }
     TextsLoad load = Texts::Load(*csv);
-    for (std::size_t i = 0; i < 0 && i < load.notes.size(); ++i) {
+    for (std::size_t i = 0; i < load.notes.size() && i < kMaxLoggedProblems; ++i) {
         const TableProblem& note = load.notes[i];
         app.LogLine(prefix + "line " + std::to_string(note.position.line) + ", column " +
                     std::to_string(note.position.column) + ": " + note.message);
