@@ -23,14 +23,32 @@ class DiscardLog final : public engine::Log {
     void Write(std::string_view) override {}
 };
 
-// A folder of this process's own, emptied before every input.
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "preferences_fuzz.XXXXXX").string();
+// A folder of this process's own, emptied before every input and removed when the process ends.
+// It is in memory where the system has a memory file system, so that a busy disk cannot stall an
+// input past the hang limit.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::error_code ec;
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "preferences_fuzz.XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+const fs::path& Folder() {
+    static const TempFolder folder;
+    return folder.Path();
 }
 
 std::string ReadAll(const fs::path& file) {
