@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs them.
 #   scripts/fuzz.sh --list            names the targets
-#   scripts/fuzz.sh TARGET SECONDS    fuzzes TARGET for SECONDS (seeds: fuzz/corpus/TARGET/)
+#   scripts/fuzz.sh TARGET SECONDS    fuzzes TARGET for SECONDS (seeds: fuzz/corpus/TARGET/, and
+#                                     the words of fuzz/TARGET.dict when there is one)
 #   scripts/fuzz.sh --all SECONDS     builds every target once, then fuzzes each for SECONDS in turn
 # Findings (crash-*, timeout-*, leak-*, oom-*) land in build-fuzz/findings/TARGET/; a run that
 # finds something exits non-zero. An input that takes over 1 s counts as a hang.
@@ -64,8 +65,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_target() {
   local target=$1 corpus=build-fuzz/corpus/$1 findings=build-fuzz/findings/$1 seeds=()
   mkdir -p "$corpus" "$findings" build-fuzz/logs
+  local options=()
   [[ -d fuzz/corpus/$target ]] && seeds+=("fuzz/corpus/$target")
-  "build-fuzz/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=1 \
+  [[ -f fuzz/$target.dict ]] && options+=(-dict="fuzz/$target.dict")
+  "build-fuzz/$target" "$corpus" "${seeds[@]}" "${options[@]}" -max_total_time="$seconds" -timeout=1 \
     -artifact_prefix="$findings/" -print_final_stats=1 >"build-fuzz/logs/$target.log" 2>&1
 }
 
