@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <string>
 
 #include "chess_engine/move_walker.h"
@@ -36,6 +37,13 @@ constexpr int kMiddleLevelMiddleBound = 60;
 constexpr int kOtherLevelShallowBound = 40;
 constexpr int kOtherLevelMiddleBound = 80;
 
+// "(x, y)", with fractions only where a point has them.
+std::string PointText(Vector2 point) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%g, %g)", point.x, point.y);
+    return text;
+}
+
 constexpr std::uint64_t Bit(int mailbox) {
     return std::uint64_t{1} << kSquares.toBit[mailbox];
 }
@@ -43,12 +51,12 @@ constexpr std::uint64_t Bit(int mailbox) {
 }  // namespace
 
 AlphaBeta::AlphaBeta(int level, engine::RandomSource& random, engine::Log* log)
-    : maxDepth(_DrawDepth(level, random)), nivelCPU(level) {
+    : maxDepth(_DrawDepth(level, random)), nivelCPU(level), _log(log) {
     _BuildValueTables();
     if (log != nullptr) log->Write("maxDepth----> " + std::to_string(maxDepth));
 }
 
-AlphaBeta::AlphaBeta(FixedDepth depth) : maxDepth(std::max(0, depth.plies)) {
+AlphaBeta::AlphaBeta(FixedDepth depth, engine::Log* log) : maxDepth(std::max(0, depth.plies)), _log(log) {
     _BuildValueTables();
 }
 
@@ -97,15 +105,19 @@ void AlphaBeta::_BuildValueTables() {
 }
 
 // Copies the board's grid into the mailbox and sums material and positional values per side.
-// Refuses a grid with a missing tile or a tile that is not where its cell is.
-bool AlphaBeta::_GetBoardState() {
+// Refuses a grid with a missing tile or a tile that is not where its cell is, and says which.
+std::string AlphaBeta::_GetBoardState() {
     _position = search_grid::Position{};
     _position.squares.fill(search_grid::kOffBoard);
     for (int y = 0; y < Board::kSize; ++y) {
         for (int x = 0; x < Board::kSize; ++x) {
             const Tile* tile = _board->_board[x][y].get();
             const Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
-            if (tile == nullptr || tile->Position() != cell) return false;
+            if (tile == nullptr || tile->Position() != cell) {
+                const std::string where = "cell " + PointText(cell);
+                if (tile == nullptr) return "the grid has no tile in " + where;
+                return "the tile in " + where + " stands at " + PointText(tile->Position());
+            }
             const int square = search_grid::MailboxIndex(x, y);
             const Code code = search_grid::CodeOf(tile->CurrentPiece());
             _position.squares[square] = code;
@@ -116,23 +128,24 @@ bool AlphaBeta::_GetBoardState() {
             _position.totals.material[info.side] += _material[code];
         }
     }
-    return true;
+    return {};
 }
 
 Move AlphaBeta::GetMove() {
-    // Step 1. Take the board and read its position once.
+    // Take the board and read its position once.
     _board = &Board::Instance();
     _nodes = 0;
     _bestFrom = -1;
     _bestTo = -1;
     _bestScore = kLowestScore;
-    if (!_GetBoardState()) {
+    if (const std::string problem = _GetBoardState(); !problem.empty()) {
+        if (_log != nullptr) _log->Write("AlphaBeta: no search, " + problem + "; the answer has no tiles");
         bestMove = Move{};
         return bestMove;
     }
-    // Step 2. Search from BLACK's side over the full window.
+    // Search from BLACK's side over the full window.
     AB<true>(maxDepth, kLowestScore, kHighestScore);
-    // Step 3. Answer the best root move, or the placeholder on tile (0, 0) when none beat the floor.
+    // Answer the best root move, or the placeholder on tile (0, 0) when none beat the floor.
     const int corner = search_grid::MailboxIndex(0, 0);
     if (_bestFrom < 0) {
         bestMove = _CreateMove(corner, corner);
@@ -197,8 +210,8 @@ int AlphaBeta::AB(int depth, int alpha, int beta) {
 // keeps a move only when it is strictly better), the minimiser lowers beta. Returns whether the
 // remaining siblings still need searching.
 template <bool kMax>
-CHESS_ENGINE_INLINE_VISITOR inline bool AlphaBeta::_Consider(int value, bool root, int from, int to, int& alpha,
-                                                             int& beta) {
+CHESS_ENGINE_INLINE_VISITOR inline bool AlphaBeta::_Consider(int value, bool root, int from, int to,
+                                                             int& alpha, int& beta) {
     if constexpr (kMax) {
         if (value > alpha) {
             if (root && value > _bestScore) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "chess_engine/board.h"
 #include "chess_engine/move.h"
@@ -37,12 +38,14 @@ class AlphaBeta {
     // plies with chances 30/30/40 in 100, and every other level 40/40/20. The drawn depth goes to
     // `log` when one is given.
     AlphaBeta(int nivelCPU, engine::RandomSource& random, engine::Log* log = nullptr);
-    explicit AlphaBeta(FixedDepth depth);
+    // `log`, when given, hears why a grid was refused.
+    explicit AlphaBeta(FixedDepth depth, engine::Log* log = nullptr);
 
     // The chosen BLACK move, with tiles and pieces of the board's grid and its value as score. When
     // no BLACK move reaches a value above kLowestScore it is the placeholder from tile (0, 0) to tile
     // (0, 0). A grid with a missing tile, or a tile whose position is not its cell, is not searched:
-    // the answer is then a record without tiles. The grid is left as it was.
+    // the answer is then a record without tiles, and the log (when given) says which cell was
+    // wrong. The grid is left as it was.
     Move GetMove();
 
     int MaxDepth() const { return maxDepth; }
@@ -55,7 +58,8 @@ class AlphaBeta {
 
     static int _DrawDepth(int level, engine::RandomSource& random);
     void _BuildValueTables();
-    bool _GetBoardState();
+    // Reads the grid into the mailbox; what is wrong with the grid, or empty.
+    std::string _GetBoardState();
     template <bool kMax>
     int AB(int depth, int alpha, int beta);
     template <bool kMax>
@@ -89,6 +93,7 @@ class AlphaBeta {
     std::array<int, search_grid::kCodeCount> _material{};
     search_grid::Position _position;
     Board* _board = nullptr;
+    engine::Log* _log = nullptr;
     std::int64_t _nodes = 0;
     // The best root move so far, as mailbox squares, and its value.
     int _bestFrom = -1;

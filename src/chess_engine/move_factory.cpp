@@ -26,6 +26,10 @@ MoveFactory::MoveFactory(Board& board)
                        {Piece::pieceType::KING, &MoveFactory::_GetKingMoves}}} {}
 
 const std::vector<Move>& MoveFactory::GetMoves(Piece* piece, Vector2 position) {
+    // A piece needs a square of the grid to move from: no piece, a point off the board or a cell
+    // without a tile gives no moves.
+    if (piece == nullptr || !_IsOnBoard(position) || _board.GetTileFromBoard(position) == nullptr)
+        return moves;
     _piece = piece;
     _type = piece->Type();
     _player = piece->Player();
@@ -51,10 +55,12 @@ bool MoveFactory::_IsEnemy(const Tile& tile) const {
     return tile.CurrentPiece()->Player() != _player;
 }
 
-// Stores a move to `move` when that square is on the board and empty or held by an enemy.
+// Stores a move to `move` when that square is on the board, has a tile, and is empty or held by
+// an enemy.
 void MoveFactory::_CheckAndStoreMove(Vector2 move) {
     if (!_IsOnBoard(move)) return;
     Tile* target = _board.GetTileFromBoard(move);
+    if (target == nullptr) return;
     if (_ContainsPiece(*target) && !_IsEnemy(*target)) return;
     Move stored;
     stored.firstPosition = _board.GetTileFromBoard(_position);
@@ -65,15 +71,18 @@ void MoveFactory::_CheckAndStoreMove(Vector2 move) {
 }
 
 // Walks up to limit - 1 squares along `direction`, storing empty squares, and stops at the first
-// piece, which is captured when it is an enemy and the mover is not a pawn.
+// piece, which is captured when it is an enemy and the mover is not a pawn. A cell of the grid
+// without a tile ends the ray too: nothing can stand on it or pass it.
 void MoveFactory::_GenerateMove(int limit, Vector2 direction) {
     for (int i = 1; i < limit; ++i) {
         const Vector2 point = _position + direction * static_cast<float>(i);
-        if (_IsOnBoard(point) && _ContainsPiece(*_board.GetTileFromBoard(point))) {
-            if (_IsEnemy(*_board.GetTileFromBoard(point)) && _type != Piece::pieceType::PAWN) {
-                _CheckAndStoreMove(point);
+        if (_IsOnBoard(point)) {
+            const Tile* tile = _board.GetTileFromBoard(point);
+            if (tile == nullptr) break;
+            if (_ContainsPiece(*tile)) {
+                if (_IsEnemy(*tile) && _type != Piece::pieceType::PAWN) _CheckAndStoreMove(point);
+                break;
             }
-            break;
         }
         _CheckAndStoreMove(point);
     }
@@ -88,7 +97,8 @@ void MoveFactory::_GetPawnMoves() {
         const Vector2 capture = _position + Vector2{dx, dy};
         if (_IsOnBoard(capture)) {
             const Tile* target = _board.GetTileFromBoard(capture);
-            if (_ContainsPiece(*target) && _IsEnemy(*target)) _CheckAndStoreMove(capture);
+            if (target != nullptr && _ContainsPiece(*target) && _IsEnemy(*target))
+                _CheckAndStoreMove(capture);
         }
     }
 }

@@ -20,7 +20,8 @@ class MoveFactory {
     explicit MoveFactory(Board& board);
 
     // Appends the moves of `piece` standing at `position` to `moves` and returns that list. A piece
-    // of kind UNKNOWN gets none.
+    // of kind UNKNOWN gets none, and so does a position whose grid cell has no tile. A cell without
+    // a tile is never a target and ends a sliding ray.
     const std::vector<Move>& GetMoves(Piece* piece, Vector2 position);
 
     std::vector<Move> moves;

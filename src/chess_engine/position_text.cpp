@@ -31,6 +31,19 @@ std::optional<Piece::pieceType> TypeOfLetter(char letter) {
 
 }  // namespace
 
+std::vector<std::string> SplitRows(std::string_view text) {
+    std::vector<std::string> rows;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        rows.emplace_back(line);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
 std::optional<TextPosition> ParsePosition(const std::vector<std::string>& rows, MovedPawns movedPawns,
                                           std::string& error) {
     if (rows.size() != Board::kSize) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chess_engine/board.h"
@@ -20,6 +21,10 @@ struct TextPosition {
     std::vector<std::unique_ptr<Piece>> pieces;
     Board::Grid grid;
 };
+
+// The rows of a position file: its lines without line ends (LF, or CR LF); trailing blank lines
+// are dropped.
+std::vector<std::string> SplitRows(std::string_view text);
 
 // Reads 8 rows of 8 characters, row y = 0 (BLACK's home side) first and column x = 0 first:
 // K Q B R N P are WHITE pieces, k q b r n p BLACK ones, '.' an empty square. On a malformed text

@@ -4,54 +4,14 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <optional>
-#include <regex>
+
+#include "localization/csv_split.h"
 
 namespace localization {
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-const std::regex& LineSplitPattern() {
-    static const std::regex pattern{std::string(CSVReader::LINE_SPLIT_RE)};
-    return pattern;
-}
-
-const std::regex& FieldSplitPattern() {
-    static const std::regex pattern{std::string(CSVReader::SPLIT_RE)};
-    return pattern;
-}
-
-// A piece of a text with the byte offset where it begins.
-struct Piece {
-    std::string_view text;
-    std::size_t offset = 0;
-};
-
-// Splits `text` at every match of `pattern`, keeping empty pieces (a trailing one too).
-std::vector<Piece> SplitKeepingEmpty(std::string_view text, const std::regex& pattern) {
-    std::vector<Piece> pieces;
-    std::size_t start = 0;
-    using Iterator = std::regex_iterator<std::string_view::const_iterator>;
-    for (Iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
-        const auto matchStart = static_cast<std::size_t>(it->position(0));
-        pieces.push_back({text.substr(start, matchStart - start), start});
-        start = matchStart + static_cast<std::size_t>(it->length(0));
-    }
-    pieces.push_back({text.substr(start), start});
-    return pieces;
-}
-
-// The 1-based character column of byte `offset` of `line`.
-int ColumnOf(std::string_view line, std::size_t offset) {
-    int column = 1;
-    for (std::size_t i = 0; i < offset && i < line.size(); ++i) {
-        // UTF-8 continuation bytes do not start a character.
-        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
-    }
-    return column;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -150,22 +110,16 @@ std::vector<CsvRow> CSVReader::Read(std::string_view data) {
     return ReadDocument(data).rows;
 }
 
+std::vector<CsvPiece> CSVReader::Lines(std::string_view data) {
+    if (data.starts_with(kUtf8Bom)) data.remove_prefix(kUtf8Bom.size());
+    return SplitLines(data);
+}
+
 CsvDocument CSVReader::ReadDocument(std::string_view data) {
     CsvDocument document;
-    if (data.starts_with(kUtf8Bom)) data.remove_prefix(kUtf8Bom.size());
-    const std::vector<Piece> lines = SplitKeepingEmpty(data, LineSplitPattern());
+    const std::vector<CsvPiece> lines = Lines(data);
     document.lineCount = static_cast<int>(lines.size());
 
-    // Splits one line into its fields, or reports why it cannot.
-    auto splitLine = [&document](std::string_view line, int lineNumber) -> std::optional<std::vector<Piece>> {
-        if (line.size() > kMaxLineBytes) {
-            document.problems.push_back(
-                {{lineNumber, ColumnOf(line, kMaxLineBytes)},
-                 "line is longer than " + std::to_string(kMaxLineBytes) + " bytes and was not read"});
-            return std::nullopt;
-        }
-        return SplitKeepingEmpty(line, FieldSplitPattern());
-    };
     // An unclosed quote makes every comma before it part of one long field.
     auto checkQuotes = [&document](std::string_view line, int lineNumber) {
         if (std::count(line.begin(), line.end(), '"') % 2 == 0) return;
@@ -175,10 +129,12 @@ CsvDocument CSVReader::ReadDocument(std::string_view data) {
     };
 
     if (lines.empty()) return document;
-    if (auto headerFields = splitLine(lines[0].text, 1)) {
-        checkQuotes(lines[0].text, 1);
-        for (const Piece& field : *headerFields) {
-            document.header.push_back({std::string(field.text), {1, ColumnOf(lines[0].text, field.offset)}});
+    {
+        const std::string_view headerLine = lines[0].text;
+        checkQuotes(headerLine, 1);
+        ColumnCursor columns(headerLine);
+        for (const CsvPiece& field : SplitFields(headerLine)) {
+            document.header.push_back({std::string(field.text), {1, columns.At(field.offset)}});
         }
     }
     if (lines.size() <= 1) return document;
@@ -186,17 +142,26 @@ CsvDocument CSVReader::ReadDocument(std::string_view data) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i].text;
         const int lineNumber = static_cast<int>(i) + 1;
-        auto fields = splitLine(line, lineNumber);
-        if (!fields || fields->empty() || fields->front().text.empty()) continue;
+        const std::vector<CsvPiece> fields = SplitFields(line);
+        if (fields.empty() || fields.front().text.empty()) continue;
         checkQuotes(line, lineNumber);
         CsvRow row;
         row.line = lineNumber;
-        row.endColumn = ColumnOf(line, line.size());
-        for (const Piece& field : *fields)
-            row.fieldStarts.push_back({lineNumber, ColumnOf(line, field.offset)});
-        for (std::size_t j = 0; j < document.header.size() && j < fields->size(); ++j) {
+        ColumnCursor columns(line);
+        row.fieldStarts.reserve(fields.size());
+        for (const CsvPiece& field : fields)
+            row.fieldStarts.push_back({lineNumber, columns.At(field.offset)});
+        row.endColumn = columns.At(line.size());
+        const std::size_t named = std::min(document.header.size(), fields.size());
+        for (std::size_t j = 0; j < named; ++j) {
             row.cells.push_back(
-                {document.header[j].name, Classify(CleanField((*fields)[j].text)), row.fieldStarts[j]});
+                {document.header[j].name, Classify(CleanField(fields[j].text)), row.fieldStarts[j]});
+        }
+        for (std::size_t j = named; j < fields.size(); ++j) {
+            if (!CleanField(fields[j].text).empty()) {
+                row.firstFilledExtraField = static_cast<int>(j);
+                break;
+            }
         }
         document.rows.push_back(std::move(row));
     }

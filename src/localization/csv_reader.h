@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "localization/csv_split.h"
+
 namespace localization {
 
 // A field's value: the reader stores a field that reads as a 32-bit integer as an int, else one
@@ -32,6 +34,9 @@ struct CsvRow {
     std::vector<CsvPosition> fieldStarts;
     // The column just after the line's last character.
     int endColumn = 1;
+    // The index in fieldStarts of the first field beyond the header that holds something once
+    // cleaned, or -1: such a field would be lost, while empty ones (a trailing comma) are harmless.
+    int firstFilledExtraField = -1;
     // The fields that have a header name, in column order.
     std::vector<CsvCell> cells;
 
@@ -60,6 +65,10 @@ struct CsvDocument {
 // The generic CSV reader of the translation table. Lines end at CR LF, LF CR, LF or CR; fields
 // are split at commas outside double quotes; the outer double quotes of a field and every
 // backslash in it are removed; a line whose first field is empty is skipped.
+//
+// The two expressions below define the splitting; the reader splits by hand in linear time with
+// the same results (SplitLines, SplitFields), since the field expression's look-ahead scans to the
+// end of the line from every comma, which takes quadratic time and deep recursion on long lines.
 class CSVReader {
   public:
     // A line ends at CR LF, LF CR, LF or CR, tried in that order.
@@ -69,14 +78,13 @@ class CSVReader {
     static constexpr std::string_view SPLIT_RE = R"(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))";
     // Stripped from both ends of every field.
     static constexpr char TRIM_CHARS[] = {'"'};
-    // Longer lines are refused: the field pattern's look-ahead scans to the end of the line, and
-    // the regular-expression engine recurses once per character it scans.
-    static constexpr std::size_t kMaxLineBytes = 4096;
 
     // The rows of `data` (header names as keys); empty when there is no line after the header.
     static std::vector<CsvRow> Read(std::string_view data);
     // The same, with the header, the number of lines and the problems met on the way.
     static CsvDocument ReadDocument(std::string_view data);
+    // The lines of `data` as the reader numbers them (line 1 first), after a byte order mark.
+    static std::vector<CsvPiece> Lines(std::string_view data);
 };
 
 }  // namespace localization

@@ -21,6 +21,11 @@ void GameTextsContainer::Load() {
         return;
     }
     TextsLoad load = Texts::Load(*csv);
+    for (std::size_t i = 0; i < load.notes.size() && i < kMaxLoggedProblems; ++i) {
+        const TableProblem& note = load.notes[i];
+        app.LogLine(prefix + "line " + std::to_string(note.position.line) + ", column " +
+                    std::to_string(note.position.column) + ": " + note.message);
+    }
     if (!load.Ok()) {
         app.LogLine(prefix + "breaks the layout rules (" + std::to_string(load.problems.size()) +
                     " problems); texts are unavailable and labels show their text codes");

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/platform_services.h"
+#include "localization/csv_split.h"
+#include "localization/text_encoding.h"
 
 namespace localization {
 
@@ -71,8 +73,9 @@ void CheckRow(const CsvRow& row, std::size_t headerSize, std::map<std::string, i
         problems.push_back({{row.line, row.endColumn},
                             "the line has " + std::to_string(fields) + " fields, the header has " +
                                 std::to_string(headerSize)});
-    } else if (fields > headerSize) {
-        problems.push_back({row.fieldStarts[headerSize],
+    } else if (row.firstFilledExtraField >= 0) {
+        // Empty fields beyond the header (a trailing comma) lose nothing; a filled one would be lost.
+        problems.push_back({row.fieldStarts[static_cast<std::size_t>(row.firstFilledExtraField)],
                             "the line has " + std::to_string(fields) + " fields, the header has " +
                                 std::to_string(headerSize) + " (a comma outside double quotes?)"});
     }
@@ -87,12 +90,59 @@ void CheckRow(const CsvRow& row, std::size_t headerSize, std::map<std::string, i
     if (row.cells.empty()) return;
     const std::string* code = TextOf(row.cells.front().value);
     if (!code) return;
-    if (code->empty()) {
-        problems.push_back({row.cells.front().position, "the text code is empty"});
+    if (code->find_first_not_of(" \t") == std::string::npos) {
+        problems.push_back({row.cells.front().position, "the text code is only spaces"});
     } else if (auto [it, fresh] = codeLines.emplace(*code, row.line); !fresh) {
         problems.push_back({row.cells.front().position, "the text code " + Quoted(*code) +
                                                             " appears twice (first on line " +
                                                             std::to_string(it->second) + ")"});
+    }
+}
+
+// A line whose code is empty only once cleaned (such as `""`): the reader keeps it, the table skips it.
+bool HasEmptyCleanedCode(const CsvRow& row) {
+    if (row.cells.empty()) return false;
+    const std::string* code = TextOf(row.cells.front().value);
+    return code != nullptr && code->empty();
+}
+
+// Every line's bytes that would not show as meant: the first fault of a line, with how many more
+// it has.
+void CheckEncoding(std::string_view csvFile, std::vector<TableProblem>& problems) {
+    const std::vector<CsvPiece> lines = CSVReader::Lines(csvFile);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<EncodingFault> faults = FindEncodingFaults(lines[i].text);
+        if (faults.empty()) continue;
+        std::string message = "the text is not valid UTF-8: " + faults.front().message;
+        if (faults.size() > 1) message += " (and " + std::to_string(faults.size() - 1) + " more on the line)";
+        problems.push_back(
+            {{static_cast<int>(i) + 1, ColumnOf(lines[i].text, faults.front().offset)}, std::move(message)});
+    }
+}
+
+// A language whose cells are all empty shows "NoTextFound" everywhere. Only columns that some line
+// has are checked: a column no line reaches has its short lines reported already.
+void CheckEmptyLanguages(const CsvDocument& document, const std::vector<const CsvRow*>& rows,
+                         const std::vector<std::optional<LanguageCode>>& languages,
+                         std::vector<TableProblem>& problems) {
+    for (std::size_t j = 0; j < languages.size(); ++j) {
+        if (!languages[j]) continue;
+        bool reached = false;
+        bool filled = false;
+        for (const CsvRow* row : rows) {
+            if (row->cells.size() <= j + 1) continue;
+            reached = true;
+            const std::string* text = TextOf(row->cells[j + 1].value);
+            if (text == nullptr || !text->empty()) {
+                filled = true;
+                break;
+            }
+        }
+        if (reached && !filled) {
+            problems.push_back(
+                {document.header[j + 1].position,
+                 "every text of the language column " + Quoted(document.header[j + 1].name) + " is empty"});
+        }
     }
 }
 
@@ -118,8 +168,19 @@ TextsLoad Texts::Load(std::string_view csvFile) {
         return result;
     }
     for (const CsvProblem& p : document.problems) result.problems.push_back({p.position, p.message});
+    CheckEncoding(csvFile, result.problems);
     const auto languages = CheckHeader(document, result.problems);
-    if (document.rows.empty()) {
+    // Lines whose code is empty once cleaned are skipped like lines without a code, and noted.
+    std::vector<const CsvRow*> rows;
+    for (const CsvRow& row : document.rows) {
+        if (HasEmptyCleanedCode(row)) {
+            result.notes.push_back(
+                {row.cells.front().position, "the text code is empty; the line is skipped"});
+        } else {
+            rows.push_back(&row);
+        }
+    }
+    if (rows.empty()) {
         result.problems.push_back(
             {{document.lineCount >= 2 ? 2 : 1, 1}, "the table has no text line after the header"});
     }
@@ -127,9 +188,10 @@ TextsLoad Texts::Load(std::string_view csvFile) {
     // A line the reader could not split has one problem already; its fields would only add noise.
     std::set<int> unreadLines;
     for (const CsvProblem& p : document.problems) unreadLines.insert(p.position.line);
-    for (const CsvRow& row : document.rows) {
-        if (!unreadLines.count(row.line)) CheckRow(row, document.header.size(), codeLines, result.problems);
+    for (const CsvRow* row : rows) {
+        if (!unreadLines.count(row->line)) CheckRow(*row, document.header.size(), codeLines, result.problems);
     }
+    CheckEmptyLanguages(document, rows, languages, result.problems);
     if (!result.problems.empty()) {
         std::stable_sort(result.problems.begin(), result.problems.end(), [](const auto& a, const auto& b) {
             return std::pair(a.position.line, a.position.column) <
@@ -141,8 +203,8 @@ TextsLoad Texts::Load(std::string_view csvFile) {
     Texts& texts = result.texts;
     for (std::size_t j = 0; j < languages.size(); ++j) {
         TextMap& map = texts.texts_[*languages[j]];
-        for (const CsvRow& row : document.rows) {
-            map.emplace(*TextOf(row.cells.front().value), *TextOf(row.cells[j + 1].value));
+        for (const CsvRow* row : rows) {
+            map.emplace(*TextOf(row->cells.front().value), *TextOf(row->cells[j + 1].value));
         }
     }
     texts.loaded_ = true;

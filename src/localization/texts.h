@@ -43,7 +43,8 @@ class Texts {
     Texts() = default;
 
     // Builds the table from the CSV text of the "Texts" resource. When the text breaks a layout
-    // rule, every problem is listed and the table is left unloaded.
+    // rule or would not show as written (bytes that are not UTF-8, a NUL, a code of only spaces, a
+    // language whose every text is empty), every problem is listed and the table is left unloaded.
     static TextsLoad Load(std::string_view csvFile);
 
     bool IsLoaded() const { return loaded_; }
@@ -72,6 +73,8 @@ class Texts {
 struct TextsLoad {
     Texts texts;
     std::vector<TableProblem> problems;
+    // What was left out without refusing the table (a line whose code is empty), by line.
+    std::vector<TableProblem> notes;
     bool Ok() const { return problems.empty(); }
 };
 

@@ -206,24 +206,33 @@ TEST(AlphaBeta, PiecesOfUnknownKindNeitherMoveNorCount) {
     EXPECT_EQ(Search(3), plainAnswer);
 }
 
-TEST(AlphaBeta, RefusesAGridWithAMissingOrMisplacedTile) {
+TEST(AlphaBeta, RefusesAGridWithAMissingOrMisplacedTileAndSaysWhich) {
+    const std::array<std::string, 8> rows = {"k.......", "........", "........", "...r....",
+                                             "........", "........", "........", "......K."};
     {
-        TestBoard board(MakePosition("", {"k.......", "........", "........", "...r....", "........",
-                                          "........", "........", "......K."}));
+        TestBoard board(MakePosition("", rows));
         Board::Instance()._board[5][5].reset();
-        AlphaBeta search(AlphaBeta::FixedDepth{2});
+        CapturingLog log;
+        AlphaBeta search(AlphaBeta::FixedDepth{2}, &log);
         const Move move = search.GetMove();
         EXPECT_EQ(move.firstPosition, nullptr);
         EXPECT_EQ(move.secondPosition, nullptr);
         EXPECT_EQ(move.score, kLowestScore);
         EXPECT_EQ(search.NodeCount(), 0);
+        EXPECT_EQ(log.lines,
+                  std::vector<std::string>{
+                      "AlphaBeta: no search, the grid has no tile in cell (5, 5); the answer has no tiles"});
     }
     {
-        TestBoard board(MakePosition("", {"k.......", "........", "........", "...r....", "........",
-                                          "........", "........", "......K."}));
+        TestBoard board(MakePosition("", rows));
         Board::Instance()._board[5][5] = std::make_unique<Tile>(5, 6);
-        AlphaBeta search(AlphaBeta::FixedDepth{2});
+        engine::SeededRandom random(1);
+        CapturingLog log;
+        AlphaBeta search(3, random, &log);
         EXPECT_EQ(search.GetMove().firstPosition, nullptr);
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(log.lines[1],
+                  "AlphaBeta: no search, the tile in cell (5, 5) stands at (5, 6); the answer has no tiles");
     }
     Board::Instance()._board = Board::Grid{};
     EXPECT_EQ(AlphaBeta(AlphaBeta::FixedDepth{2}).GetMove().firstPosition, nullptr);

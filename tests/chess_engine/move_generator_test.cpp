@@ -182,6 +182,41 @@ TEST(MoveFactory, RecordsCarryTilesPiecesAndTheLowestScore) {
     EXPECT_EQ(moves[2].pieceKilled, board.PieceAt(4, 2));
 }
 
+// A grid the caller left with holes: a missing tile is never a target, ends a ray, and a piece
+// asked for from a missing tile or with no piece gets no moves.
+TEST(MoveFactory, CellsWithoutATileAreNeitherTargetsNorPassable) {
+    TestBoard board(With({{{0, 0}, 'R'}, {{4, 4}, 'n'}, {{3, 1}, 'p'}, {{4, 2}, 'B'}, {{7, 7}, 'K'}}));
+    Board::Grid& grid = Board::Instance()._board;
+    grid[0][3].reset();  // in the rook's file
+    grid[6][5].reset();  // a knight target
+    grid[4][2].reset();  // the black pawn's capture, with the bishop's tile gone
+    grid[3][3].reset();  // the pawn's second step
+    auto targets = [](Piece* piece, Vector2 at) {
+        MoveFactory factory(Board::Instance());
+        Squares found;
+        for (const Move& m : factory.GetMoves(piece, at)) {
+            EXPECT_NE(m.firstPosition, nullptr);
+            EXPECT_NE(m.secondPosition, nullptr);
+            found.emplace_back(static_cast<int>(m.secondPosition->Position().x),
+                               static_cast<int>(m.secondPosition->Position().y));
+        }
+        return found;
+    };
+    Piece rook(Piece::pieceType::ROOK, Piece::playerColor::WHITE, true);
+    EXPECT_EQ(targets(&rook, {0, 0}),
+              (Squares{{0, 1}, {0, 2}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
+    Piece knight(Piece::pieceType::KNIGHT, Piece::playerColor::BLACK, true);
+    EXPECT_EQ(targets(&knight, {4, 4}), (Squares{{6, 3}, {2, 5}, {2, 3}, {5, 2}, {5, 6}, {3, 6}, {3, 2}}));
+    Piece pawn(Piece::pieceType::PAWN, Piece::playerColor::BLACK, false);
+    EXPECT_EQ(targets(&pawn, {3, 1}), (Squares{{3, 2}}));
+    EXPECT_TRUE(targets(&rook, {0, 3}).empty()) << "standing on a missing tile";
+    EXPECT_TRUE(targets(nullptr, {0, 0}).empty());
+    EXPECT_TRUE(targets(&rook, {8, 0}).empty()) << "standing off the board";
+
+    grid = Board::Grid{};
+    EXPECT_TRUE(targets(&rook, {0, 0}).empty()) << "a grid without tiles";
+}
+
 TEST(MoveFactory, ResultListGrowsWithEachCall) {
     TestBoard board(With({{{0, 0}, 'n'}}));
     MoveFactory factory(Board::Instance());

@@ -119,17 +119,28 @@ TEST(CsvReader, PositionsCountLinesAndCharacters) {
     EXPECT_EQ(document.lineCount, 4);
 }
 
-TEST(CsvReader, ReportsLinesItCannotSplit) {
-    const std::string longLine = "long," + std::string(CSVReader::kMaxLineBytes, 'x') + ",y";
-    const auto document =
-        CSVReader::ReadDocument(kHeader + "a,\"open, never closed,x\n" + longLine + "\nb,ok,ok\n");
-    ASSERT_EQ(document.problems.size(), 2u);
+TEST(CsvReader, ReportsAnUnclosedQuoteAndReadsTheOtherLines) {
+    const auto document = CSVReader::ReadDocument(kHeader + "a,\"open, never closed,x\nb,ok,ok\n");
+    ASSERT_EQ(document.problems.size(), 1u);
     EXPECT_EQ(document.problems[0].position, (CsvPosition{2, 3}));
     EXPECT_NE(document.problems[0].message.find("odd number of double quotes"), std::string::npos);
-    EXPECT_EQ(document.problems[1].position.line, 3);
-    EXPECT_NE(document.problems[1].message.find("longer than"), std::string::npos);
-    ASSERT_EQ(document.rows.size(), 2u) << "the long line is left out, the others are read";
-    EXPECT_EQ(document.rows[1].line, 4);
+    ASSERT_EQ(document.rows.size(), 2u);
+    EXPECT_EQ(document.rows[1].line, 3);
+}
+
+TEST(CsvReader, ReadsVeryLongLinesWhole) {
+    // Far beyond what splitting with the field expression could take: its look-ahead runs to the
+    // end of the line from every comma, recursing once per character.
+    const std::size_t commas = 200000;
+    const std::string line = "long," + std::string(commas, ',') + "\"quoted, text\"";
+    const auto document = CSVReader::ReadDocument(kHeader + line + "\nb,ok,ok\n");
+    EXPECT_TRUE(document.problems.empty());
+    ASSERT_EQ(document.rows.size(), 2u);
+    const CsvRow& row = document.rows[0];
+    ASSERT_EQ(row.fieldStarts.size(), commas + 2);
+    EXPECT_EQ(row.fieldStarts.back(), (CsvPosition{2, static_cast<int>(commas) + 6}));
+    EXPECT_EQ(row.endColumn, static_cast<int>(line.size()) + 1);
+    EXPECT_EQ(row.firstFilledExtraField, static_cast<int>(commas) + 1);
 }
 
 }  // namespace

@@ -60,6 +60,22 @@ TEST_F(GameTextsContainerTest, ABrokenTableIsLoggedWithLineAndColumn) {
     EXPECT_EQ(Gm().GetTraduccion("has_ganado"), "has_ganado") << "no half-loaded table";
 }
 
+TEST_F(GameTextsContainerTest, LogsSkippedLinesAndBytesThatWouldShowWrongly) {
+    TempAssets skipped("skipped");
+    skipped.WriteTexts(
+        "Code,EN,ES,FR,PT,RU,DE,IT,ID\nhas_ganado,You won!,x,x,x,x,x,x,x\n\"\",x,x,x,x,x,x,x,x\n");
+    Start(skipped.Options());
+    EXPECT_TRUE(TextsContainer().IsLoaded());
+    EXPECT_TRUE(H().Log().Contains("line 3, column 1: the text code is empty; the line is skipped"));
+    EXPECT_EQ(Gm().GetTraduccion("has_ganado"), "You won!");
+
+    TempAssets garbled("garbled");
+    garbled.WriteTexts("Code,EN,ES,FR,PT,RU,DE,IT,ID\nhas_ganado,You w\xf6n!,x,x,x,x,x,x,x\n");
+    Start(garbled.Options());
+    EXPECT_FALSE(TextsContainer().IsLoaded());
+    EXPECT_TRUE(H().Log().Contains("line 2, column 17: the text is not valid UTF-8"));
+}
+
 TEST_F(GameTextsContainerTest, LogsAtMostTenProblemsAndCountsTheRest) {
     TempAssets assets("many");
     std::string csv = "Code,EN,ES,FR,PT,RU,DE,IT,ID\n";

@@ -134,9 +134,54 @@ INSTANTIATE_TEST_SUITE_P(
                    kHeader + Line("a", "x") + Line("b", "y") + Line("a", "z"),
                    {4, 1},
                    "first on line 2"},
-        BrokenCase{"EmptyQuotedCode", kHeader + Line("\"\"", "x"), {2, 1}, "text code is empty"},
+        BrokenCase{"CodeOfOnlySpaces", kHeader + Line(" \t ", "x"), {2, 1}, "text code is only spaces"},
+        BrokenCase{"EveryTextOfALanguageEmpty",
+                   kHeader + "a,x,,x,x,x,x,x,x\nb,y,,y,y,y,y,y,y\n",
+                   {1, 9},
+                   "every text of the language column \"ES\" is empty"},
+        // Bytes that would not show as written, at the column of their first byte.
+        BrokenCase{"ByteThatIsNeverUtf8",
+                   kHeader + "a,x\xff\xfe,x,x,x,x,x,x,x\n",
+                   {2, 4},
+                   "0xFF, which never appears in UTF-8 (and 1 more on the line)"},
+        BrokenCase{
+            "ContinuationWithoutLead", kHeader + "a,\x80x,x,x,x,x,x,x,x\n", {2, 3}, "without a leading byte"},
+        BrokenCase{
+            "OverlongTwoBytes", kHeader + "a,x,\xc0\xaf,x,x,x,x,x,x\n", {2, 5}, "overlong form (0xC0)"},
+        BrokenCase{"OverlongThreeBytes",
+                   kHeader + "a,x,\xe0\x80\xaf,x,x,x,x,x,x\n",
+                   {2, 5},
+                   "overlong form (0xE0 0x80)"},
+        BrokenCase{"Surrogate", kHeader + "a,é,\xed\xa0\x80,x,x,x,x,x,x\n", {2, 5}, "surrogate"},
+        BrokenCase{"AboveTheLastCodePoint",
+                   kHeader + "a,x,\xf4\x90\x80\x80,x,x,x,x,x,x\n",
+                   {2, 5},
+                   "above U+10FFFF"},
+        BrokenCase{"CutOffInTheLine",
+                   kHeader + "a,x\xe2\x82,x,x,x,x,x,x,x\n",
+                   {2, 4},
+                   "3-byte sequence cut off after 2 bytes"},
+        BrokenCase{"CutOffAtTheEnd", kHeader + "a,x,x,x,x,x,x,x,x\xf0\x9f", {2, 18}, "cut off after 2 bytes"},
+        BrokenCase{"NulByte", kHeader + "a,x" + '\0' + "y,x,x,x,x,x,x,x\n", {2, 4}, "NUL byte"},
         BrokenCase{"UnclosedQuote", kHeader + "a,x,x,x,x,x,x,x,\"x\n", {2, 17}, "not closed"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Texts, EmptyFieldsAfterTheLastColumnAreHarmless) {
+    const Texts texts = LoadOk(kHeader + "a,x,x,x,x,x,x,x,last,\nb,y,y,y,y,y,y,y,y,,\"\",\n");
+    EXPECT_EQ(texts.GetText(LanguageCode::ID, "a"), "last");
+}
+
+TEST(Texts, ALineWhoseCodeIsEmptyOnceCleanedIsSkippedWithANote) {
+    auto load = Texts::Load(kHeader + Line("a", "x") + Line("\"\"", "lost") + Line("b", "y"));
+    ASSERT_TRUE(load.Ok()) << localization::FormatProblem(load.problems.front());
+    EXPECT_EQ(load.texts.Codes(), (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(load.notes.size(), 1u);
+    EXPECT_EQ(localization::FormatProblem(load.notes[0]), "3:1: the text code is empty; the line is skipped");
+
+    const auto onlyEmptyCodes = Texts::Load(kHeader + Line("\"\"", "x"));
+    ASSERT_EQ(onlyEmptyCodes.problems.size(), 1u);
+    EXPECT_NE(onlyEmptyCodes.problems[0].message.find("no text line"), std::string::npos);
+}
 
 TEST(Texts, ReportsEveryProblemInLineOrder) {
     const std::string csv = "Code,EN,ES,FR,PT,RU,DE,IT,XX\n" + Line("a", "x") + "b,x\n" + Line("a", "1.5");

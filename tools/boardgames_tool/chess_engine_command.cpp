@@ -1,9 +1,9 @@
 // chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]
 // Reads a position, runs the engine's search for BLACK and prints the chosen move, its score and
-// the number of AB calls.
+// the number of AB calls, or "no move" (exit status 3) when no BLACK move beats the search's floor:
+// BLACK has no move, or every move loses its king within the search.
 
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,17 +13,24 @@
 #include "chess_engine/board.h"
 #include "chess_engine/position_text.h"
 #include "commands.h"
+#include "engine/platform_services.h"
 #include "engine/random_source.h"
+#include "tool_input.h"
 
 namespace tool {
 
 namespace {
 
 constexpr int kDefaultDepth = 4;
+constexpr int kMinDepth = 1;
 constexpr int kMaxDepth = 8;
+// The app's computer levels; the search tells apart 2, 3 and the rest.
+constexpr int kMinLevel = 1;
+constexpr int kMaxLevel = 5;
 constexpr std::uint32_t kDefaultSeed = 1;
 constexpr int kUsageError = 2;
 constexpr int kInputError = 1;
+constexpr int kNoMove = 3;
 
 struct Options {
     std::string file;
@@ -32,6 +39,16 @@ struct Options {
     std::uint32_t seed = kDefaultSeed;
     bool seedGiven = false;
     chess_engine::MovedPawns movedPawns = chess_engine::MovedPawns::kAuto;
+};
+
+// Search diagnostics go to the error stream, one per line.
+class StreamLog final : public engine::Log {
+  public:
+    explicit StreamLog(std::ostream& os) : os_(os) {}
+    void Write(std::string_view line) override { os_ << "boardgames-tool chess-engine: " << line << "\n"; }
+
+  private:
+    std::ostream& os_;
 };
 
 // A whole decimal number, or nothing.
@@ -71,14 +88,19 @@ bool ParseOptions(const Args& args, Options& options, std::string& error) {
                 return false;
             }
             if (word == "--depth") {
-                if (*number < 0 || *number > kMaxDepth) {
-                    error = "--depth must be between 0 and " + std::to_string(kMaxDepth);
+                if (*number < kMinDepth || *number > kMaxDepth) {
+                    error = "--depth must be between " + std::to_string(kMinDepth) + " and " +
+                            std::to_string(kMaxDepth) + " (a search of no ply chooses no move)";
                     return false;
                 }
                 options.depth = static_cast<int>(*number);
             } else if (word == "--level") {
-                if (*number < INT32_MIN || *number > INT32_MAX) {
-                    error = "--level is out of range";
+                if (*number < kMinLevel || *number > kMaxLevel) {
+                    error = "--level takes the computer levels " + std::to_string(kMinLevel) + " to " +
+                            std::to_string(kMaxLevel) +
+                            " (3 always searches 4 plies, 2 draws 2, 3 or 4 plies at 30/30/40 in 100, and 1, "
+                            "4 and 5 "
+                            "alike at 40/40/20)";
                     return false;
                 }
                 options.level = static_cast<int>(*number);
@@ -115,20 +137,6 @@ bool ParseOptions(const Args& args, Options& options, std::string& error) {
     return true;
 }
 
-// The file's rows, without line ends; trailing blank lines are dropped.
-std::optional<std::vector<std::string>> ReadRows(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    std::vector<std::string> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        rows.push_back(line);
-    }
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    return rows;
-}
-
 int Bestmove(const Args& args, std::ostream& out, std::ostream& err) {
     Options options;
     std::string error;
@@ -136,13 +144,13 @@ int Bestmove(const Args& args, std::ostream& out, std::ostream& err) {
         err << "boardgames-tool chess-engine: " << error << "\n";
         return kUsageError;
     }
-    const std::optional<std::vector<std::string>> rows = ReadRows(options.file);
-    if (!rows) {
+    const std::optional<std::string> text = ReadFile(options.file);
+    if (!text) {
         err << "boardgames-tool chess-engine: cannot read '" << options.file << "'\n";
         return kInputError;
     }
     std::optional<chess_engine::TextPosition> position =
-        chess_engine::ParsePosition(*rows, options.movedPawns, error);
+        chess_engine::ParsePosition(chess_engine::SplitRows(*text), options.movedPawns, error);
     if (!position) {
         err << "boardgames-tool chess-engine: " << options.file << ": " << error << "\n";
         return kInputError;
@@ -151,18 +159,28 @@ int Bestmove(const Args& args, std::ostream& out, std::ostream& err) {
     chess_engine::Board& board = chess_engine::Board::Instance();
     board._board = std::move(position->grid);
     engine::SeededRandom random(options.seed);
+    StreamLog log(err);
     chess_engine::AlphaBeta search =
         options.level ? chess_engine::AlphaBeta(*options.level, random)
                       : chess_engine::AlphaBeta(
-                            chess_engine::AlphaBeta::FixedDepth{options.depth.value_or(kDefaultDepth)});
+                            chess_engine::AlphaBeta::FixedDepth{options.depth.value_or(kDefaultDepth)}, &log);
     const chess_engine::Move move = search.GetMove();
+    // The pieces go away with this function; leave no grid that refers to them.
+    const auto forgetGrid = [&board] { board._board = chess_engine::Board::Grid{}; };
+    if (move.firstPosition == nullptr || move.secondPosition == nullptr ||
+        move.score <= chess_engine::kLowestScore) {
+        out << "no move\n";
+        err << "boardgames-tool chess-engine: no BLACK move scores above " << chess_engine::kLowestScore
+            << ": BLACK has no move, or every move loses its king within " << search.MaxDepth() << " plies\n";
+        forgetGrid();
+        return kNoMove;
+    }
     out << "move " << static_cast<int>(move.firstPosition->Position().x) << " "
         << static_cast<int>(move.firstPosition->Position().y) << " "
         << static_cast<int>(move.secondPosition->Position().x) << " "
         << static_cast<int>(move.secondPosition->Position().y) << " score " << move.score << " nodes "
         << search.NodeCount() << "\n";
-    // The pieces go away with this function; leave no grid that refers to them.
-    board._board = chess_engine::Board::Grid{};
+    forgetGrid();
     return 0;
 }
 

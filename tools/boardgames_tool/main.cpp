@@ -29,7 +29,7 @@ constexpr Subcommand kSubcommands[] = {
 constexpr std::string_view kDetails =
     "  texts check FILE         report every problem of a translation table as FILE:LINE:COLUMN (from 1)\n"
     "  texts get FILE LANG CODE print one text; LANG is one of EN ES FR PT RU DE IT ID\n"
-    "  reversi perft N          count the move sequences of N plies from the start, N from 0 to 20\n"
+    "  reversi perft N          count the move sequences of N plies from the start, N from 0 to 12\n"
     "  reversi values FILE      the computer player's value of each legal move of player 2\n"
     "  selfplay reversi         whole matches of the computer against itself through the real scene:\n"
     "                           --games N (1 or more), --seed S (0 to 4294967295),\n"

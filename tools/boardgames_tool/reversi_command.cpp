@@ -14,7 +14,9 @@ namespace tool {
 
 namespace {
 
-constexpr int kMaxPerftDepth = 20;
+// Each ply multiplies the count, and the time, by about eight: depth 12 counts 1.9 billion
+// sequences in under two minutes here, depth 13 would take about a quarter of an hour.
+constexpr int kMaxPerftDepth = 12;
 constexpr const char* kUsage = "usage: boardgames-tool reversi perft N | reversi values FILE\n";
 
 // Player 1 moves first in the counted tree; the starting position is symmetric, so the counts are
@@ -23,7 +25,7 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
     int depth = -1;
     if (!ParseNumber(args[1], depth) || depth < 0 || depth > kMaxPerftDepth) {
         err << "boardgames-tool: reversi perft: N must be a whole number from 0 to " << kMaxPerftDepth
-            << "\n";
+            << " (each ply takes about eight times as long; " << kMaxPerftDepth << " takes minutes)\n";
         return 2;
     }
     const reversi::EstadoReversi start(reversi::StartGrid());

@@ -30,6 +30,8 @@ int Check(const std::string& path, std::ostream& out, std::ostream& err) {
         return kProblems;
     }
     const localization::TextsLoad load = localization::Texts::Load(*csv);
+    for (const auto& note : load.notes)
+        out << path << ":" << localization::FormatProblem(note) << " (note)\n";
     for (const auto& problem : load.problems)
         out << path << ":" << localization::FormatProblem(problem) << "\n";
     if (!load.Ok()) {
