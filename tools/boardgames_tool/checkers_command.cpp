@@ -41,37 +41,26 @@ checkers::Ctrl_GameDamas* StartBareBoard(headless::Harness& h, const checkers::B
 
 // Player 1 moves first in the counted tree.
 int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
-    int depth = -1;
-    if (!ParseNumber(args[1], depth) || depth < 0 || depth > kMaxPerftDepth) {
-        err << "boardgames-tool: checkers perft: N must be a whole number from 0 to " << kMaxPerftDepth
-            << "\n";
-        return 2;
-    }
+    const auto depth = ParsePerftDepth(args[1], kMaxPerftDepth, "checkers perft", err);
+    if (!depth) return 2;
     headless::Harness h;
     checkers::Ctrl_GameDamas* game = StartBareBoard(h, checkers::StartBoard(), checkers::kPlayer1);
     if (!game) {
         err << "boardgames-tool: checkers perft: the bare board did not start\n";
         return 1;
     }
-    out << checkers::Perft(*game, depth) << "\n";
+    out << checkers::Perft(*game, *depth) << "\n";
     return 0;
 }
 
 // Prints, for every candidate of player 2 in the computer player's visiting order, the score of
 // the position it leaves.
 int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto text = ReadFile(args[1]);
-    if (!text) {
-        err << "boardgames-tool: checkers values: cannot read " << args[1] << "\n";
-        return 1;
-    }
-    const checkers::ParsedPosition parsed = checkers::ParsePosition(*text);
-    if (!parsed.board) {
-        err << "boardgames-tool: checkers values: " << args[1] << ": " << parsed.error << "\n";
-        return 1;
-    }
+    const auto board = ReadPositionFile(args[1], "checkers values", err, checkers::ParsePosition,
+                                        &checkers::ParsedPosition::board);
+    if (!board) return 1;
     headless::Harness h;
-    checkers::Ctrl_GameDamas* game = StartBareBoard(h, *parsed.board, checkers::kPlayer2);
+    checkers::Ctrl_GameDamas* game = StartBareBoard(h, *board, checkers::kPlayer2);
     checkers::Ctrl_IaDamas* ia = game ? game->iaDamas : nullptr;
     if (!ia) {
         err << "boardgames-tool: checkers values: the bare board did not start\n";

@@ -24,11 +24,8 @@ constexpr const char* kUsage = "usage: boardgames-tool chess perft N [FEN]\n";
 
 // The FEN may come as one quoted word or as its fields in separate words.
 int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
-    int depth = -1;
-    if (!ParseNumber(args[1], depth) || depth < 0 || depth > kMaxPerftDepth) {
-        err << "boardgames-tool: chess perft: N must be a whole number from 0 to " << kMaxPerftDepth << "\n";
-        return 2;
-    }
+    const auto depth = ParsePerftDepth(args[1], kMaxPerftDepth, "chess perft", err);
+    if (!depth) return 2;
     std::string fen;
     for (std::size_t i = 2; i < args.size(); ++i) fen += (i > 2 ? " " : "") + args[i];
     if (fen.empty()) fen = kStartFen;
@@ -38,7 +35,7 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
         err << "boardgames-tool: chess perft: " << error << "\n";
         return 1;
     }
-    out << chess::Perft(*tablero, depth) << "\n";
+    out << chess::Perft(*tablero, *depth) << "\n";
     return 0;
 }
 
