@@ -27,8 +27,10 @@ constexpr int kMaxPerftDepth = 11;
 constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checkers values FILE\n";
 constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
 constexpr SelfplayCommand kSelfplayCommand{
-    "boardgames-tool: selfplay checkers: ",
-    "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B]\n"};
+    .prefix = "boardgames-tool: selfplay checkers: ",
+    .usage = "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B]\n",
+    .scene = app::kSceneDamas,
+    .juego = juegos::damas};
 
 // A harness holding the bare board, started and with `board` set up for `player` to move.
 checkers::Ctrl_GameDamas* StartBareBoard(headless::Harness& h, const checkers::Board& board, int player) {
@@ -76,33 +78,22 @@ int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunSelfplayCheckers(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto parsed = ParseSelfplayArgs(args, kSelfplayCommand, err);
-    if (!parsed) return 2;
-    SelfplayHarness h(*parsed, app::kSceneDamas, juegos::damas);
-    checkers::SelfPlay::Options playOptions;
-    playOptions.nivelP1 = parsed->levelP1;
-    playOptions.nivelP2 = parsed->levelP2;
-    checkers::SelfPlay selfplay(h.App(), {h.FrameDriver(), h.TapDriver()}, playOptions);
-
-    SelfplayTally tally;
     long long turns = 0;
-    const int failed = PlayMatches(selfplay, h, *parsed, kSelfplayCommand.prefix, err, tally,
-                                   [&](int game, const checkers::SelfPlay::Result& result) {
-                                       turns += result.turns;
-                                       out << "match " << game << ": ";
-                                       if (result.winner == 0) {
-                                           out << "undecided after " << result.turns << " turns";
-                                       } else {
-                                           out << "winner " << result.winner << ", turns " << result.turns;
-                                       }
-                                       out << ", captures " << result.capturesP1 << "-" << result.capturesP2
-                                           << "\n";
-                                   });
-    if (failed) return failed;
-    PrintTotalStart(out, *parsed, tally);
-    out << "undecided " << tally.wins[0] << ", average turns " << PerMatch(turns, *parsed);
-    PrintTotalEnd(out, *parsed, tally);
-    return 0;
+    return RunSelfplayMatches<checkers::SelfPlay>(
+        args, kSelfplayCommand, out, err,
+        [&](int game, const checkers::SelfPlay::Result& result, headless::CapturedLog&) {
+            turns += result.turns;
+            out << "match " << game << ": ";
+            if (result.winner == 0) {
+                out << "undecided after " << result.turns << " turns";
+            } else {
+                out << "winner " << result.winner << ", turns " << result.turns;
+            }
+            out << ", captures " << result.capturesP1 << "-" << result.capturesP2 << "\n";
+        },
+        [&](const SelfplayArgs& parsed, const SelfplayTally& tally) {
+            out << "undecided " << tally.wins[0] << ", average turns " << PerMatch(turns, parsed);
+        });
 }
 
 int RunCheckers(const Args& args, std::ostream& out, std::ostream& err) {

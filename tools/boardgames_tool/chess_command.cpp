@@ -40,9 +40,11 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 constexpr SelfplayCommand kSelfplayCommand{
-    "boardgames-tool: selfplay chess: ",
-    "usage: boardgames-tool selfplay chess --games N --seed S [--level B]\n",
-    /*singleLevel=*/true};
+    .prefix = "boardgames-tool: selfplay chess: ",
+    .usage = "usage: boardgames-tool selfplay chess --games N --seed S [--level B]\n",
+    .scene = app::kSceneAjedrez,
+    .juego = juegos::ajedrez,
+    .singleLevel = true};
 // What the controller logs when it replaces the engine's move by a random legal one.
 constexpr const char* kLineaRespaldo = "random legal move is played";
 
@@ -55,39 +57,29 @@ int CountLines(const headless::CapturedLog& log, const char* fragment) {
 }  // namespace
 
 int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto parsed = ParseSelfplayArgs(args, kSelfplayCommand, err);
-    if (!parsed) return 2;
-    SelfplayHarness h(*parsed, app::kSceneAjedrez, juegos::ajedrez);
-    chess::SelfPlayAjedrez::Options playOptions;
-    playOptions.nivelP2 = parsed->levelP2;
-    chess::SelfPlayAjedrez selfplay(h.App(), {h.FrameDriver(), h.TapDriver()}, playOptions);
-
-    SelfplayTally tally;
     long long plies = 0;
     long long promotions = 0;
     long long refused = 0;
-    const int failed = PlayMatches(selfplay, h, *parsed, kSelfplayCommand.prefix, err, tally,
-                                   [&](int game, const chess::SelfPlayAjedrez::Result& result) {
-                                       const int refusedHere = CountLines(h.Harness().Log(), kLineaRespaldo);
-                                       plies += result.plies;
-                                       promotions += result.promotions;
-                                       refused += refusedHere;
-                                       out << "match " << game << ": ";
-                                       if (result.winner == 0) {
-                                           out << "undecided";
-                                       } else {
-                                           out << "winner " << result.winner;
-                                       }
-                                       out << ", plies " << result.plies << ", promotions "
-                                           << result.promotions << ", engine moves refused " << refusedHere
-                                           << "\n";
-                                   });
-    if (failed) return failed;
-    PrintTotalStart(out, *parsed, tally);
-    out << "undecided " << tally.wins[0] << ", average plies " << PerMatch(plies, *parsed) << ", promotions "
-        << promotions << ", engine moves refused " << refused;
-    PrintTotalEnd(out, *parsed, tally);
-    return 0;
+    return RunSelfplayMatches<chess::SelfPlayAjedrez>(
+        args, kSelfplayCommand, out, err,
+        [&](int game, const chess::SelfPlayAjedrez::Result& result, headless::CapturedLog& log) {
+            const int refusedHere = CountLines(log, kLineaRespaldo);
+            plies += result.plies;
+            promotions += result.promotions;
+            refused += refusedHere;
+            out << "match " << game << ": ";
+            if (result.winner == 0) {
+                out << "undecided";
+            } else {
+                out << "winner " << result.winner;
+            }
+            out << ", plies " << result.plies << ", promotions " << result.promotions
+                << ", engine moves refused " << refusedHere << "\n";
+        },
+        [&](const SelfplayArgs& parsed, const SelfplayTally& tally) {
+            out << "undecided " << tally.wins[0] << ", average plies " << PerMatch(plies, parsed)
+                << ", promotions " << promotions << ", engine moves refused " << refused;
+        });
 }
 
 int RunChess(const Args& args, std::ostream& out, std::ostream& err) {

@@ -11,36 +11,27 @@ namespace tool {
 namespace {
 
 constexpr SelfplayCommand kCommand{
-    "boardgames-tool: selfplay: ",
-    "usage: boardgames-tool selfplay reversi --games N --seed S [--levels A,B] [--every-frame]\n"};
+    .prefix = "boardgames-tool: selfplay: ",
+    .usage = "usage: boardgames-tool selfplay reversi --games N --seed S [--levels A,B] [--every-frame]\n",
+    .scene = app::kSceneReversi,
+    .juego = juegos::reversi};
 
 int RunSelfplayReversi(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto parsed = ParseSelfplayArgs(args, kCommand, err);
-    if (!parsed) return 2;
-    SelfplayHarness h(*parsed, app::kSceneReversi, juegos::reversi);
-    reversi::SelfPlay::Options playOptions;
-    playOptions.nivelP1 = parsed->levelP1;
-    playOptions.nivelP2 = parsed->levelP2;
-    reversi::SelfPlay selfplay(h.App(), {h.FrameDriver(), h.TapDriver()}, playOptions);
-
-    SelfplayTally tally;
     long long moves = 0;
     long long passes = 0;
-    const int failed = PlayMatches(selfplay, h, *parsed, kCommand.prefix, err, tally,
-                                   [&](int game, const reversi::SelfPlay::Result& result) {
-                                       moves += result.moves;
-                                       passes += result.passes;
-                                       out << "match " << game << ": winner " << result.winner << ", discs "
-                                           << result.discsP1 << "-" << result.discsP2 << ", moves "
-                                           << result.moves << ", passes " << result.passes << "\n";
-                                   });
-    if (failed) return failed;
-    PrintTotalStart(out, *parsed, tally);
-    out << "draws " << tally.wins[0]
-        << ", undecided 0"  // a reversi match always ends; one that does not is reported above
-        << ", average moves " << PerMatch(moves, *parsed) << ", passes " << passes;
-    PrintTotalEnd(out, *parsed, tally);
-    return 0;
+    return RunSelfplayMatches<reversi::SelfPlay>(
+        args, kCommand, out, err,
+        [&](int game, const reversi::SelfPlay::Result& result, headless::CapturedLog&) {
+            moves += result.moves;
+            passes += result.passes;
+            out << "match " << game << ": winner " << result.winner << ", discs " << result.discsP1 << "-"
+                << result.discsP2 << ", moves " << result.moves << ", passes " << result.passes << "\n";
+        },
+        [&](const SelfplayArgs& parsed, const SelfplayTally& tally) {
+            out << "draws " << tally.wins[0]
+                << ", undecided 0"  // a reversi match always ends; one that does not is reported above
+                << ", average moves " << PerMatch(moves, parsed) << ", passes " << passes;
+        });
 }
 
 }  // namespace

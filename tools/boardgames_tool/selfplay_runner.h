@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "app/game_types.h"
 #include "commands.h"
@@ -16,10 +17,12 @@
 // total line. Each game adds its SelfPlay class, its match line and its own totals.
 namespace tool {
 
-// How one game's selfplay command names itself and which levels it takes.
+// How one game's selfplay command names itself, which scene it plays and which levels it takes.
 struct SelfplayCommand {
     std::string_view prefix;  // the start of every error line, "boardgames-tool: selfplay: "
     std::string_view usage;   // written after an option error
+    const char* scene = nullptr;
+    juegos juego = juegos::reversi;
     // Either --levels A,B for both players, or --level B for the computer alone, player 1 being
     // fixed at level 1.
     bool singleLevel = false;
@@ -70,31 +73,6 @@ struct SelfplayTally {
     double seconds = 0.0;
 };
 
-// Plays args.games matches in a row, restarting between them, and hands each result to
-// onMatch(game, result) after counting its winner and length in `tally`. The diagnostic log is
-// emptied before each match, so what it holds afterwards is that match's alone. Returns 1, with
-// the error line written, when a match cannot restart or breaks a rule; else 0.
-template <class Play, class OnMatch>
-int PlayMatches(Play& selfplay, SelfplayHarness& h, const SelfplayArgs& args, std::string_view prefix,
-                std::ostream& err, SelfplayTally& tally, OnMatch&& onMatch) {
-    for (int game = 1; game <= args.games; ++game) {
-        if (game > 1 && !selfplay.Restart()) {
-            err << prefix << "match " << game << ": " << selfplay.Error() << "\n";
-            return 1;
-        }
-        h.Harness().Log().Clear();
-        const auto result = selfplay.PlayMatch();
-        if (!result) {
-            err << prefix << "match " << game << ": " << selfplay.Error() << "\n";
-            return 1;
-        }
-        ++tally.wins[result->winner];
-        tally.seconds += result->seconds;
-        onMatch(game, *result);
-    }
-    return 0;
-}
-
 // "total: N matches at levels A,B: player 1 won X, player 2 won Y, " and numbers with one
 // decimal from here on; the game writes its own counts next.
 void PrintTotalStart(std::ostream& out, const SelfplayArgs& args, const SelfplayTally& tally);
@@ -104,6 +82,51 @@ void PrintTotalEnd(std::ostream& out, const SelfplayArgs& args, const SelfplayTa
 // A count per match, with one decimal.
 inline double PerMatch(long long count, const SelfplayArgs& args) {
     return static_cast<double>(count) / args.games;
+}
+
+// Runs "selfplay GAME ...": reads the options, starts the game's scene as the menu would and
+// plays the matches in a row with the game's SelfPlay class `Play`, restarting between them.
+// onMatch(game, result, log) writes each match line and adds the match to the game's own counts;
+// the log holds that match's diagnostics alone. printCounts(args, tally) writes the game's counts
+// inside the total line. Exit code 2 after an option error, 1 (with the error line) when a match
+// cannot restart or breaks a rule, else 0.
+template <class Play, class OnMatch, class PrintCounts>
+int RunSelfplayMatches(const Args& args, const SelfplayCommand& command, std::ostream& out, std::ostream& err,
+                       OnMatch&& onMatch, PrintCounts&& printCounts) {
+    const std::optional<SelfplayArgs> parsed = ParseSelfplayArgs(args, command, err);
+    if (!parsed) return 2;
+    SelfplayHarness h(*parsed, command.scene, command.juego);
+    typename Play::Options options;
+    // Where player 1 has no level (chess: random legal moves), only the computer's is set.
+    if constexpr (requires { options.nivelP1; }) options.nivelP1 = parsed->levelP1;
+    options.nivelP2 = parsed->levelP2;
+    typename Play::Driver driver;
+    driver.frame = h.FrameDriver();
+    driver.tap = h.TapDriver();
+    // Only games whose moves are drags (morris) take a drag.
+    if constexpr (requires { driver.drag; }) driver.drag = h.DragDriver();
+    Play selfplay(h.App(), std::move(driver), options);
+
+    SelfplayTally tally;
+    for (int game = 1; game <= parsed->games; ++game) {
+        if (game > 1 && !selfplay.Restart()) {
+            err << command.prefix << "match " << game << ": " << selfplay.Error() << "\n";
+            return 1;
+        }
+        h.Harness().Log().Clear();
+        const auto result = selfplay.PlayMatch();
+        if (!result) {
+            err << command.prefix << "match " << game << ": " << selfplay.Error() << "\n";
+            return 1;
+        }
+        ++tally.wins[result->winner];
+        tally.seconds += result->seconds;
+        onMatch(game, *result, h.Harness().Log());
+    }
+    PrintTotalStart(out, *parsed, tally);
+    printCounts(*parsed, tally);
+    PrintTotalEnd(out, *parsed, tally);
+    return 0;
 }
 
 }  // namespace tool
