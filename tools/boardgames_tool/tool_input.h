@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 // How the subcommands read what their users give them: a whole file, a number that must be the
 // whole of its word, a perft depth and a position file.
