@@ -3,7 +3,6 @@
 // the number of AB calls, or "no move" (exit status 3) when no BLACK move beats the search's floor:
 // BLACK has no move, or every move loses its king within the search.
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -51,15 +50,6 @@ class StreamLog final : public engine::Log {
     std::ostream& os_;
 };
 
-// A whole decimal number, or nothing.
-std::optional<long long> ParseNumber(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
-}
-
 // Reads the words after "bestmove"; false with a message on a bad or missing argument.
 bool ParseOptions(const Args& args, Options& options, std::string& error) {
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -82,20 +72,20 @@ bool ParseOptions(const Args& args, Options& options, std::string& error) {
                 }
                 continue;
             }
-            const std::optional<long long> number = ParseNumber(value);
-            if (!number) {
+            long long number = 0;
+            if (!ParseNumber(value, number)) {
                 error = word + " takes a whole number, got '" + value + "'";
                 return false;
             }
             if (word == "--depth") {
-                if (*number < kMinDepth || *number > kMaxDepth) {
+                if (number < kMinDepth || number > kMaxDepth) {
                     error = "--depth must be between " + std::to_string(kMinDepth) + " and " +
                             std::to_string(kMaxDepth) + " (a search of no ply chooses no move)";
                     return false;
                 }
-                options.depth = static_cast<int>(*number);
+                options.depth = static_cast<int>(number);
             } else if (word == "--level") {
-                if (*number < kMinLevel || *number > kMaxLevel) {
+                if (number < kMinLevel || number > kMaxLevel) {
                     error = "--level takes the computer levels " + std::to_string(kMinLevel) + " to " +
                             std::to_string(kMaxLevel) +
                             " (3 always searches 4 plies, 2 draws 2, 3 or 4 plies at 30/30/40 in 100, and 1, "
@@ -103,13 +93,13 @@ bool ParseOptions(const Args& args, Options& options, std::string& error) {
                             "alike at 40/40/20)";
                     return false;
                 }
-                options.level = static_cast<int>(*number);
+                options.level = static_cast<int>(number);
             } else {
-                if (*number < 0 || *number > UINT32_MAX) {
+                if (number < 0 || number > UINT32_MAX) {
                     error = "--seed must be between 0 and " + std::to_string(UINT32_MAX);
                     return false;
                 }
-                options.seed = static_cast<std::uint32_t>(*number);
+                options.seed = static_cast<std::uint32_t>(number);
                 options.seedGiven = true;
             }
         } else if (!word.empty() && word[0] == '-') {

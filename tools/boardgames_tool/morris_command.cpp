@@ -17,31 +17,18 @@ namespace {
 constexpr int kMaxPerftDepth = 8;
 constexpr const char* kUsage = "usage: boardgames-tool morris perft N [FILE] | morris values FILE\n";
 
-std::optional<morris::PosicionArchivo> ReadPosition(const std::string& path, const char* command,
+std::optional<morris::PosicionArchivo> ReadPosition(const std::string& path, std::string_view command,
                                                     std::ostream& err) {
-    const auto text = ReadFile(path);
-    if (!text) {
-        err << "boardgames-tool: morris " << command << ": cannot read " << path << "\n";
-        return std::nullopt;
-    }
-    morris::ParsedPosition parsed = morris::ParsePosition(*text);
-    if (!parsed.posicion) {
-        err << "boardgames-tool: morris " << command << ": " << path << ": " << parsed.error << "\n";
-        return std::nullopt;
-    }
-    return parsed.posicion;
+    return ReadPositionFile(path, command, err, morris::ParsePosition, &morris::ParsedPosition::posicion);
 }
 
 // From the empty board with player 1 to move, or from FILE.
 int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
-    int depth = -1;
-    if (!ParseNumber(args[1], depth) || depth < 0 || depth > kMaxPerftDepth) {
-        err << "boardgames-tool: morris perft: N must be a whole number from 0 to " << kMaxPerftDepth << "\n";
-        return 2;
-    }
+    const auto depth = ParsePerftDepth(args[1], kMaxPerftDepth, "morris perft", err);
+    if (!depth) return 2;
     morris::EstadoPartida start;
     if (args.size() == 3) {
-        const auto pos = ReadPosition(args[2], "perft", err);
+        const auto pos = ReadPosition(args[2], "morris perft", err);
         if (!pos) return 1;
         if (pos->decidir == morris::Decision::eliminar) {
             err << "boardgames-tool: morris perft: " << args[2]
@@ -50,7 +37,7 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
         }
         start = pos->estado;
     }
-    out << morris::Perft(start, depth) << "\n";
+    out << morris::Perft(start, *depth) << "\n";
     return 0;
 }
 
@@ -62,7 +49,7 @@ void PrintCell(std::ostream& out, int celda) {
 // Every candidate of player 2's decision in the computer player's visiting order, each with its
 // exact value (the game itself may bound those below its best).
 int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto pos = ReadPosition(args[1], "values", err);
+    const auto pos = ReadPosition(args[1], "morris values", err);
     if (!pos) return 1;
     const morris::EstadoPartida& e = pos->estado;
     const auto fail = [&](const std::string& why) {

@@ -22,31 +22,22 @@ constexpr const char* kUsage = "usage: boardgames-tool reversi perft N | reversi
 // Player 1 moves first in the counted tree; the starting position is symmetric, so the counts are
 // the same for either starter.
 int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
-    int depth = -1;
-    if (!ParseNumber(args[1], depth) || depth < 0 || depth > kMaxPerftDepth) {
-        err << "boardgames-tool: reversi perft: N must be a whole number from 0 to " << kMaxPerftDepth
-            << " (each ply takes about eight times as long; " << kMaxPerftDepth << " takes minutes)\n";
-        return 2;
-    }
+    const auto depth = ParsePerftDepth(
+        args[1], kMaxPerftDepth, "reversi perft", err,
+        " (each ply takes about eight times as long; " + std::to_string(kMaxPerftDepth) + " takes minutes)");
+    if (!depth) return 2;
     const reversi::EstadoReversi start(reversi::StartGrid());
-    out << reversi::Perft(start, reversi::kPlayer1, depth) << "\n";
+    out << reversi::Perft(start, reversi::kPlayer1, *depth) << "\n";
     return 0;
 }
 
 // Prints, for every legal cell of player 2 in the computer player's visiting order, the value the
 // computer player gives it.
 int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto text = ReadFile(args[1]);
-    if (!text) {
-        err << "boardgames-tool: reversi values: cannot read " << args[1] << "\n";
-        return 1;
-    }
-    const reversi::ParsedPosition parsed = reversi::ParsePosition(*text);
-    if (!parsed.grid) {
-        err << "boardgames-tool: reversi values: " << args[1] << ": " << parsed.error << "\n";
-        return 1;
-    }
-    const reversi::EstadoReversi estado(*parsed.grid);
+    const auto grid = ReadPositionFile(args[1], "reversi values", err, reversi::ParsePosition,
+                                       &reversi::ParsedPosition::grid);
+    if (!grid) return 1;
+    const reversi::EstadoReversi estado(*grid);
     const reversi::MoveMask moves = reversi::LegalMoves(estado.matriz, reversi::kPlayer2);
     for (const auto& [cell, valor] : reversi::IA_Reversi::ValorarPosibles(estado, moves, reversi::kPlayer2)) {
         out << cell.x << " " << cell.y << " " << valor << "\n";
