@@ -19,7 +19,7 @@ constexpr Subcommand kSubcommands[] = {
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
     {"chess", tool::RunChess, "chess perft N [FEN]"},
     {"selfplay", tool::RunSelfplay,
-     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess --games N --seed S [--level B]"},
+     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess --games N --seed S [--level B] [--every-frame]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
     {"morris", tool::RunMorris, "morris perft N [FILE] | morris values FILE"},
