@@ -11,6 +11,7 @@ using reversi::kPlayer1;
 using reversi::kPlayer2;
 using reversi_test::kPlayer1Starts;
 using reversi_test::kPlayer2Starts;
+using reversi_test::kNobodyCanMove;
 using reversi_test::MaskOf;
 using reversi_test::Match;
 
@@ -39,17 +40,6 @@ constexpr const char* kThreeLines =
 // Player 2 has no move; player 1 has one, at (2,0).
 constexpr const char* kPlayer2MustPass =
     "12......\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n";
-
-// Neither player can move, with empty cells left.
-constexpr const char* kNobodyCanMove =
-    "1.......\n"
     "........\n"
     "........\n"
     "........\n"

@@ -30,6 +30,17 @@ using testsupport::kHalfFrame;
 using testsupport::kPlayer1Starts;
 using testsupport::kPlayer2Starts;
 
+// Neither player can move, with empty cells left: reached on player 2's turn, the match ends at once.
+inline constexpr const char* kNobodyCanMove =
+    "1.......\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n";
+
 class Match : public testsupport::SceneMatch {
   public:
     explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {})
