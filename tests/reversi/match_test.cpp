@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "reversi/reversi_fixture.h"
+#include "support/leaving_checks.h"
 
 namespace {
 
 using reversi::Ctrl_GameReversi;
 using reversi::kPlayer1;
 using reversi::kPlayer2;
+using reversi_test::kNobodyCanMove;
 using reversi_test::kPlayer1Starts;
 using reversi_test::kPlayer2Starts;
-using reversi_test::kNobodyCanMove;
 using reversi_test::MaskOf;
 using reversi_test::Match;
 
@@ -272,40 +273,19 @@ TEST(ReversiMatch, EachDifficultyButtonGivesItsLevelAndStartsPlayWithMusic) {
     }
 }
 
-TEST(ReversiMatch, HomeGoesToTheMenuAndRestartStartsANewMatchOfTheSameType) {
-    Match m(tipoPartida::vsCpu, kPlayer1Starts);
-    ASSERT_TRUE(m.ChooseLevel(2));
-    m.h.Advance(61.0);  // past the first advert gap
-    m.h.Random().PushInt(kPlayer2Starts);
-    ASSERT_TRUE(m.h.Tap(reversi::objetos::kRestart));
-    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneReversi);
-    EXPECT_EQ(m.h.Ads().interstitialsShown, 1);
-    EXPECT_TRUE(m.Game().pDificultad->ActiveInHierarchy())
-        << "a new vs-computer match asks for the level again";
-    EXPECT_EQ(m.Game().turnoJugador, kPlayer2) << "and draws its starter again";
-    EXPECT_EQ(m.Board(), kStart);
+constexpr testsupport::MatchExits kExits{app::kSceneReversi, reversi::objetos::kRestart,
+                                         reversi::objetos::kDificultad, reversi::objetos::kFin};
 
-    // The difficulty panel keeps a way home.
-    ASSERT_TRUE(m.h.Tap(std::string(reversi::objetos::kDificultad) + "/Home"));
-    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
-    EXPECT_FALSE(m.h.Ads().bannerVisible);
+TEST(ReversiMatch, HomeGoesToTheMenuAndRestartStartsANewMatchOfTheSameType) {
+    testsupport::ExpectHomeGoesToTheMenuAndRestartStartsANewMatch<Match>(
+        kExits, kStart, [](Match& m) { return m.Game().turnoJugador; }, kPlayer2);
 }
 
 TEST(ReversiMatch, TheResultPanelsButtonsLeaveTheFinishedMatch) {
-    struct Case {
-        const char* button;
-        const char* scene;
-    };
-    for (const Case c : {Case{"Home", app::kSceneMenu}, Case{"Restart", app::kSceneReversi}}) {
-        SCOPED_TRACE(c.button);
-        Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    testsupport::ExpectTheResultPanelsButtonsLeave<Match>(kExits, [](Match& m) {
         m.ReachPositionForPlayer2(kNobodyCanMove);
         m.h.Advance(4.0);
-        ASSERT_TRUE(m.Game().terminado);
-        m.Gm().RateNo();  // the rating prompt would cover the panel
-        ASSERT_TRUE(m.h.Tap(std::string(reversi::objetos::kFin) + "/Card/" + c.button));
-        EXPECT_EQ(m.h.App().CurrentSceneName(), c.scene);
-    }
+    });
 }
 
 }  // namespace
