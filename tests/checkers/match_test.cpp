@@ -8,6 +8,7 @@
 #include "app/flying_piece.h"
 #include "checkers/checkers_fixture.h"
 #include "support/leaving_checks.h"
+#include "support/turn_badge_checks.h"
 
 namespace {
 
@@ -49,16 +50,7 @@ TEST(CheckersMatch, TheOpeningSetsUpTwelveMenEachAndShowsWhoseTurnItIs) {
         EXPECT_TRUE(m.Gm().asMusica && m.Gm().asMusica->IsPlaying());
         EXPECT_TRUE(m.h.Ads().bannerVisible);
 
-        engine::Image* mover = c.starter == kPlayer1 ? game.imgTurnoP1 : game.imgTurnoP2;
-        engine::Image* other = c.starter == kPlayer1 ? game.imgTurnoP2 : game.imgTurnoP1;
-        EXPECT_EQ(mover->color, engine::Color::White());
-        EXPECT_FLOAT_EQ(mover->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-        EXPECT_EQ(other->color, engine::Color::Black());
-        EXPECT_FLOAT_EQ(other->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
-        EXPECT_TRUE(
-            (c.starter == kPlayer1 ? game.imgTurnoP1flecha : game.imgTurnoP2flecha)->GetNode().ActiveSelf());
-        EXPECT_FALSE(
-            (c.starter == kPlayer1 ? game.imgTurnoP2flecha : game.imgTurnoP1flecha)->GetNode().ActiveSelf());
+        testsupport::ExpectTurnBadgesShow(game, c.starter == kPlayer1);
     }
 }
 
