@@ -57,12 +57,8 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         return {};
     if (!Check(!game->terminado, "the match is already over")) return {};
 
-    if (!TapLevel(objetos::kNivelPrefijo, options_.nivelP2)) return {};
-    if (!Check(game->iaDamas && game->iaDamas->nivelIA == options_.nivelP2,
-               "the difficulty button did not set the computer's level")) {
-        return {};
-    }
-    if (!Check(!game->pDificultad->ActiveSelf(), "the difficulty panel stayed open")) return {};
+    const auto nivelCpu = [game] { return game->iaDamas ? game->iaDamas->nivelIA : 0; };
+    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
 
     Result result;
     const double start = app_.AppTime();

@@ -44,11 +44,8 @@ std::optional<SelfPlayAjedrez::Result> SelfPlayAjedrez::PlayMatch() {
     Ctrl_GameAjedrez* game = Game();
     if (!Check(game != nullptr, "no chess match in the scene \"" + app_.CurrentSceneName() + "\"")) return {};
     if (!Check(!game->Terminada() && game->Jugadas() == 0, "the match has already begun")) return {};
-    if (!TapLevel(objetos::kNivelPrefijo, options_.nivelP2)) return {};
-    if (!Check(game->ia && game->ia->nivelCPU == options_.nivelP2,
-               "the difficulty button did not set the computer's level")) {
-        return {};
-    }
+    const auto nivelCpu = [game] { return game->ia ? game->ia->nivelCPU : 0; };
+    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, nullptr)) return {};
 
     Result result;
     const double start = app_.AppTime();

@@ -27,10 +27,14 @@ engine::Node* SelfPlayBase::FindInScene(std::string_view path) const {
     return app_.SceneRoot().Find(path);
 }
 
-bool SelfPlayBase::TapLevel(const std::string& prefix, int level) {
+bool SelfPlayBase::ChooseLevel(const std::string& prefix, int level,
+                               const std::function<int()>& computerLevel, const engine::Node* panel) {
     engine::Node* nivel = app_.SceneRoot().Find(prefix + std::to_string(level));
     if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(level))) return false;
-    return Check(driver_.tap(*nivel), "the difficulty panel is not shown");
+    if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return false;
+    if (!Check(computerLevel() == level, "the difficulty button did not set the computer's level"))
+        return false;
+    return Check(!panel || !panel->ActiveSelf(), "the difficulty panel stayed open");
 }
 
 bool SelfPlayBase::DeclineRatingPrompt() {

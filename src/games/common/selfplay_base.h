@@ -42,8 +42,11 @@ class SelfPlayBase {
         engine::Node* node = FindInScene(path);
         return node ? node->GetComponent<Game>() : nullptr;
     }
-    // Taps the difficulty panel's button for `level`, named `prefix` followed by the level.
-    bool TapLevel(const std::string& prefix, int level);
+    // Taps the difficulty panel's button for `level`, named `prefix` followed by the level, and
+    // checks that the computer took that level (`computerLevel` reads it: 0 without a computer
+    // player, as levels start at 1) and, when `panel` is given, that the panel closed.
+    bool ChooseLevel(const std::string& prefix, int level, const std::function<int()>& computerLevel,
+                     const engine::Node* panel);
     // Taps "no" on the rating prompt when it is up, as a person declines it before going on.
     bool DeclineRatingPrompt();
     // Runs frames until `ready` holds, for as many as a restart may take.

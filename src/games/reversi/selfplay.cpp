@@ -41,12 +41,8 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     if (!Check(!game->terminado, "the match is already over")) return {};
 
     // The computer's level, tapped on the difficulty panel.
-    if (!TapLevel(objetos::kNivelPrefijo, options_.nivelP2)) return {};
-    if (!Check(game->iaReversi && game->iaReversi->nivelIA == options_.nivelP2,
-               "the difficulty button did not set the computer's level")) {
-        return {};
-    }
-    if (!Check(!game->pDificultad->ActiveSelf(), "the difficulty panel stayed open")) return {};
+    const auto nivelCpu = [game] { return game->iaReversi ? game->iaReversi->nivelIA : 0; };
+    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
 
     Result result;
     const double start = app_.AppTime();
