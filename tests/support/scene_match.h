@@ -21,6 +21,7 @@
 #include "audio/audio_manager.h"
 #include "engine/audio.h"
 #include "engine/node.h"
+#include "games/common/selfplay_base.h"
 #include "platform/headless/harness.h"
 
 namespace testsupport {
@@ -60,6 +61,10 @@ class SceneMatch {
     // Runs frames up to the first one at or after app time `time`.
     void AdvanceTo(double time) {
         while (h.App().AppTime() < time - kHalfFrame) h.Frame();
+    }
+    // A self-play driver that runs this harness's frames and taps on its screen.
+    games::SelfPlayBase::Driver SelfPlayDriver() {
+        return {[this] { h.Frame(); }, [this](engine::Node& node) { return h.Tap(node); }};
     }
     // How many sound-effect sources are playing `clip` now.
     int Playing(const engine::ClipRef& clip) {
