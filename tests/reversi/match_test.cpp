@@ -88,9 +88,7 @@ TEST(ReversiMatch, TheOpeningShowsTwoDiscsEachAndMarksTheStartersFourMoves) {
 
 TEST(ReversiMatch, EveryEnclosedLineFlipsSideBySideOneDiscPerTenthOfASecond) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.ReachPositionForPlayer2(kThreeLines);
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(m.Game().turnoJugador, kPlayer2);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kThreeLines));
     ASSERT_TRUE(m.Cell(0, 0).clickPosible);
     const int soundsBefore = m.MoveSounds();
 
@@ -128,10 +126,8 @@ TEST(ReversiMatch, EveryEnclosedLineFlipsSideBySideOneDiscPerTenthOfASecond) {
 
 TEST(ReversiMatch, APlayerWithoutAMovePassesAfterThePause) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.ReachPositionForPlayer2(kPlayer2MustPass);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kPlayer2MustPass));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);  // player 2's turn has begun
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     const double passStart = m.h.App().AppTime();
     EXPECT_EQ(m.Marks(), 0u);
     EXPECT_TRUE(game.imgTurnoP2flecha->GetNode().ActiveSelf()) << "the display shows the passing player";
@@ -149,10 +145,8 @@ TEST(ReversiMatch, APlayerWithoutAMovePassesAfterThePause) {
 
 TEST(ReversiMatch, TwoPassesInARowEndTheMatch) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.ReachPositionForPlayer2(kNobodyCanMove);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kNobodyCanMove));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     EXPECT_FALSE(game.terminado) << "player 2 passes first";
     m.h.Advance(Ctrl_GameReversi::kPausaTurno);
     EXPECT_TRUE(game.terminado);
@@ -168,10 +162,8 @@ TEST(ReversiMatch, TwoPassesInARowEndTheMatch) {
 TEST(ReversiMatch, AFullBoardEndsTheMatchAtTheNextTurnStartAnd32To32IsADraw) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
     ASSERT_TRUE(m.ChooseLevel(3));
-    m.ReachPositionForPlayer2(kLastMoveDraws);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kLastMoveDraws));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     ASSERT_EQ(m.Marks(), MaskOf({{7, 7}}));
 
     // The computer plays its only move 1.5 s into its turn.
@@ -200,10 +192,8 @@ TEST(ReversiMatch, AFullBoardEndsTheMatchAtTheNextTurnStartAnd32To32IsADraw) {
 TEST(ReversiMatch, WhenTheComputerMustPassItMakesNoMoveAndTheHumanGetsTheTurnBack) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
     ASSERT_TRUE(m.ChooseLevel(3));
-    m.ReachPositionForPlayer2(kPlayer2MustPass);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kPlayer2MustPass));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     const double passStart = m.h.App().AppTime();
     EXPECT_FALSE(game.CpuPensando());
     m.AdvanceTo(passStart + Ctrl_GameReversi::kPausaTurno + reversi_test::kHalfFrame);

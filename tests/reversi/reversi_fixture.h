@@ -87,6 +87,12 @@ class Match : public testsupport::SceneMatch {
         h.Advance(0.5);  // the single flip of the opening move is done
         SetBoard(text);
     }
+    // The same, then runs on until player 2's turn has begun from `text`.
+    void BeginPlayer2TurnFrom(std::string_view text) {
+        ReachPositionForPlayer2(text);
+        AdvanceTo(h.App().AppTime() + 1.0);
+        ASSERT_EQ(Game().turnoJugador, reversi::kPlayer2);
+    }
     int MoveSounds() { return Playing(Audio().audioMover); }
 };
 
