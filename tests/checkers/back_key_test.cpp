@@ -3,27 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "checkers_fixture.h"
+#include "support/back_key_checks.h"
 
 namespace {
 
 using namespace checkers_test;
-using Result = engine::App::BackResult;
 
 TEST(CheckersBackKey, LeavesAsTheHomeButtonDoes) {
-    for (const bool chooseLevel : {false, true}) {
-        SCOPED_TRACE(chooseLevel ? "during play" : "on the difficulty panel");
-        Match m(tipoPartida::vsCpu, 0);
-        if (chooseLevel) {
-            ASSERT_TRUE(m.ChooseLevel(2));
-        }
-        const int advertsBefore = m.h.Ads().interstitialsShown;
-        m.h.Advance(61.0);
-        EXPECT_EQ(m.h.PressBack(), Result::Handled);
-        m.h.Frame();
-        EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
-        EXPECT_FALSE(m.h.Ads().bannerVisible);
-        EXPECT_EQ(m.h.Ads().interstitialsShown, advertsBefore + 1) << "the paced advert, as home asks for";
-    }
+    testsupport::ExpectBackLeavesAsTheHomeButtonDoes<Match>();
 }
 
 }  // namespace

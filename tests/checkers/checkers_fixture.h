@@ -14,10 +14,6 @@
 #include <string_view>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
-#include "app/game_manager_tree.h"
-#include "app/scenes.h"
-#include "audio/audio_manager.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "games/checkers/board.h"
@@ -27,15 +23,13 @@
 #include "games/checkers/damas_scene.h"
 #include "games/checkers/position_text.h"
 #include "platform/headless/harness.h"
+#include "support/scene_match.h"
 
 namespace checkers_test {
 
-inline constexpr const char* kBootScene = "Test/Boot";
-// Draws in [0, 100) for who begins: 51 or more gives player 2 the first turn.
-inline constexpr int kPlayer1Starts = 0;
-inline constexpr int kPlayer2Starts = 99;
-inline constexpr float kClipSeconds = 60.0f;
-inline constexpr double kHalfFrame = headless::Harness::kFrameTime / 2.0;
+using testsupport::kHalfFrame;
+using testsupport::kPlayer1Starts;
+using testsupport::kPlayer2Starts;
 
 inline checkers::Board BoardOf(std::string_view text) {
     const auto parsed = checkers::ParsePosition(text);
@@ -64,25 +58,10 @@ inline std::string Pieces(std::string_view list) {
     return text;
 }
 
-class Match {
+class Match : public testsupport::SceneMatch {
   public:
     explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {})
-        : h(std::move(options)) {
-        for (const char* clip : {"click", "move", "capture", "win", "lose", "point", "music_menu",
-                                 "music_match1", "music_match2"}) {
-            h.Audio().SetClipLength(clip, kClipSeconds);
-        }
-        app::RegisterScenes(h.App());
-        h.App().RegisterScene(kBootScene, [](engine::Node& root) { app::BuildGameManagerTree(root); });
-        h.Load(kBootScene);
-        Gm().tipoAct = tipo;
-        Gm().juegoAct = juegos::damas;
-        h.Random().PushInt(starterDraw);
-        h.Load(app::kSceneDamas);
-    }
-
-    app::GameManager& Gm() { return *app::GameManager::Instance(); }
-    audio::AudioManager& Audio() { return *audio::AudioManager::Instance(); }
+        : SceneMatch(tipo, juegos::damas, app::kSceneDamas, starterDraw, std::move(options)) {}
     checkers::Ctrl_GameDamas& Game() {
         return *h.Get(checkers::objetos::kJuego).GetComponent<checkers::Ctrl_GameDamas>();
     }
@@ -123,21 +102,8 @@ class Match {
     }
     std::string CaptureMarks() { return Shown(&checkers::Ctrl_CasillaDamas::imgComer); }
 
-    void AdvanceTo(double time) {
-        while (h.App().AppTime() < time - kHalfFrame) h.Frame();
-    }
     // Lets the turn change that follows a move happen.
     void FinishTurn() { h.Advance(checkers::Ctrl_GameDamas::kEsperaCambioTurno + 0.05); }
-
-    int Playing(const engine::ClipRef& clip) {
-        int count = 0;
-        for (auto* source : Audio().FxSources()) {
-            if (source->Clip() == clip && source->IsPlaying()) ++count;
-        }
-        return count;
-    }
-
-    headless::Harness h;
 };
 
 // A list of squares as "x,y" joined by spaces, in the list's order.

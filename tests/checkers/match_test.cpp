@@ -7,6 +7,8 @@
 
 #include "app/flying_piece.h"
 #include "checkers/checkers_fixture.h"
+#include "support/leaving_checks.h"
+#include "support/turn_badge_checks.h"
 
 namespace {
 
@@ -48,16 +50,7 @@ TEST(CheckersMatch, TheOpeningSetsUpTwelveMenEachAndShowsWhoseTurnItIs) {
         EXPECT_TRUE(m.Gm().asMusica && m.Gm().asMusica->IsPlaying());
         EXPECT_TRUE(m.h.Ads().bannerVisible);
 
-        engine::Image* mover = c.starter == kPlayer1 ? game.imgTurnoP1 : game.imgTurnoP2;
-        engine::Image* other = c.starter == kPlayer1 ? game.imgTurnoP2 : game.imgTurnoP1;
-        EXPECT_EQ(mover->color, engine::Color::White());
-        EXPECT_FLOAT_EQ(mover->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-        EXPECT_EQ(other->color, engine::Color::Black());
-        EXPECT_FLOAT_EQ(other->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
-        EXPECT_TRUE(
-            (c.starter == kPlayer1 ? game.imgTurnoP1flecha : game.imgTurnoP2flecha)->GetNode().ActiveSelf());
-        EXPECT_FALSE(
-            (c.starter == kPlayer1 ? game.imgTurnoP2flecha : game.imgTurnoP1flecha)->GetNode().ActiveSelf());
+        testsupport::ExpectTurnBadgesShow(game, c.starter == kPlayer1);
     }
 }
 
@@ -355,41 +348,21 @@ TEST(CheckersMatch, TheDifficultyPanelCoversTheBoardUntilALevelIsChosen) {
     }
 }
 
-TEST(CheckersMatch, HomeGoesToTheMenuAndRestartStartsANewMatchOfTheSameType) {
-    Match m(tipoPartida::vsCpu, kPlayer1Starts);
-    ASSERT_TRUE(m.ChooseLevel(2));
-    m.h.Advance(61.0);  // past the first advert gap
-    m.h.Random().PushInt(kPlayer2Starts);
-    ASSERT_TRUE(m.h.Tap(checkers::objetos::kRestart));
-    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneDamas);
-    EXPECT_EQ(m.h.Ads().interstitialsShown, 1);
-    EXPECT_TRUE(m.Game().pDificultad->ActiveInHierarchy())
-        << "a new vs-computer match asks for the level again";
-    EXPECT_EQ(m.Game().turnoAct, kPlayer2) << "and draws its starter again";
-    EXPECT_EQ(m.Board(), kStart);
+constexpr testsupport::MatchExits kExits{app::kSceneDamas, checkers::objetos::kRestart,
+                                         checkers::objetos::kDificultad, checkers::objetos::kFin};
 
-    ASSERT_TRUE(m.h.Tap(std::string(checkers::objetos::kDificultad) + "/Home"));
-    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
-    EXPECT_FALSE(m.h.Ads().bannerVisible);
+TEST(CheckersMatch, HomeGoesToTheMenuAndRestartStartsANewMatchOfTheSameType) {
+    testsupport::ExpectHomeGoesToTheMenuAndRestartStartsANewMatch<Match>(
+        kExits, kStart, [](Match& m) { return m.Game().turnoAct; }, kPlayer2);
 }
 
 TEST(CheckersMatch, TheResultPanelsButtonsLeaveTheFinishedMatch) {
-    struct Case {
-        const char* button;
-        const char* scene;
-    };
-    for (const Case c : {Case{"Home", app::kSceneMenu}, Case{"Restart", app::kSceneDamas}}) {
-        SCOPED_TRACE(c.button);
-        Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    testsupport::ExpectTheResultPanelsButtonsLeave<Match>(kExits, [](Match& m) {
         m.Set(Pieces("1@3,5 2@4,4"), kPlayer1);
         ASSERT_TRUE(m.Tap(3, 5));
         ASSERT_TRUE(m.Tap(5, 3));
         m.FinishTurn();
-        ASSERT_TRUE(m.Game().terminado);
-        m.Gm().RateNo();  // the rating prompt would cover the panel
-        ASSERT_TRUE(m.h.Tap(std::string(checkers::objetos::kFin) + "/Card/" + c.button));
-        EXPECT_EQ(m.h.App().CurrentSceneName(), c.scene);
-    }
+    });
 }
 
 // The consistency check that debug builds and self-play run after every move names what broke.

@@ -13,10 +13,7 @@ using checkers::SelfPlay;
 class SelfPlayTest : public ::testing::Test {
   protected:
     SelfPlayTest() : m(tipoPartida::vsCpu, checkers_test::kPlayer1Starts) {}
-    SelfPlay Make(SelfPlay::Options options) {
-        return SelfPlay(m.h.App(), {[this] { m.h.Frame(); }, [this](engine::Node& n) { return m.h.Tap(n); }},
-                        options);
-    }
+    SelfPlay Make(SelfPlay::Options options) { return SelfPlay(m.h.App(), m.SelfPlayDriver(), options); }
     checkers_test::Match m;
 };
 

@@ -14,10 +14,6 @@
 #include <vector>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
-#include "app/game_manager_tree.h"
-#include "app/scenes.h"
-#include "audio/audio_manager.h"
 #include "engine/node.h"
 #include "games/chess/chess_scene.h"
 #include "games/chess/ctrl_casilla.h"
@@ -28,13 +24,11 @@
 #include "games/chess/fen.h"
 #include "games/chess/ia_ajedrez.h"
 #include "platform/headless/harness.h"
+#include "support/scene_match.h"
 
 namespace chess_test {
 
 using chess::Pos;
-
-inline constexpr const char* kBootScene = "Test/Boot";
-inline constexpr float kClipSeconds = 60.0f;
 
 inline std::vector<Pos> Sorted(std::vector<Pos> v) {
     std::sort(v.begin(), v.end(), [](Pos a, Pos b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
@@ -48,23 +42,11 @@ inline chess::TableroAjedrez FromFen(const std::string& fen) {
     return t ? *t : chess::TableroAjedrez{};
 }
 
-class Match {
+class Match : public testsupport::SceneMatch {
   public:
-    explicit Match(tipoPartida tipo, headless::HarnessOptions options = {}) : h(std::move(options)) {
-        for (const char* clip : {"click", "move", "capture", "win", "lose", "point", "music_menu",
-                                 "music_match1", "music_match2"}) {
-            h.Audio().SetClipLength(clip, kClipSeconds);
-        }
-        app::RegisterScenes(h.App());
-        h.App().RegisterScene(kBootScene, [](engine::Node& root) { app::BuildGameManagerTree(root); });
-        h.Load(kBootScene);
-        Gm().tipoAct = tipo;
-        Gm().juegoAct = juegos::ajedrez;
-        h.Load(app::kSceneAjedrez);
-    }
-
-    app::GameManager& Gm() { return *app::GameManager::Instance(); }
-    audio::AudioManager& Audio() { return *audio::AudioManager::Instance(); }
+    // Chess draws nothing at its start: player 1 begins.
+    explicit Match(tipoPartida tipo, headless::HarnessOptions options = {})
+        : SceneMatch(tipo, juegos::ajedrez, app::kSceneAjedrez, std::nullopt, std::move(options)) {}
     chess::Ctrl_GameAjedrez& Game() {
         return *h.Get(chess::objetos::kJuego).GetComponent<chess::Ctrl_GameAjedrez>();
     }
@@ -112,8 +94,6 @@ class Match {
     }
     bool ChooserShown() { return h.IsShown(chess::objetos::kPromocion); }
     bool ResultShown() { return h.IsShown(chess::objetos::kFin); }
-
-    headless::Harness h;
 };
 
 }  // namespace chess_test

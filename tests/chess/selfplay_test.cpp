@@ -16,8 +16,7 @@ TEST(ChessSelfPlay, PlaysWholeMatchesAndRestarts) {
     chess::SelfPlayAjedrez::Options playOptions;
     playOptions.nivelP2 = 1;
     playOptions.maxPlies = 120;
-    chess::SelfPlayAjedrez selfplay(
-        m.h.App(), {[&m] { m.h.Frame(); }, [&m](engine::Node& node) { return m.h.Tap(node); }}, playOptions);
+    chess::SelfPlayAjedrez selfplay(m.h.App(), m.SelfPlayDriver(), playOptions);
     int decided = 0;
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
@@ -38,8 +37,7 @@ TEST(ChessSelfPlay, PlaysWholeMatchesAndRestarts) {
 
 TEST(ChessSelfPlay, StopsWithAMessageOnAnImpossibleState) {
     Match m(tipoPartida::vsCpu);
-    chess::SelfPlayAjedrez selfplay(
-        m.h.App(), {[&m] { m.h.Frame(); }, [&m](engine::Node& node) { return m.h.Tap(node); }}, {});
+    chess::SelfPlayAjedrez selfplay(m.h.App(), m.SelfPlayDriver(), {});
     // The a1 rook's picture drawn beside its square: the check after the first move finds it.
     m.PieceAt({0, 7})->GetNode().localPosition.x += 5.0f;
 #ifdef NDEBUG

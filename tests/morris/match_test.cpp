@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "morris/morris_fixture.h"
+#include "support/turn_badge_checks.h"
 
 namespace {
 
@@ -30,17 +31,7 @@ TEST(MorrisMatch, TheStartDrawDecidesWhoBeginsAndEveryPointTakesAPlacement) {
         EXPECT_EQ(m.h.TextOf(morris::objetos::kContadorP2), "9");
         EXPECT_FALSE(m.h.IsShown(morris::objetos::kDificultad));
         EXPECT_TRUE(m.h.Ads().bannerVisible);
-        // The badge of the player on turn is lit and has its arrow; the other is dimmed.
-        engine::Image* lit = c.starter == kJugador1 ? g.imgTurnoP1 : g.imgTurnoP2;
-        engine::Image* dim = c.starter == kJugador1 ? g.imgTurnoP2 : g.imgTurnoP1;
-        EXPECT_EQ(lit->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-        EXPECT_EQ(dim->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
-        EXPECT_EQ(lit->color, engine::Color::White());
-        EXPECT_EQ(dim->color, engine::Color::Black());
-        EXPECT_TRUE(
-            (c.starter == kJugador1 ? g.imgTurnoP1flecha : g.imgTurnoP2flecha)->GetNode().ActiveSelf());
-        EXPECT_FALSE(
-            (c.starter == kJugador1 ? g.imgTurnoP2flecha : g.imgTurnoP1flecha)->GetNode().ActiveSelf());
+        testsupport::ExpectTurnBadgesShow(g, c.starter == kJugador1);
     }
 }
 

@@ -13,10 +13,6 @@
 #include <string_view>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
-#include "app/game_manager_tree.h"
-#include "app/scenes.h"
-#include "audio/audio_manager.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "games/morris/board_rules.h"
@@ -28,14 +24,12 @@
 #include "games/morris/position_text.h"
 #include "morris/scene_position.h"
 #include "platform/headless/harness.h"
+#include "support/scene_match.h"
 
 namespace morris_test {
 
-inline constexpr const char* kBootScene = "Test/Boot";
-// Draws in [0, 100) for who begins: 51 or more gives player 2 the first turn.
-inline constexpr int kPlayer1Starts = 0;
-inline constexpr int kPlayer2Starts = 99;
-inline constexpr float kClipSeconds = 60.0f;
+using testsupport::kPlayer1Starts;
+using testsupport::kPlayer2Starts;
 
 // A board from three lines of 8 characters (squares 0, 1, 2 by ring index; '.', '1', '2').
 inline morris::Tablero Board(std::string_view text) {
@@ -53,25 +47,10 @@ inline morris::Tablero Board(std::string_view text) {
     return t;
 }
 
-class Match {
+class Match : public testsupport::SceneMatch {
   public:
     explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {})
-        : h(std::move(options)) {
-        for (const char* clip : {"click", "move", "capture", "win", "lose", "point", "music_menu",
-                                 "music_match1", "music_match2"}) {
-            h.Audio().SetClipLength(clip, kClipSeconds);
-        }
-        app::RegisterScenes(h.App());
-        h.App().RegisterScene(kBootScene, [](engine::Node& root) { app::BuildGameManagerTree(root); });
-        h.Load(kBootScene);
-        Gm().tipoAct = tipo;
-        Gm().juegoAct = juegos::molino;
-        h.Random().PushInt(starterDraw);
-        h.Load(app::kSceneMolino);
-    }
-
-    app::GameManager& Gm() { return *app::GameManager::Instance(); }
-    audio::AudioManager& Audio() { return *audio::AudioManager::Instance(); }
+        : SceneMatch(tipo, juegos::molino, app::kSceneMolino, starterDraw, std::move(options)) {}
     morris::Ctrl_GameMolino& Game() {
         return *h.Get(morris::objetos::kJuego).GetComponent<morris::Ctrl_GameMolino>();
     }
@@ -136,16 +115,6 @@ class Match {
         }
         return m;
     }
-
-    int Playing(const engine::ClipRef& clip) {
-        int count = 0;
-        for (auto* source : Audio().FxSources()) {
-            if (source->Clip() == clip && source->IsPlaying()) ++count;
-        }
-        return count;
-    }
-
-    headless::Harness h;
 };
 
 inline morris::MascaraCeldas Cells(std::initializer_list<morris::PosAnillo> cells) {

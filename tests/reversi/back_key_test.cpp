@@ -8,17 +8,6 @@ namespace {
 using namespace reversi_test;
 using Result = engine::App::BackResult;
 
-// Player 2 to move and nobody can: the match ends at once.
-constexpr const char* kNobodyCanMove =
-    "1.......\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n";
-
 struct Left {
     std::string scene;
     int adverts = 0;

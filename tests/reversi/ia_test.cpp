@@ -59,9 +59,7 @@ Cell ComputerMoveFrom(const char* position, int level, const std::vector<int>& d
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
     EXPECT_TRUE(m.ChooseLevel(1));
     m.Ia().nivelIA = level;
-    m.ReachPositionForPlayer2(position);
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    EXPECT_EQ(m.Game().turnoJugador, kPlayer2);
+    m.BeginPlayer2TurnFrom(position);
     const reversi::Grid before = m.Game().ObtTablero();
     for (int d : draws) m.h.Random().PushInt(d);
     m.h.Advance(Ctrl_GameReversi::kEsperaCpu);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "reversi/reversi_fixture.h"
+#include "support/leaving_checks.h"
+#include "support/turn_badge_checks.h"
 
 namespace {
 
 using reversi::Ctrl_GameReversi;
 using reversi::kPlayer1;
 using reversi::kPlayer2;
+using reversi_test::kNobodyCanMove;
 using reversi_test::kPlayer1Starts;
 using reversi_test::kPlayer2Starts;
 using reversi_test::MaskOf;
@@ -39,17 +42,6 @@ constexpr const char* kThreeLines =
 // Player 2 has no move; player 1 has one, at (2,0).
 constexpr const char* kPlayer2MustPass =
     "12......\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n"
-    "........\n";
-
-// Neither player can move, with empty cells left.
-constexpr const char* kNobodyCanMove =
-    "1.......\n"
     "........\n"
     "........\n"
     "........\n"
@@ -90,24 +82,13 @@ TEST(ReversiMatch, TheOpeningShowsTwoDiscsEachAndMarksTheStartersFourMoves) {
         EXPECT_EQ(m.Marks(), c.marks);
         EXPECT_FALSE(game.pDificultad->ActiveSelf());
 
-        engine::Image* mover = c.starter == kPlayer1 ? game.imgTurnoP1 : game.imgTurnoP2;
-        engine::Image* other = c.starter == kPlayer1 ? game.imgTurnoP2 : game.imgTurnoP1;
-        EXPECT_EQ(mover->color, engine::Color::White());
-        EXPECT_FLOAT_EQ(mover->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-        EXPECT_EQ(other->color, engine::Color::Black());
-        EXPECT_FLOAT_EQ(other->GetNode().GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
-        EXPECT_TRUE(
-            (c.starter == kPlayer1 ? game.imgTurnoP1flecha : game.imgTurnoP2flecha)->GetNode().ActiveSelf());
-        EXPECT_FALSE(
-            (c.starter == kPlayer1 ? game.imgTurnoP2flecha : game.imgTurnoP1flecha)->GetNode().ActiveSelf());
+        testsupport::ExpectTurnBadgesShow(game, c.starter == kPlayer1);
     }
 }
 
 TEST(ReversiMatch, EveryEnclosedLineFlipsSideBySideOneDiscPerTenthOfASecond) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.ReachPositionForPlayer2(kThreeLines);
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(m.Game().turnoJugador, kPlayer2);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kThreeLines));
     ASSERT_TRUE(m.Cell(0, 0).clickPosible);
     const int soundsBefore = m.MoveSounds();
 
@@ -145,10 +126,8 @@ TEST(ReversiMatch, EveryEnclosedLineFlipsSideBySideOneDiscPerTenthOfASecond) {
 
 TEST(ReversiMatch, APlayerWithoutAMovePassesAfterThePause) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.ReachPositionForPlayer2(kPlayer2MustPass);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kPlayer2MustPass));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);  // player 2's turn has begun
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     const double passStart = m.h.App().AppTime();
     EXPECT_EQ(m.Marks(), 0u);
     EXPECT_TRUE(game.imgTurnoP2flecha->GetNode().ActiveSelf()) << "the display shows the passing player";
@@ -166,10 +145,8 @@ TEST(ReversiMatch, APlayerWithoutAMovePassesAfterThePause) {
 
 TEST(ReversiMatch, TwoPassesInARowEndTheMatch) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    m.ReachPositionForPlayer2(kNobodyCanMove);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kNobodyCanMove));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     EXPECT_FALSE(game.terminado) << "player 2 passes first";
     m.h.Advance(Ctrl_GameReversi::kPausaTurno);
     EXPECT_TRUE(game.terminado);
@@ -185,10 +162,8 @@ TEST(ReversiMatch, TwoPassesInARowEndTheMatch) {
 TEST(ReversiMatch, AFullBoardEndsTheMatchAtTheNextTurnStartAnd32To32IsADraw) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
     ASSERT_TRUE(m.ChooseLevel(3));
-    m.ReachPositionForPlayer2(kLastMoveDraws);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kLastMoveDraws));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     ASSERT_EQ(m.Marks(), MaskOf({{7, 7}}));
 
     // The computer plays its only move 1.5 s into its turn.
@@ -217,10 +192,8 @@ TEST(ReversiMatch, AFullBoardEndsTheMatchAtTheNextTurnStartAnd32To32IsADraw) {
 TEST(ReversiMatch, WhenTheComputerMustPassItMakesNoMoveAndTheHumanGetsTheTurnBack) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
     ASSERT_TRUE(m.ChooseLevel(3));
-    m.ReachPositionForPlayer2(kPlayer2MustPass);
+    ASSERT_NO_FATAL_FAILURE(m.BeginPlayer2TurnFrom(kPlayer2MustPass));
     Ctrl_GameReversi& game = m.Game();
-    m.AdvanceTo(m.h.App().AppTime() + 1.0);
-    ASSERT_EQ(game.turnoJugador, kPlayer2);
     const double passStart = m.h.App().AppTime();
     EXPECT_FALSE(game.CpuPensando());
     m.AdvanceTo(passStart + Ctrl_GameReversi::kPausaTurno + reversi_test::kHalfFrame);
@@ -282,40 +255,19 @@ TEST(ReversiMatch, EachDifficultyButtonGivesItsLevelAndStartsPlayWithMusic) {
     }
 }
 
-TEST(ReversiMatch, HomeGoesToTheMenuAndRestartStartsANewMatchOfTheSameType) {
-    Match m(tipoPartida::vsCpu, kPlayer1Starts);
-    ASSERT_TRUE(m.ChooseLevel(2));
-    m.h.Advance(61.0);  // past the first advert gap
-    m.h.Random().PushInt(kPlayer2Starts);
-    ASSERT_TRUE(m.h.Tap(reversi::objetos::kRestart));
-    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneReversi);
-    EXPECT_EQ(m.h.Ads().interstitialsShown, 1);
-    EXPECT_TRUE(m.Game().pDificultad->ActiveInHierarchy())
-        << "a new vs-computer match asks for the level again";
-    EXPECT_EQ(m.Game().turnoJugador, kPlayer2) << "and draws its starter again";
-    EXPECT_EQ(m.Board(), kStart);
+constexpr testsupport::MatchExits kExits{app::kSceneReversi, reversi::objetos::kRestart,
+                                         reversi::objetos::kDificultad, reversi::objetos::kFin};
 
-    // The difficulty panel keeps a way home.
-    ASSERT_TRUE(m.h.Tap(std::string(reversi::objetos::kDificultad) + "/Home"));
-    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
-    EXPECT_FALSE(m.h.Ads().bannerVisible);
+TEST(ReversiMatch, HomeGoesToTheMenuAndRestartStartsANewMatchOfTheSameType) {
+    testsupport::ExpectHomeGoesToTheMenuAndRestartStartsANewMatch<Match>(
+        kExits, kStart, [](Match& m) { return m.Game().turnoJugador; }, kPlayer2);
 }
 
 TEST(ReversiMatch, TheResultPanelsButtonsLeaveTheFinishedMatch) {
-    struct Case {
-        const char* button;
-        const char* scene;
-    };
-    for (const Case c : {Case{"Home", app::kSceneMenu}, Case{"Restart", app::kSceneReversi}}) {
-        SCOPED_TRACE(c.button);
-        Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    testsupport::ExpectTheResultPanelsButtonsLeave<Match>(kExits, [](Match& m) {
         m.ReachPositionForPlayer2(kNobodyCanMove);
         m.h.Advance(4.0);
-        ASSERT_TRUE(m.Game().terminado);
-        m.Gm().RateNo();  // the rating prompt would cover the panel
-        ASSERT_TRUE(m.h.Tap(std::string(reversi::objetos::kFin) + "/Card/" + c.button));
-        EXPECT_EQ(m.h.App().CurrentSceneName(), c.scene);
-    }
+    });
 }
 
 }  // namespace

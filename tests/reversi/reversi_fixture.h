@@ -13,10 +13,6 @@
 #include <string_view>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
-#include "app/game_manager_tree.h"
-#include "app/scenes.h"
-#include "audio/audio_manager.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "games/reversi/board_rules.h"
@@ -26,37 +22,29 @@
 #include "games/reversi/position_text.h"
 #include "games/reversi/reversi_scene.h"
 #include "platform/headless/harness.h"
+#include "support/scene_match.h"
 
 namespace reversi_test {
 
-inline constexpr const char* kBootScene = "Test/Boot";
-// Draws in [0, 100) for who begins: 51 or more gives player 2 the first turn.
-inline constexpr int kPlayer1Starts = 0;
-inline constexpr int kPlayer2Starts = 99;
-// Long enough that every move sound of a test is still playing when the test counts them.
-inline constexpr float kClipSeconds = 60.0f;
-// Half a frame, for comparing app times with task due times.
-inline constexpr double kHalfFrame = headless::Harness::kFrameTime / 2.0;
+using testsupport::kHalfFrame;
+using testsupport::kPlayer1Starts;
+using testsupport::kPlayer2Starts;
 
-class Match {
+// Neither player can move, with empty cells left: reached on player 2's turn, the match ends at once.
+inline constexpr const char* kNobodyCanMove =
+    "1.......\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n";
+
+class Match : public testsupport::SceneMatch {
   public:
     explicit Match(tipoPartida tipo, int starterDraw, headless::HarnessOptions options = {})
-        : h(std::move(options)) {
-        for (const char* clip : {"click", "move", "capture", "win", "lose", "point", "music_menu",
-                                 "music_match1", "music_match2"}) {
-            h.Audio().SetClipLength(clip, kClipSeconds);
-        }
-        app::RegisterScenes(h.App());
-        h.App().RegisterScene(kBootScene, [](engine::Node& root) { app::BuildGameManagerTree(root); });
-        h.Load(kBootScene);
-        Gm().tipoAct = tipo;
-        Gm().juegoAct = juegos::reversi;
-        h.Random().PushInt(starterDraw);
-        h.Load(app::kSceneReversi);
-    }
-
-    app::GameManager& Gm() { return *app::GameManager::Instance(); }
-    audio::AudioManager& Audio() { return *audio::AudioManager::Instance(); }
+        : SceneMatch(tipo, juegos::reversi, app::kSceneReversi, starterDraw, std::move(options)) {}
     reversi::Ctrl_GameReversi& Game() {
         return *h.Get(reversi::objetos::kJuego).GetComponent<reversi::Ctrl_GameReversi>();
     }
@@ -99,21 +87,13 @@ class Match {
         h.Advance(0.5);  // the single flip of the opening move is done
         SetBoard(text);
     }
-    // Runs frames up to the first one at or after app time `time`.
-    void AdvanceTo(double time) {
-        while (h.App().AppTime() < time - kHalfFrame) h.Frame();
-    }
-
-    int Playing(const engine::ClipRef& clip) {
-        int count = 0;
-        for (auto* source : Audio().FxSources()) {
-            if (source->Clip() == clip && source->IsPlaying()) ++count;
-        }
-        return count;
+    // The same, then runs on until player 2's turn has begun from `text`.
+    void BeginPlayer2TurnFrom(std::string_view text) {
+        ReachPositionForPlayer2(text);
+        AdvanceTo(h.App().AppTime() + 1.0);
+        ASSERT_EQ(Game().turnoJugador, reversi::kPlayer2);
     }
     int MoveSounds() { return Playing(Audio().audioMover); }
-
-    headless::Harness h;
 };
 
 inline reversi::MoveMask MaskOf(std::initializer_list<reversi::Cell> cells) {

@@ -43,9 +43,7 @@ class ReversiSelfPlayLevels : public ::testing::TestWithParam<Levels> {};
 TEST_P(ReversiSelfPlayLevels, MatchesEndCleanly) {
     const Levels levels = GetParam();
     reversi_test::Match m(tipoPartida::vsCpu, reversi_test::kPlayer1Starts);
-    reversi::SelfPlay selfplay(m.h.App(),
-                               {[&m] { m.h.Frame(); }, [&m](engine::Node& node) { return m.h.Tap(node); }},
-                               {levels.p1, levels.p2});
+    reversi::SelfPlay selfplay(m.h.App(), m.SelfPlayDriver(), {levels.p1, levels.p2});
     for (int match = 0; match < kMatchesPerPair; ++match) {
         SCOPED_TRACE(match);
         if (match > 0) {
@@ -145,8 +143,7 @@ TEST(ReversiSelfPlay, AStuckMatchIsReportedInsteadOfPlayedForever) {
     reversi_test::Match m(tipoPartida::vsCpu, reversi_test::kPlayer1Starts);
     reversi::SelfPlay::Options options;
     options.maxSeconds = 5.0;
-    reversi::SelfPlay selfplay(
-        m.h.App(), {[&m] { m.h.Frame(); }, [&m](engine::Node& node) { return m.h.Tap(node); }}, options);
+    reversi::SelfPlay selfplay(m.h.App(), m.SelfPlayDriver(), options);
     EXPECT_FALSE(selfplay.PlayMatch());
     EXPECT_EQ(selfplay.Error(), "the match did not end within 5 s");
 }

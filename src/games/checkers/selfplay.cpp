@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "games/checkers/ctrl_casilla_damas.h"
@@ -15,10 +14,6 @@
 namespace checkers {
 
 namespace {
-
-// Frames allowed for a restart to bring up the new match's difficulty panel.
-constexpr int kFramesReinicio = 10;
-constexpr const char* kBotonNoValorar = "Card/No";
 
 std::string Casilla(const Ctrl_CasillaDamas& c) {
     return "(" + std::to_string(c.posX) + "," + std::to_string(c.posY) + ")";
@@ -45,16 +40,10 @@ std::vector<Ctrl_CasillaDamas*> Ordenadas(std::vector<Ctrl_CasillaDamas*> casill
 }  // namespace
 
 SelfPlay::SelfPlay(engine::App& app, Driver driver, Options options)
-    : app_(app), driver_(std::move(driver)), options_(options) {}
+    : SelfPlayBase(app, std::move(driver)), options_(options) {}
 
 Ctrl_GameDamas* SelfPlay::Game() const {
-    engine::Node* node = app_.SceneRoot().Find(objetos::kJuego);
-    return node ? node->GetComponent<Ctrl_GameDamas>() : nullptr;
-}
-
-bool SelfPlay::Fail(std::string message) {
-    if (error_.empty()) error_ = std::move(message);
-    return false;
+    return FindGame<Ctrl_GameDamas>(objetos::kJuego);
 }
 
 bool SelfPlay::CheckConsistent(const Ctrl_GameDamas& game) {
@@ -68,15 +57,8 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         return {};
     if (!Check(!game->terminado, "the match is already over")) return {};
 
-    engine::Node* nivel = app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2));
-    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2)))
-        return {};
-    if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return {};
-    if (!Check(game->iaDamas && game->iaDamas->nivelIA == options_.nivelP2,
-               "the difficulty button did not set the computer's level")) {
-        return {};
-    }
-    if (!Check(!game->pDificultad->ActiveSelf(), "the difficulty panel stayed open")) return {};
+    const auto nivelCpu = [game] { return game->iaDamas ? game->iaDamas->nivelIA : 0; };
+    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
 
     Result result;
     const double start = app_.AppTime();
@@ -168,27 +150,17 @@ bool SelfPlay::CheckEnd(const Ctrl_GameDamas& game, const Result& result) {
 }
 
 bool SelfPlay::Restart() {
-    // The rating prompt comes up over the result after a match until it is answered; a person
-    // declines it before going on.
-    if (const app::GameManager* gm = app::GameManager::Instance();
-        gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
-        engine::Node* no = gm->pRate->Find(kBotonNoValorar);
-        if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
-        if (!Check(!gm->pRate->ActiveInHierarchy(), "the rating prompt stayed open")) return false;
-    }
+    // The rating prompt comes up over the result after a match until it is answered.
+    if (!DeclineRatingPrompt()) return false;
     Ctrl_GameDamas* game = Game();
     if (!Check(game && game->pFin && game->pFin->btnRestart, "no result panel to restart from")) return false;
     engine::Node* boton =
         game->terminado ? &game->pFin->btnRestart->GetNode() : app_.SceneRoot().Find(objetos::kRestart);
     if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
-    for (int i = 0; i < kFramesReinicio; ++i) {
-        Ctrl_GameDamas* nuevo = Game();
-        if (nuevo && !nuevo->terminado && nuevo->pDificultad && nuevo->pDificultad->ActiveInHierarchy()) {
-            return true;
-        }
-        driver_.frame();
-    }
-    return Fail("the restart did not bring up a new match");
+    return WaitForNewMatch([this] {
+        const Ctrl_GameDamas* nuevo = Game();
+        return nuevo && !nuevo->terminado && nuevo->pDificultad && nuevo->pDificultad->ActiveInHierarchy();
+    });
 }
 
 }  // namespace checkers

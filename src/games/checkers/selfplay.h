@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "games/common/selfplay_base.h"
+
 namespace engine {
 class App;
-class Node;
 }  // namespace engine
 
 namespace checkers {
@@ -18,7 +18,7 @@ class Ctrl_GameDamas;
 // destination as a person would, choosing them with the same player logic at its own level. Time
 // runs on the caller's clock, one frame per call of `frame`. After every frame the controller's
 // consistency check must hold. Used by boardgames-tool and by the tests.
-class SelfPlay {
+class SelfPlay : public games::SelfPlayBase {
   public:
     struct Options {
         int nivelP1 = 1;  // the player logic for player 1's taps; level 1 is a random movable piece
@@ -35,13 +35,6 @@ class SelfPlay {
         int capturesP2 = 0;
         double seconds = 0.0;
     };
-    // How the caller's backend runs one frame and taps an object on screen (false when the
-    // object is hidden).
-    struct Driver {
-        std::function<void()> frame;
-        std::function<bool(engine::Node&)> tap;
-    };
-
     SelfPlay(engine::App& app, Driver driver, Options options);
 
     // Plays the match of the loaded checkers scene to its end, or until it is undecided. Nothing,
@@ -50,20 +43,15 @@ class SelfPlay {
     // Starts a new match from the result panel's restart button (or, for an undecided match,
     // the screen's) and waits for its difficulty panel.
     bool Restart();
-    const std::string& Error() const { return error_; }
+    // Error(), the first thing that went wrong, comes from the base.
 
   private:
     Ctrl_GameDamas* Game() const;
-    bool Fail(std::string message);
-    bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
     bool CheckConsistent(const Ctrl_GameDamas& game);
     bool TapPlayer1(Ctrl_GameDamas& game);
     bool CheckEnd(const Ctrl_GameDamas& game, const Result& result);
 
-    engine::App& app_;
-    Driver driver_;
     Options options_;
-    std::string error_;
 };
 
 }  // namespace checkers

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/random_source.h"
@@ -20,24 +19,16 @@ namespace chess {
 
 namespace {
 
-constexpr const char* kBotonNoValorar = "Card/No";
 // The computer's move and the end of a match each come 2 s after the turn; far more means stuck.
 constexpr double kEsperaMaxima = 10.0;
-constexpr int kFramesReinicio = 10;
 
 }  // namespace
 
 SelfPlayAjedrez::SelfPlayAjedrez(engine::App& app, Driver driver, Options options)
-    : app_(app), driver_(std::move(driver)), options_(options) {}
+    : SelfPlayBase(app, std::move(driver)), options_(options) {}
 
 Ctrl_GameAjedrez* SelfPlayAjedrez::Game() const {
-    engine::Node* node = app_.SceneRoot().Find(objetos::kJuego);
-    return node ? node->GetComponent<Ctrl_GameAjedrez>() : nullptr;
-}
-
-bool SelfPlayAjedrez::Fail(std::string message) {
-    if (error_.empty()) error_ = std::move(message);
-    return false;
+    return FindGame<Ctrl_GameAjedrez>(objetos::kJuego);
 }
 
 bool SelfPlayAjedrez::WaitFor(const std::function<bool()>& done, double seconds) {
@@ -53,14 +44,8 @@ std::optional<SelfPlayAjedrez::Result> SelfPlayAjedrez::PlayMatch() {
     Ctrl_GameAjedrez* game = Game();
     if (!Check(game != nullptr, "no chess match in the scene \"" + app_.CurrentSceneName() + "\"")) return {};
     if (!Check(!game->Terminada() && game->Jugadas() == 0, "the match has already begun")) return {};
-    engine::Node* nivel = app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2));
-    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2)))
-        return {};
-    if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return {};
-    if (!Check(game->ia && game->ia->nivelCPU == options_.nivelP2,
-               "the difficulty button did not set the computer's level")) {
-        return {};
-    }
+    const auto nivelCpu = [game] { return game->ia ? game->ia->nivelCPU : 0; };
+    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, nullptr)) return {};
 
     Result result;
     const double start = app_.AppTime();
@@ -181,25 +166,18 @@ bool SelfPlayAjedrez::CheckEnd(Ctrl_GameAjedrez& game, Result& result) {
 }
 
 bool SelfPlayAjedrez::Restart() {
-    if (const app::GameManager* gm = app::GameManager::Instance();
-        gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
-        engine::Node* no = gm->pRate->Find(kBotonNoValorar);
-        if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
-    }
+    if (!DeclineRatingPrompt()) return false;
     Ctrl_GameAjedrez* game = Game();
     if (!Check(game != nullptr, "no chess match to restart")) return false;
     engine::Node* boton = game->pFin && game->pFin->GetNode().ActiveInHierarchy() && game->pFin->btnRestart
                               ? &game->pFin->btnRestart->GetNode()
                               : app_.SceneRoot().Find(objetos::kRestart);
     if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
-    for (int i = 0; i < kFramesReinicio; ++i) {
-        Ctrl_GameAjedrez* nuevo = Game();
-        if (nuevo && !nuevo->Terminada() && nuevo->Jugadas() == 0 && nuevo->pDificultad &&
-            nuevo->pDificultad->ActiveInHierarchy())
-            return true;
-        driver_.frame();
-    }
-    return Fail("the restart did not bring up a new match");
+    return WaitForNewMatch([this] {
+        const Ctrl_GameAjedrez* nuevo = Game();
+        return nuevo && !nuevo->Terminada() && nuevo->Jugadas() == 0 && nuevo->pDificultad &&
+               nuevo->pDificultad->ActiveInHierarchy();
+    });
 }
 
 }  // namespace chess

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "games/common/selfplay_base.h"
+
 namespace engine {
 class App;
-class Node;
 }  // namespace engine
 
 namespace chess {
@@ -18,7 +19,7 @@ class Ctrl_GameAjedrez;
 // of a random legal move (the computer player's own random choice), picking a random piece in the
 // promotion chooser. After every move the controller's consistency check must pass. Time runs on
 // the caller's clock, one frame per call of `frame`. Used by boardgames-tool and by the tests.
-class SelfPlayAjedrez {
+class SelfPlayAjedrez : public games::SelfPlayBase {
   public:
     struct Options {
         int nivelP2 = 2;  // the computer's level, tapped on the difficulty panel (1 to 3)
@@ -31,11 +32,6 @@ class SelfPlayAjedrez {
         int promotions = 0;
         double seconds = 0.0;
     };
-    struct Driver {
-        std::function<void()> frame;
-        std::function<bool(engine::Node&)> tap;
-    };
-
     SelfPlayAjedrez(engine::App& app, Driver driver, Options options);
 
     // Plays the match of the loaded chess scene to its end. Nothing, with Error() set, when
@@ -44,22 +40,17 @@ class SelfPlayAjedrez {
     // Declines the rating prompt if it is up, then restarts through the result panel (or the
     // restart button of an undecided match) and waits for the new match's difficulty panel.
     bool Restart();
-    const std::string& Error() const { return error_; }
+    // Error(), the first thing that went wrong, comes from the base.
 
   private:
     Ctrl_GameAjedrez* Game() const;
-    bool Fail(std::string message);
-    bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
     bool TapPlayer1(Ctrl_GameAjedrez& game, Result& result);
     bool Choose(Ctrl_GameAjedrez& game, Result& result);
     bool CheckEnd(Ctrl_GameAjedrez& game, Result& result);
     // Frames until `done` holds or `seconds` of app time have passed.
     bool WaitFor(const std::function<bool()>& done, double seconds);
 
-    engine::App& app_;
-    Driver driver_;
     Options options_;
-    std::string error_;
 };
 
 }  // namespace chess

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/random_source.h"
@@ -19,8 +18,6 @@ namespace morris {
 
 namespace {
 
-constexpr int kFramesReinicio = 10;
-constexpr const char* kBotonNoValorar = "Card/No";
 constexpr int kMinFichas = 3;
 
 engine::Vec2 Centro(const engine::Node& node) {
@@ -48,16 +45,12 @@ Huella HuellaDe(const Ctrl_GameMolino& g) {
 }  // namespace
 
 SelfPlay::SelfPlay(engine::App& app, Driver driver, Options options)
-    : app_(app), driver_(std::move(driver)), options_(options) {}
+    : SelfPlayBase(app, {std::move(driver.frame), std::move(driver.tap)}),
+      drag_(std::move(driver.drag)),
+      options_(options) {}
 
 Ctrl_GameMolino* SelfPlay::Game() const {
-    engine::Node* node = app_.SceneRoot().Find(objetos::kJuego);
-    return node ? node->GetComponent<Ctrl_GameMolino>() : nullptr;
-}
-
-bool SelfPlay::Fail(std::string message) {
-    if (error_.empty()) error_ = std::move(message);
-    return false;
+    return FindGame<Ctrl_GameMolino>(objetos::kJuego);
 }
 
 bool SelfPlay::Random() {
@@ -70,15 +63,8 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     if (!Check(game != nullptr, "no morris match in the scene \"" + app_.CurrentSceneName() + "\""))
         return {};
     if (!Check(!game->terminado, "the match is already over")) return {};
-    engine::Node* nivel = app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2));
-    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2)))
-        return {};
-    if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return {};
-    if (!Check(game->iaMolino && game->iaMolino->nivelCPU == options_.nivelP2,
-               "the difficulty button did not set the computer's level")) {
-        return {};
-    }
-    if (!Check(!game->pDificultad->ActiveSelf(), "the difficulty panel stayed open")) return {};
+    const auto nivelCpu = [game] { return game->iaMolino ? game->iaMolino->nivelCPU : 0; };
+    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
 
     Result result;
     const double start = app_.AppTime();
@@ -177,7 +163,7 @@ bool SelfPlay::Move(Ctrl_GameMolino& game) {
     Ctrl_FichaMolino* ficha = desde->ficha;
     if (!Check(ficha && ficha->numJugador == kJugador1, "player 1 has no piece on " + NombreCelda(m.desde)))
         return false;
-    driver_.drag(Centro(ficha->GetNode()), Centro(hasta->GetNode()));
+    drag_(Centro(ficha->GetNode()), Centro(hasta->GetNode()));
     return Check(
         hasta->ficha == ficha && !desde->ficha,
         "a drag from " + NombreCelda(m.desde) + " to " + NombreCelda(m.hasta) + " did not move the piece");
@@ -219,26 +205,18 @@ bool SelfPlay::CheckEnd(const Ctrl_GameMolino& game) {
 }
 
 bool SelfPlay::Restart() {
-    if (const app::GameManager* gm = app::GameManager::Instance();
-        gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
-        engine::Node* no = gm->pRate->Find(kBotonNoValorar);
-        if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
-        if (!Check(!gm->pRate->ActiveInHierarchy(), "the rating prompt stayed open")) return false;
-    }
+    if (!DeclineRatingPrompt()) return false;
     Ctrl_GameMolino* game = Game();
     if (!Check(game != nullptr, "no match to restart from")) return false;
     engine::Node* boton = game->terminado && game->pFin && game->pFin->btnRestart
                               ? &game->pFin->btnRestart->GetNode()
                               : app_.SceneRoot().Find(objetos::kRestart);
     if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
-    for (int i = 0; i < kFramesReinicio; ++i) {
-        Ctrl_GameMolino* nuevo = Game();
-        if (nuevo && !nuevo->Iniciada() && !nuevo->terminado && nuevo->pDificultad &&
-            nuevo->pDificultad->ActiveInHierarchy())
-            return true;
-        driver_.frame();
-    }
-    return Fail("the restart did not bring up a new match");
+    return WaitForNewMatch([this] {
+        const Ctrl_GameMolino* nuevo = Game();
+        return nuevo && !nuevo->Iniciada() && !nuevo->terminado && nuevo->pDificultad &&
+               nuevo->pDificultad->ActiveInHierarchy();
+    });
 }
 
 }  // namespace morris

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "games/common/selfplay_base.h"
 
 namespace engine {
 class App;
-class Node;
 }  // namespace engine
 
 namespace morris {
@@ -21,7 +21,7 @@ class Ctrl_GameMolino;
 // computer player's own logic at its own level, asked on the board with the colours swapped.
 // After every frame in which the match changed, the controller's consistency check must pass.
 // Time runs on the caller's clock, one frame per call of `frame`.
-class SelfPlay {
+class SelfPlay : public games::SelfPlayBase {
   public:
     struct Options {
         int nivelP1 = 1;      // player 1's logic; the share of random choices follows the levels' rule
@@ -41,7 +41,7 @@ class SelfPlay {
         double seconds = 0.0;
     };
     // How the caller's backend runs one frame, taps an object on screen (false when it is hidden)
-    // and drags from one canvas point to another.
+    // and drags from one canvas point to another; the base keeps the first two.
     struct Driver {
         std::function<void()> frame;
         std::function<bool(engine::Node&)> tap;
@@ -56,12 +56,10 @@ class SelfPlay {
     // Starts the next match with the restart button of the result panel (or of the bar, after an
     // undecided match) and waits for its difficulty panel.
     bool Restart();
-    const std::string& Error() const { return error_; }
+    // Error(), the first thing that went wrong, comes from the base.
 
   private:
     Ctrl_GameMolino* Game() const;
-    bool Fail(std::string message);
-    bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
     bool ActPlayer1(Ctrl_GameMolino& game);
     bool Place(Ctrl_GameMolino& game);
     bool Move(Ctrl_GameMolino& game);
@@ -69,10 +67,8 @@ class SelfPlay {
     bool Random();
     bool CheckEnd(const Ctrl_GameMolino& game);
 
-    engine::App& app_;
-    Driver driver_;
+    std::function<void(engine::Vec2, engine::Vec2)> drag_;
     Options options_;
-    std::string error_;
 };
 
 }  // namespace morris

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "games/reversi/board_rules.h"
@@ -17,9 +16,6 @@ namespace reversi {
 namespace {
 
 constexpr int kDiscosIniciales = 4;
-// Frames allowed for a restart to bring up the new match's difficulty panel.
-constexpr int kFramesReinicio = 10;
-constexpr const char* kBotonNoValorar = "Card/No";
 
 std::string Celda(const Ctrl_FichaReversi& ficha) {
     return "(" + std::to_string(ficha.posX) + "," + std::to_string(ficha.posY) + ")";
@@ -32,16 +28,10 @@ int Discos(const Grid& grid) {
 }  // namespace
 
 SelfPlay::SelfPlay(engine::App& app, Driver driver, Options options)
-    : app_(app), driver_(std::move(driver)), options_(options) {}
+    : SelfPlayBase(app, std::move(driver)), options_(options) {}
 
 Ctrl_GameReversi* SelfPlay::Game() const {
-    engine::Node* node = app_.SceneRoot().Find(objetos::kJuego);
-    return node ? node->GetComponent<Ctrl_GameReversi>() : nullptr;
-}
-
-bool SelfPlay::Fail(std::string message) {
-    if (error_.empty()) error_ = std::move(message);
-    return false;
+    return FindGame<Ctrl_GameReversi>(objetos::kJuego);
 }
 
 std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
@@ -51,15 +41,8 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     if (!Check(!game->terminado, "the match is already over")) return {};
 
     // The computer's level, tapped on the difficulty panel.
-    engine::Node* nivel = app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2));
-    if (!Check(nivel != nullptr, "the difficulty panel has no level " + std::to_string(options_.nivelP2)))
-        return {};
-    if (!Check(driver_.tap(*nivel), "the difficulty panel is not shown")) return {};
-    if (!Check(game->iaReversi && game->iaReversi->nivelIA == options_.nivelP2,
-               "the difficulty button did not set the computer's level")) {
-        return {};
-    }
-    if (!Check(!game->pDificultad->ActiveSelf(), "the difficulty panel stayed open")) return {};
+    const auto nivelCpu = [game] { return game->iaReversi ? game->iaReversi->nivelIA : 0; };
+    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
 
     Result result;
     const double start = app_.AppTime();
@@ -161,25 +144,16 @@ bool SelfPlay::CheckEnd(const Ctrl_GameReversi& game, const Result& result) {
 }
 
 bool SelfPlay::Restart() {
-    // The rating prompt comes up over the result after a match until it is answered; a person
-    // declines it before going on.
-    if (const app::GameManager* gm = app::GameManager::Instance();
-        gm && gm->pRate && gm->pRate->ActiveInHierarchy()) {
-        engine::Node* no = gm->pRate->Find(kBotonNoValorar);
-        if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
-        if (!Check(!gm->pRate->ActiveInHierarchy(), "the rating prompt stayed open")) return false;
-    }
+    // The rating prompt comes up over the result after a match until it is answered.
+    if (!DeclineRatingPrompt()) return false;
     Ctrl_GameReversi* game = Game();
     if (!Check(game && game->pFin && game->pFin->btnRestart, "no result panel to restart from")) return false;
     if (!Check(driver_.tap(game->pFin->btnRestart->GetNode()), "the restart button is not shown"))
         return false;
-    for (int i = 0; i < kFramesReinicio; ++i) {
-        Ctrl_GameReversi* nuevo = Game();
-        if (nuevo && !nuevo->terminado && nuevo->pDificultad && nuevo->pDificultad->ActiveInHierarchy())
-            return true;
-        driver_.frame();
-    }
-    return Fail("the restart did not bring up a new match");
+    return WaitForNewMatch([this] {
+        const Ctrl_GameReversi* nuevo = Game();
+        return nuevo && !nuevo->terminado && nuevo->pDificultad && nuevo->pDificultad->ActiveInHierarchy();
+    });
 }
 
 }  // namespace reversi

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "games/common/selfplay_base.h"
 #include "games/reversi/board_rules.h"
 
 namespace engine {
 class App;
-class Node;
 }  // namespace engine
 
 namespace reversi {
@@ -21,7 +20,7 @@ class Ctrl_GameReversi;
 // computer player answers through its delayed tasks, and player 1 taps a marked cell as a person
 // would, choosing it with the same player logic at its own level. Time runs on the caller's
 // clock, one frame per call of `frame`. Used by boardgames-tool and by the tests.
-class SelfPlay {
+class SelfPlay : public games::SelfPlayBase {
   public:
     struct Options {
         int nivelP1 = 1;  // the player logic for player 1's taps; level 1 is a random marked cell
@@ -46,13 +45,6 @@ class SelfPlay {
         double seconds = 0.0;
         std::vector<Move> moveList;
     };
-    // How the caller's backend runs one frame and taps an object on screen (false when the
-    // object is hidden).
-    struct Driver {
-        std::function<void()> frame;
-        std::function<bool(engine::Node&)> tap;
-    };
-
     SelfPlay(engine::App& app, Driver driver, Options options);
 
     // Plays the match of the loaded reversi scene to its end. Nothing, with Error() set, when
@@ -61,22 +53,17 @@ class SelfPlay {
     std::optional<Result> PlayMatch();
     // Taps the result panel's restart button and waits for the new match's scene.
     bool Restart();
-    const std::string& Error() const { return error_; }
+    // Error(), the first thing that went wrong, comes from the base.
 
   private:
     Ctrl_GameReversi* Game() const;
-    bool Fail(std::string message);
-    bool Check(bool condition, const std::string& message) { return condition || Fail(message); }
     bool TapPlayer1(Ctrl_GameReversi& game);
     bool CheckConsistent(const Ctrl_GameReversi& game);
     // Records the disc that appeared since `before`.
     void RecordMove(const Grid& before, const Grid& after, Result& result) const;
     bool CheckEnd(const Ctrl_GameReversi& game, const Result& result);
 
-    engine::App& app_;
-    Driver driver_;
     Options options_;
-    std::string error_;
 };
 
 }  // namespace reversi
