@@ -32,6 +32,11 @@ inline constexpr engine::Rect kBar{0.0f, 36.0f, kCanvasWidth, 100.0f};
 inline constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
 inline constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
 inline constexpr engine::Rect kTitle{150.0f, 10.0f, 420.0f, 80.0f};
+// The square board between the players' wide badges: player 2's across the board, player 1's at
+// the near side, as two people sharing the device sit.
+inline constexpr engine::Rect kBoard{40.0f, 316.0f, 640.0f, 640.0f};
+inline constexpr engine::Rect kBadgeP2{180.0f, 162.0f, 360.0f, 110.0f};
+inline constexpr engine::Rect kBadgeP1{180.0f, 1000.0f, 360.0f, 110.0f};
 }  // namespace match_layout
 
 // The match screens' texts are in ink unless said otherwise; only size, weight and alignment vary.
@@ -60,14 +65,15 @@ engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titl
 const char* PlayerNameCode(int player, bool twoPlayers);
 
 // How a game draws its turn badges. The ring and the arrow are alike on every screen; the piece
-// picture and the name label sit where the game's card has room for them.
+// picture and the name label sit where the game's card has room for them, by default at the left
+// and top of the wide badge card.
 struct TurnBadgeLook {
     // The turn ring's thickness around the card.
     float ring = 7.0f;
     // The name and place of the piece picture on the card.
     std::string pieceName;
-    engine::Rect piece;
-    engine::Rect name;
+    engine::Rect piece{22.0f, 17.0f, 72.0f, 72.0f};
+    engine::Rect name{112.0f, 12.0f, 230.0f, 34.0f};
     float nameSize = 24.0f;
     bool nameBold = false;
     engine::Vec2 arrowSize{56.0f, 28.0f};
@@ -90,6 +96,15 @@ struct TurnBadge {
 TurnBadge MakeTurnBadge(engine::Node& parent, const std::string& name, engine::Rect rect,
                         const TurnBadgeLook& look, const std::string& picture, const char* nameCode,
                         bool arrowUp, const std::function<void(engine::Node& badge)>& contents = {});
+
+// Hands the controller the two badges' rings and arrows, which it lights for the player to move.
+template <class Game>
+void AssignTurnDisplay(Game& game, const TurnBadge& p1, const TurnBadge& p2) {
+    game.imgTurnoP1 = p1.indicador;
+    game.imgTurnoP2 = p2.indicador;
+    game.imgTurnoP1flecha = p1.flecha;
+    game.imgTurnoP2flecha = p2.flecha;
+}
 
 // The difficulty panel "Dificultad", hidden: a modal card with its title and the buttons
 // "Nivel1" to "Nivel3", each passing its level to `onLevel`, and the home button where the match

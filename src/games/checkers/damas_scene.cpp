@@ -20,10 +20,9 @@ namespace {
 // Layout on the 720×1280 canvas. The board picture is 640×640 with its 8×8 playing area inset by
 // 32 on every side, so a square is 72×72.
 constexpr engine::Rect kMarcador{0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight};
-// Player 2 sits across the board (its home rows are at the top), player 1 at the near side.
-constexpr engine::Rect kBadgeP2{180.0f, 162.0f, 360.0f, 110.0f};
-constexpr engine::Rect kTablero{40.0f, 316.0f, 640.0f, 640.0f};
-constexpr engine::Rect kBadgeP1{180.0f, 1000.0f, 360.0f, 110.0f};
+constexpr engine::Rect kTablero = ui::match_layout::kBoard;
+constexpr engine::Rect kBadgeP1 = ui::match_layout::kBadgeP1;
+constexpr engine::Rect kBadgeP2 = ui::match_layout::kBadgeP2;
 // The pile shows a piece of the opponent: the captured ones fly to it.
 constexpr engine::Rect kBadgePila{112.0f, 50.0f, 46.0f, 46.0f};
 constexpr engine::Rect kBadgePuntos{168.0f, 42.0f, 170.0f, 60.0f};
@@ -39,8 +38,6 @@ constexpr float kPuntosSize = 44.0f;
 ui::TurnBadgeLook BadgeLook() {
     ui::TurnBadgeLook look;
     look.pieceName = "Ficha";
-    look.piece = {22.0f, 17.0f, 72.0f, 72.0f};
-    look.name = {112.0f, 12.0f, 230.0f, 34.0f};
     return look;
 }
 
@@ -110,10 +107,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
                                ui::PlayerNameCode(1, match.twoPlayers), true);
     const Badge p2 = MakeBadge(marcador, "P2", kBadgeP2, "man_dark", "man_light",
                                ui::PlayerNameCode(2, match.twoPlayers), false);
-    game.imgTurnoP1 = p1.turno.indicador;
-    game.imgTurnoP2 = p2.turno.indicador;
-    game.imgTurnoP1flecha = p1.turno.flecha;
-    game.imgTurnoP2flecha = p2.turno.flecha;
+    ui::AssignTurnDisplay(game, p1.turno, p2.turno);
     game.txtPuntosP1 = p1.puntos;
     game.txtPuntosP2 = p2.puntos;
     game.goFichasPuntosP1 = p1.pila;

@@ -192,10 +192,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
                                                ui::PlayerNameCode(2, match.twoPlayers), false);
     const ui::TurnBadge p1 = ui::MakeTurnBadge(raiz, "P1", kBadgeP1, BadgeLook(), reyP1,
                                                ui::PlayerNameCode(1, match.twoPlayers), true);
-    game.imgTurnoP1 = p1.indicador;
-    game.imgTurnoP2 = p2.indicador;
-    game.imgTurnoP1flecha = p1.flecha;
-    game.imgTurnoP2flecha = p2.flecha;
+    ui::AssignTurnDisplay(game, p1, p2);
     game.goFichasComidasP2 = &MakeBandeja(raiz, "BandejaP2", kBandejaP2, game, game.lFichasComidasP2);
     game.goFichasComidasP1 = &MakeBandeja(raiz, "BandejaP1", kBandejaP1, game, game.lFichasComidasP1);
 

@@ -23,10 +23,9 @@ namespace {
 // Layout on the 720×1280 canvas. The board picture is 640×640; its 24 point centres lie on a
 // 7×7 lattice with lines 88 px apart, the first 56 px from the picture's edge.
 constexpr engine::Rect kMarcador{0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight};
-// Player 2 sits across the board, player 1 at the near side, as two people sharing the device do.
-constexpr engine::Rect kBadgeP2{180.0f, 162.0f, 360.0f, 110.0f};
-constexpr engine::Rect kTablero{40.0f, 316.0f, 640.0f, 640.0f};
-constexpr engine::Rect kBadgeP1{180.0f, 1000.0f, 360.0f, 110.0f};
+constexpr engine::Rect kTablero = ui::match_layout::kBoard;
+constexpr engine::Rect kBadgeP1 = ui::match_layout::kBadgeP1;
+constexpr engine::Rect kBadgeP2 = ui::match_layout::kBadgeP2;
 constexpr float kPrimeraLinea = 56.0f;
 constexpr float kPasoRejilla = 88.0f;
 constexpr float kPunto = 64.0f;
@@ -178,10 +177,7 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
         MakeBadge(marcador, "P1", kBadgeP1, "morris_light", ui::PlayerNameCode(1, match.twoPlayers), true);
     const Badge p2 =
         MakeBadge(marcador, "P2", kBadgeP2, "morris_dark", ui::PlayerNameCode(2, match.twoPlayers), false);
-    game.imgTurnoP1 = p1.turno.indicador;
-    game.imgTurnoP2 = p2.turno.indicador;
-    game.imgTurnoP1flecha = p1.turno.flecha;
-    game.imgTurnoP2flecha = p2.turno.flecha;
+    ui::AssignTurnDisplay(game, p1.turno, p2.turno);
     game.txtNumFichasFaltanP1 = p1.numero;
     game.txtNumFichasFaltanP2 = p2.numero;
     game.goFaltanP1 = p1.faltan;

@@ -23,10 +23,9 @@ namespace {
 // Layout on the 720×1280 canvas. The board picture is 640×640 with its 8×8 playing area inset
 // by 32 on every side, so a cell is 72×72.
 constexpr engine::Rect kMarcador{0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight};
-// Player 2 sits across the board, player 1 at the near side, as two people sharing the device do.
-constexpr engine::Rect kBadgeP2{180.0f, 162.0f, 360.0f, 110.0f};
-constexpr engine::Rect kTablero{40.0f, 316.0f, 640.0f, 640.0f};
-constexpr engine::Rect kBadgeP1{180.0f, 1000.0f, 360.0f, 110.0f};
+constexpr engine::Rect kTablero = ui::match_layout::kBoard;
+constexpr engine::Rect kBadgeP1 = ui::match_layout::kBadgeP1;
+constexpr engine::Rect kBadgeP2 = ui::match_layout::kBadgeP2;
 constexpr engine::Rect kBadgeFichas{112.0f, 40.0f, 230.0f, 60.0f};
 constexpr float kMargenTablero = 32.0f;
 constexpr float kCelda = 72.0f;
@@ -41,8 +40,6 @@ constexpr float kFichasSize = 48.0f;
 ui::TurnBadgeLook BadgeLook() {
     ui::TurnBadgeLook look;
     look.pieceName = "Disco";
-    look.piece = {22.0f, 17.0f, 72.0f, 72.0f};
-    look.name = {112.0f, 12.0f, 230.0f, 34.0f};
     return look;
 }
 
@@ -106,10 +103,7 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         MakeBadge(marcador, "P1", kBadgeP1, "disc_light", ui::PlayerNameCode(1, match.twoPlayers), true);
     const Badge p2 =
         MakeBadge(marcador, "P2", kBadgeP2, "disc_dark", ui::PlayerNameCode(2, match.twoPlayers), false);
-    game.imgTurnoP1 = p1.turno.indicador;
-    game.imgTurnoP2 = p2.turno.indicador;
-    game.imgTurnoP1flecha = p1.turno.flecha;
-    game.imgTurnoP2flecha = p2.turno.flecha;
+    ui::AssignTurnDisplay(game, p1.turno, p2.turno);
     game.txtFichasP1 = p1.fichas;
     game.txtFichasP2 = p2.fichas;
 
