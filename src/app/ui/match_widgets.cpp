@@ -1,5 +1,6 @@
 #include "app/ui/match_widgets.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/end_of_match_panel.h"
@@ -62,7 +63,7 @@ engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titl
     engine::Node& bar = MakeNode(root, "Barra", match_layout::kBar);
     MakeIconButton(bar, "Home", match_layout::kHome, "icon_home", actions.home);
     MakeIconButton(bar, "Restart", match_layout::kRestart, "icon_restart", actions.restart);
-    MakeTranslatedLabel(bar, "Titulo", match_layout::kTitle, titleCode, InkStyle(titleSize, true));
+    MakeTranslatedLabel(bar, "Titulo", match_layout::kTitle, titleCode, Fitted(InkStyle(titleSize, true)));
     return bar;
 }
 
@@ -82,9 +83,12 @@ TurnBadge MakeTurnBadge(engine::Node& parent, const std::string& name, engine::R
     indicador.AddComponent<engine::CanvasGroup>();
     MakeImage(badge, "Tarjeta", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
     MakeImage(badge, look.pieceName, look.piece, picture);
+    // The name ends clear of the card's round end.
+    engine::Rect nameBox = look.name;
+    nameBox.w = std::min(nameBox.w, rect.w - rect.h * kPillTextInset - nameBox.x);
     engine::Node& nombre =
-        MakeTranslatedLabel(badge, "Nombre", look.name, nameCode,
-                            InkStyle(look.nameSize, look.nameBold, engine::TextAlign::Left));
+        MakeTranslatedLabel(badge, "Nombre", nameBox, nameCode,
+                            Fitted(InkStyle(look.nameSize, look.nameBold, engine::TextAlign::Left)));
     if (contents) contents(badge);
     const engine::Vec2 arrow = look.arrowSize;
     const float arrowY = arrowUp ? -ring - kArrowGap - arrow.y : rect.h + ring + kArrowGap;
@@ -94,12 +98,11 @@ TurnBadge MakeTurnBadge(engine::Node& parent, const std::string& name, engine::R
 }
 
 engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int level)> onLevel,
-                                  std::function<void()> onHome, bool fitTitle) {
+                                  std::function<void()> onHome) {
     engine::Node& panel = MakeModalPanel(root, "Dificultad", kDifficultyCard);
     engine::Node& card = *panel.Find("Card");
-    const engine::TextStyle titleStyle = InkStyle(kHeadingSize, true);
     MakeTranslatedLabel(card, "Titulo", kDifficultyTitle, "difficulty_title",
-                        fitTitle ? Fitted(titleStyle) : titleStyle);
+                        Fitted(InkStyle(kHeadingSize, true)));
     float y = kLevelY;
     for (const Level& level : kLevels) {
         engine::Node& row =
@@ -116,6 +119,15 @@ engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int lev
                    std::move(onHome));
     panel.SetActive(false);
     return panel;
+}
+
+engine::Node& MakePillNotice(engine::Node& parent, const std::string& name, engine::Rect rect,
+                             const char* textCode, float textSize, float inset, float lift) {
+    engine::Node& notice = MakeImage(parent, name, rect, "turn_badge");
+    MakeTranslatedLabel(notice, "Texto", {inset, -lift, rect.w - 2 * inset, rect.h}, textCode,
+                        Fitted(InkStyle(textSize, true)));
+    notice.SetActive(false);
+    return notice;
 }
 
 void WireResultPanel(app::Ctrl_FinAjedrez& fin, const MatchActions& actions,

@@ -56,7 +56,7 @@ MatchRoot MakeMatchRoot(engine::Node& sceneRoot, const char* name);
 engine::Node& MakeMatchBackground(engine::Node& root);
 
 // The top bar "Barra": the "Home" and "Restart" buttons at its ends and the game's title
-// "Titulo" (text code `titleCode`, bold, of `titleSize`) between them.
+// "Titulo" (text code `titleCode`, bold, of `titleSize`, drawn smaller when long) between them.
 engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titleSize,
                            const MatchActions& actions);
 
@@ -90,7 +90,8 @@ struct TurnBadge {
 };
 
 // Builds a player's badge `name` at `rect`: the ring "Indicador", the card "Tarjeta", the piece
-// `picture`, the translated name "Nombre" (text code `nameCode`), then whatever `contents` adds
+// `picture`, the translated name "Nombre" (text code `nameCode`; kept clear of the card's round
+// end and drawn smaller when long), then whatever `contents` adds
 // to the badge (a game's counters), and last the arrow "Flecha", above the card when `arrowUp`
 // and below it otherwise, pointing the same way.
 TurnBadge MakeTurnBadge(engine::Node& parent, const std::string& name, engine::Rect rect,
@@ -106,11 +107,17 @@ void AssignTurnDisplay(Game& game, const TurnBadge& p1, const TurnBadge& p2) {
     game.imgTurnoP2flecha = p2.flecha;
 }
 
-// The difficulty panel "Dificultad", hidden: a modal card with its title and the buttons
-// "Nivel1" to "Nivel3", each passing its level to `onLevel`, and the home button where the match
-// screen has it. `fitTitle` draws a long title smaller rather than on two lines.
+// The difficulty panel "Dificultad", hidden: a modal card with its title (drawn smaller rather
+// than on two lines when long) and the buttons "Nivel1" to "Nivel3", each passing its level to
+// `onLevel`, and the home button where the match screen has it.
 engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int level)> onLevel,
-                                  std::function<void()> onHome, bool fitTitle = false);
+                                  std::function<void()> onHome);
+
+// A notice on a pill, hidden: the badge card picture `name` at `rect` with the bold translated
+// text "Texto" (text code `textCode`, of `textSize`), kept `inset` clear of each round end, lifted
+// by `lift` and drawn smaller rather than on two lines when long.
+engine::Node& MakePillNotice(engine::Node& parent, const std::string& name, engine::Rect rect,
+                             const char* textCode, float textSize, float inset, float lift);
 
 // Wires the result panel's buttons to the match's actions and names the match screen's objects
 // the panel hides when it opens.

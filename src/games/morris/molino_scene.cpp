@@ -34,7 +34,9 @@ constexpr float kMarcaMolino = 84.0f;
 constexpr engine::Rect kBadgeNombre{112.0f, 12.0f, 230.0f, 40.0f};
 constexpr engine::Rect kBadgeFaltan{112.0f, 52.0f, 230.0f, 46.0f};
 constexpr engine::Rect kFaltanNumero{0.0f, 0.0f, 56.0f, 46.0f};
-constexpr engine::Rect kFaltanTexto{60.0f, 0.0f, 170.0f, 46.0f};
+// The words after the count end clear of the card's round end.
+constexpr engine::Rect kFaltanTexto{
+    60.0f, 0.0f, kBadgeP1.w - kBadgeP1.h* ui::kPillTextInset - kBadgeFaltan.x - 60.0f, 46.0f};
 constexpr engine::Rect kAvisoEliminar{70.0f, 1128.0f, 580.0f, 76.0f};
 constexpr float kMargenAviso = 30.0f;
 constexpr float kAvisoSize = 26.0f;
@@ -104,8 +106,9 @@ Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect
             badge.numero = ui::MakeLabel(faltan, "Numero", kFaltanNumero, std::to_string(kFichasPorJugador),
                                          ui::InkStyle(kFaltanSize, true, engine::TextAlign::Left))
                                .GetComponent<engine::Label>();
-            ui::MakeTranslatedLabel(faltan, "Texto", kFaltanTexto, "morris_to_place",
-                                    ui::InkStyle(kFaltanTextoSize, false, engine::TextAlign::Left));
+            ui::MakeTranslatedLabel(
+                faltan, "Texto", kFaltanTexto, "morris_to_place",
+                ui::Fitted(ui::InkStyle(kFaltanTextoSize, false, engine::TextAlign::Left)));
         });
     return badge;
 }
@@ -192,11 +195,8 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
         return MakeFicha(parent, creadas++);
     };
 
-    engine::Node& aviso = ui::MakeImage(raiz, "AvisoEliminar", kAvisoEliminar, "turn_badge");
-    ui::MakeTranslatedLabel(aviso, "Texto",
-                            {kMargenAviso, -2.0f, kAvisoEliminar.w - 2 * kMargenAviso, kAvisoEliminar.h},
-                            "morris_remove_piece", ui::InkStyle(kAvisoSize, true));
-    aviso.SetActive(false);
+    engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
+                                             kAvisoSize, kMargenAviso, 2.0f);
     game.goAvisoEliminar = &aviso;
 
     game.pDificultad = &ui::MakeDifficultyPanel(

@@ -112,15 +112,12 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         tablero, "Fichas", {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     MakeCeldas(fichas);
     game.goFichas = &fichas;
-    engine::Node& aviso = ui::MakeImage(tablero, "AvisoPasar", kAvisoPasar, "turn_badge");
-    ui::MakeTranslatedLabel(aviso, "Texto",
-                            {kMargenAviso, -4.0f, kAvisoPasar.w - 2 * kMargenAviso, kAvisoPasar.h},
-                            "reversi_pass", ui::Fitted(ui::InkStyle(kAvisoSize, true)));
-    aviso.SetActive(false);
+    engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
+                                             kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
-        raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home, true);
+        raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz);
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode(), &aviso});
