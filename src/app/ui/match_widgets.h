@@ -14,8 +14,8 @@ namespace app {
 class Ctrl_FinAjedrez;
 }
 
-// The widgets every match screen has: the top bar, the players' turn badges, the difficulty panel
-// and the wiring of the result panel. What a game shows of its own (its board, the counters on
+// The widgets every match screen has: the top bar, the players' turn badges, the difficulty panel,
+// pill notices and the wiring of the result panel. What a game shows of its own (its board, the counters on
 // its badges, its notices) stays in its scene; these builders take that as parameters.
 namespace ui {
 
@@ -25,7 +25,8 @@ struct MatchActions {
     std::function<void()> restart;
 };
 
-// Where the top bar and its buttons stand, the same on every match screen.
+// Where the common widgets stand: the top bar the same on every match screen, the board and the
+// wide badges wherever a game has no trays beside them.
 namespace match_layout {
 inline constexpr engine::Rect kBar{0.0f, 36.0f, kCanvasWidth, 100.0f};
 // In the bar's space.
@@ -91,9 +92,9 @@ struct TurnBadge {
 
 // Builds a player's badge `name` at `rect`: the ring "Indicador", the card "Tarjeta", the piece
 // `picture`, the translated name "Nombre" (text code `nameCode`; kept clear of the card's round
-// end and drawn smaller when long), then whatever `contents` adds
-// to the badge (a game's counters), and last the arrow "Flecha", above the card when `arrowUp`
-// and below it otherwise, pointing the same way.
+// end and drawn smaller when long), then whatever `contents` adds to the badge (a game's
+// counters), and last the arrow "Flecha", above the card when `arrowUp` and below it otherwise,
+// pointing the same way.
 TurnBadge MakeTurnBadge(engine::Node& parent, const std::string& name, engine::Rect rect,
                         const TurnBadgeLook& look, const std::string& picture, const char* nameCode,
                         bool arrowUp, const std::function<void(engine::Node& badge)>& contents = {});
