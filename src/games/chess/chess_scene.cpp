@@ -3,8 +3,7 @@
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/game_manager.h"
-#include "app/game_manager_tree.h"
+#include "app/ui/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
@@ -27,10 +26,6 @@ namespace {
 // Layout on the 720×1280 canvas. The board picture is 640×640 with its 8×8 playing area inset by
 // 32 on every side, so a square is 72×72. Player 2 sits across the board, player 1 at the near
 // side; each player's tray of captured pieces is beside their badge.
-constexpr engine::Rect kBarra{0.0f, 36.0f, ui::kCanvasWidth, 100.0f};
-constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
-constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
-constexpr engine::Rect kTitulo{150.0f, 10.0f, 420.0f, 80.0f};
 constexpr engine::Rect kBadgeP2{40.0f, 150.0f, 290.0f, 90.0f};
 constexpr engine::Rect kBandejaP2{350.0f, 160.0f, 330.0f, 70.0f};
 constexpr engine::Rect kTablero{40.0f, 276.0f, 640.0f, 640.0f};
@@ -39,16 +34,6 @@ constexpr engine::Rect kBandejaP1{350.0f, 962.0f, 330.0f, 70.0f};
 constexpr engine::Rect kJaque{200.0f, 1068.0f, 320.0f, 76.0f};
 constexpr float kMargenTablero = 32.0f;
 constexpr float kCasilla = 72.0f;
-constexpr float kAnilloIndicador = 6.0f;
-constexpr engine::Rect kBadgePieza{14.0f, 9.0f, 72.0f, 72.0f};
-constexpr engine::Rect kBadgeNombre{96.0f, 0.0f, 184.0f, 90.0f};
-constexpr float kNombreSize = 30.0f;
-// The turn arrow sits in the gap between a badge and the board, pointing at the board.
-constexpr engine::Vec2 kFlechaTamano{48.0f, 22.0f};
-constexpr float kFlechaSeparacion = 6.0f;
-constexpr float kBrazoLargo = 26.0f;
-constexpr float kBrazoGrosor = 8.0f;
-constexpr float kAnguloBrazo = 34.0f;
 // A tray: six slots in a row, each with its counter badge at the top right corner.
 constexpr float kHueco = 50.0f;
 constexpr float kHuecoPaso = 55.0f;
@@ -60,14 +45,6 @@ constexpr engine::Color kColorJaque = engine::Color::Hex(0xC62828);
 constexpr engine::Color kColorUltimoMov = engine::Color::Hex(0xF6E27A, 0.45f);
 constexpr engine::Color kColorSilueta = engine::Color::Hex(0x2E2A26, 0.22f);
 constexpr engine::Color kColorTarjetaBandeja = engine::Color::Hex(0xFFF8EE, 0.55f);
-constexpr engine::Rect kCartaDificultad{60.0f, 330.0f, 600.0f, 620.0f};
-constexpr engine::Rect kTituloDificultad{30.0f, 40.0f, 540.0f, 80.0f};
-constexpr float kNivelX = 50.0f;
-constexpr float kNivelY = 150.0f;
-constexpr float kNivelPaso = 140.0f;
-constexpr engine::Rect kNivelImagen{0.0f, 0.0f, 260.0f, 104.0f};
-constexpr engine::Rect kNivelTexto{280.0f, 0.0f, 220.0f, 104.0f};
-constexpr float kNivelAncho = 500.0f;
 constexpr engine::Rect kCartaPromocion{60.0f, 430.0f, 600.0f, 420.0f};
 constexpr engine::Rect kTituloPromocion{30.0f, 30.0f, 540.0f, 70.0f};
 constexpr float kOpcionX = 40.0f;
@@ -75,17 +52,6 @@ constexpr float kOpcionY = 125.0f;
 constexpr float kOpcion = 116.0f;
 constexpr float kOpcionPaso = 134.0f;
 constexpr engine::Rect kOk{245.0f, 282.0f, 110.0f, 110.0f};
-
-struct Nivel {
-    int nivel;
-    const char* picture;
-    const char* textCode;
-};
-constexpr Nivel kNiveles[] = {
-    {1, "level_1", "difficulty_easy"},
-    {2, "level_2", "difficulty_medium"},
-    {3, "level_3", "difficulty_hard"},
-};
 
 constexpr const char* kNombresPieza[kTiposFicha] = {"pawn", "knight", "rook", "bishop", "queen", "king"};
 
@@ -96,54 +62,19 @@ ListaSprites Sprites(const char* sufijo, engine::Color color = engine::Color::Wh
     return lista;
 }
 
-engine::TextStyle Estilo(float size, bool bold, engine::TextAlign align = engine::TextAlign::Center,
-                         engine::Color color = ui::palette::kInk) {
-    engine::TextStyle style = ui::Style(size, color, bold);
-    style.align = align;
-    return style;
-}
-
-// A chevron of two rounded bars in the accent colour, pointing up or down.
-engine::Node& MakeFlecha(engine::Node& parent, engine::Rect rect, bool arriba) {
-    engine::Node& flecha = ui::MakeImage(parent, "Flecha", rect, "", ui::palette::kClear);
-    const float brazoY = (rect.h - kBrazoGrosor) / 2.0f;
-    const float mitad = rect.w / 2.0f;
-    for (int lado = 0; lado < 2; ++lado) {
-        const float x = lado == 0 ? mitad - kBrazoLargo + kBrazoGrosor / 2.0f : mitad - kBrazoGrosor / 2.0f;
-        engine::Node& brazo = ui::MakeImage(flecha, lado == 0 ? "Izquierda" : "Derecha",
-                                            {x, brazoY, kBrazoLargo, kBrazoGrosor}, "", ui::palette::kAccent);
-        brazo.GetComponent<engine::Image>()->cornerRadius = kBrazoGrosor / 2.0f;
-        const bool bajaHaciaElCentro = (lado == 0) != arriba;
-        brazo.rotation.z = bajaHaciaElCentro ? kAnguloBrazo : -kAnguloBrazo;
-    }
-    return flecha;
-}
-
-struct Badge {
-    engine::Image* indicador = nullptr;
-    engine::Image* flecha = nullptr;
-};
-
-// A player's badge: a card with the king of the player's colour and the player's name, the ring
-// whose look says whose turn it is, and the arrow toward the board during this player's turn.
-Badge MakeBadge(engine::Node& parent, const std::string& name, engine::Rect rect, const std::string& rey,
-                const char* nombre, bool flechaAbajo) {
-    engine::Node& badge = ui::MakeNode(parent, name, rect);
-    engine::Node& indicador = ui::MakeImage(
-        badge, "Indicador",
-        {-kAnilloIndicador, -kAnilloIndicador, rect.w + 2 * kAnilloIndicador, rect.h + 2 * kAnilloIndicador},
-        "");
-    indicador.GetComponent<engine::Image>()->cornerRadius = rect.h / 2.0f + kAnilloIndicador;
-    indicador.AddComponent<engine::CanvasGroup>();
-    ui::MakeImage(badge, "Tarjeta", {0.0f, 0.0f, rect.w, rect.h}, "turn_badge");
-    ui::MakeImage(badge, "Pieza", kBadgePieza, rey);
-    ui::MakeTranslatedLabel(badge, "Nombre", kBadgeNombre, nombre,
-                            Estilo(kNombreSize, true, engine::TextAlign::Left));
-    const float flechaY = flechaAbajo ? rect.h + kAnilloIndicador + kFlechaSeparacion - 4.0f
-                                      : -kAnilloIndicador - kFlechaSeparacion - kFlechaTamano.y + 4.0f;
-    engine::Node& flecha = MakeFlecha(
-        badge, {(rect.w - kFlechaTamano.x) / 2.0f, flechaY, kFlechaTamano.x, kFlechaTamano.y}, !flechaAbajo);
-    return {indicador.GetComponent<engine::Image>(), flecha.GetComponent<engine::Image>()};
+// The badge's card holds the king of the player's colour and the player's name. Its turn arrow
+// sits in the narrow gap between the badge and the board, so it is smaller and its tip open.
+ui::TurnBadgeLook BadgeLook() {
+    ui::TurnBadgeLook look;
+    look.ring = 6.0f;
+    look.pieceName = "Pieza";
+    look.piece = {14.0f, 9.0f, 72.0f, 72.0f};
+    look.name = {96.0f, 0.0f, 184.0f, 90.0f};
+    look.nameSize = 30.0f;
+    look.nameBold = true;
+    look.arrowSize = {48.0f, 22.0f};
+    look.arrowShape = {.armLength = 26.0f, .armThickness = 8.0f, .armAngle = 34.0f, .reach = 1.0f};
+    return look;
 }
 
 void MakeCasillas(engine::Node& casillas) {
@@ -199,37 +130,14 @@ engine::Node& MakeBandeja(engine::Node& parent, const std::string& name, engine:
             ui::MakeImage(nodo, "Cont", {kHueco - kContador * 0.7f, -kContador * 0.3f, kContador, kContador},
                           "", ui::palette::kAccent);
         cont.GetComponent<engine::Image>()->cornerRadius = kContador / 2.0f;
-        hueco.txtCont =
-            ui::MakeLabel(cont, "Texto", {0.0f, -1.0f, kContador, kContador}, "",
-                          Estilo(kContadorSize, true, engine::TextAlign::Center, ui::palette::kOnButton))
-                .GetComponent<engine::Label>();
+        hueco.txtCont = ui::MakeLabel(cont, "Texto", {0.0f, -1.0f, kContador, kContador}, "",
+                                      ui::InkStyle(kContadorSize, true, engine::TextAlign::Center,
+                                                   ui::palette::kOnButton))
+                            .GetComponent<engine::Label>();
         hueco.goCont = &cont;
         huecos[static_cast<std::size_t>(k)] = &hueco;
     }
     return bandeja;
-}
-
-engine::Node& MakeDificultad(engine::Node& parent, Ctrl_GameAjedrez& game) {
-    engine::Node& panel = ui::MakeModalPanel(parent, "Dificultad", kCartaDificultad);
-    engine::Node& carta = *panel.Find("Card");
-    ui::MakeTranslatedLabel(carta, "Titulo", kTituloDificultad, "difficulty_title",
-                            Estilo(ui::kHeadingSize, true));
-    float y = kNivelY;
-    for (const Nivel& nivel : kNiveles) {
-        engine::Node& fila = ui::MakeNode(carta, "Nivel" + std::to_string(nivel.nivel),
-                                          {kNivelX, y, kNivelAncho, kNivelImagen.h});
-        const int level = nivel.nivel;
-        fila.AddComponent<engine::Button>([&game, level] { game.SetDificultad(level); });
-        ui::MakeImage(fila, "Imagen", kNivelImagen, nivel.picture);
-        ui::MakeTranslatedLabel(fila, "Texto", kNivelTexto, nivel.textCode,
-                                Estilo(ui::kHeadingSize, true, engine::TextAlign::Left));
-        y += kNivelPaso;
-    }
-    // The way home stays where it is on the match screen while the panel covers it.
-    ui::MakeIconButton(panel, "Home", {kHome.x, kBarra.y + kHome.y, kHome.w, kHome.h}, "icon_home",
-                       [&game] { game.ClickHome(); });
-    panel.SetActive(false);
-    return panel;
 }
 
 Ctrl_PeonPromocion& MakePromocion(engine::Node& parent, Ctrl_GameAjedrez& game) {
@@ -240,7 +148,7 @@ Ctrl_PeonPromocion& MakePromocion(engine::Node& parent, Ctrl_GameAjedrez& game) 
     chooser.game = &game;
     engine::Node& carta = *panel.Find("Card");
     ui::MakeTranslatedLabel(carta, "Titulo", kTituloPromocion, "ui_chess_promotion",
-                            Estilo(ui::kHeadingSize, true));
+                            ui::InkStyle(ui::kHeadingSize, true));
     for (int i = 0; i < Ctrl_PeonPromocion::kOpciones; ++i) {
         engine::Node& opcion = ui::MakeNode(carta, "Opcion" + std::to_string(i),
                                             {kOpcionX + i * kOpcionPaso, kOpcionY, kOpcion, kOpcion});
@@ -262,37 +170,29 @@ Ctrl_PeonPromocion& MakePromocion(engine::Node& parent, Ctrl_GameAjedrez& game) 
 }  // namespace
 
 void BuildChessScene(engine::Node& sceneRoot) {
-    app::BuildGameManagerTree(sceneRoot);
-    const app::GameManager* gm = app::GameManager::Instance();
-    const bool dosJugadores = gm && gm->tipoAct == tipoPartida::multiLocal;
-
-    engine::Node& raiz =
-        ui::MakeNode(sceneRoot, objetos::kJuego, {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight});
+    const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
+    engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
-    raiz.AddComponent<engine::BackHandler>([&game] { game.ClickHome(); });
+    raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<IA_Ajedrez>();
     game.lSpritesBlancas = Sprites("_light");
     game.lSpritesNegras = Sprites("_dark");
     game.lSpritesSiluetas = Sprites("_light", kColorSilueta);
     game.blancasAbajo = true;
 
-    ui::MakeImage(raiz, "Fondo", {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "background");
+    ui::MakeMatchBackground(raiz);
+    ui::MakeMatchBar(raiz, "game_chess", ui::kTitleSize, acciones);
 
-    engine::Node& barra = ui::MakeNode(raiz, "Barra", kBarra);
-    ui::MakeIconButton(barra, "Home", kHome, "icon_home", [&game] { game.ClickHome(); });
-    ui::MakeIconButton(barra, "Restart", kRestart, "icon_restart", [&game] { game.ClickRestart(); });
-    ui::MakeTranslatedLabel(barra, "Titulo", kTitulo, "game_chess", Estilo(ui::kTitleSize, true));
-
+    // Each arrow points from its badge toward the board: player 2's down, player 1's up.
     const std::string reyP1 = game.blancasAbajo ? "chess_king_light" : "chess_king_dark";
     const std::string reyP2 = game.blancasAbajo ? "chess_king_dark" : "chess_king_light";
-    const Badge p2 = MakeBadge(raiz, "P2", kBadgeP2, reyP2, dosJugadores ? "turn_player2" : "turn_cpu", true);
-    const Badge p1 =
-        MakeBadge(raiz, "P1", kBadgeP1, reyP1, dosJugadores ? "turn_player1" : "turn_you", false);
-    game.imgTurnoP1 = p1.indicador;
-    game.imgTurnoP2 = p2.indicador;
-    game.imgTurnoP1flecha = p1.flecha;
-    game.imgTurnoP2flecha = p2.flecha;
+    const ui::TurnBadge p2 = ui::MakeTurnBadge(raiz, "P2", kBadgeP2, BadgeLook(), reyP2,
+                                               ui::PlayerNameCode(2, match.twoPlayers), false);
+    const ui::TurnBadge p1 = ui::MakeTurnBadge(raiz, "P1", kBadgeP1, BadgeLook(), reyP1,
+                                               ui::PlayerNameCode(1, match.twoPlayers), true);
+    ui::AssignTurnDisplay(game, p1, p2);
     game.goFichasComidasP2 = &MakeBandeja(raiz, "BandejaP2", kBandejaP2, game, game.lFichasComidasP2);
     game.goFichasComidasP1 = &MakeBandeja(raiz, "BandejaP1", kBandejaP1, game, game.lFichasComidasP1);
 
@@ -307,18 +207,17 @@ void BuildChessScene(engine::Node& sceneRoot) {
     // The check label draws on its own pill, so hiding the label hides both.
     engine::Node& jaque = ui::MakeImage(raiz, "Jaque", kJaque, "turn_badge");
     game.txtJauqe = &jaque.AddComponent<engine::Label>(
-        "", Estilo(kJaqueSize, true, engine::TextAlign::Center, kColorJaque));
+        "", ui::InkStyle(kJaqueSize, true, engine::TextAlign::Center, kColorJaque));
     jaque.AddComponent<localization::SetText>("ui_chess_check");
     jaque.SetActive(false);
 
-    game.pDificultad = &MakeDificultad(raiz, game);
+    game.pDificultad = &ui::MakeDifficultyPanel(
+        raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
     game.pPromocion = &MakePromocion(raiz, game);
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});
     fin.game = &game;
-    fin.btnHome->onClick = [&game] { game.ClickHome(); };
-    fin.btnRestart->onClick = [&game] { game.ClickRestart(); };
-    fin.lGoOcultar = {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &jaque};
+    ui::WireResultPanel(fin, acciones, {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &jaque});
     game.pFin = &fin;
 }
 
