@@ -28,7 +28,7 @@ constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checke
 constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay checkers: ",
-    .usage = "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B]\n",
+    .usage = "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B] [--every-frame]\n",
     .scene = app::kSceneDamas,
     .juego = juegos::damas};
 

@@ -41,7 +41,7 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
 
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay chess: ",
-    .usage = "usage: boardgames-tool selfplay chess --games N --seed S [--level B]\n",
+    .usage = "usage: boardgames-tool selfplay chess --games N --seed S [--level B] [--every-frame]\n",
     .scene = app::kSceneAjedrez,
     .juego = juegos::ajedrez,
     .singleLevel = true};

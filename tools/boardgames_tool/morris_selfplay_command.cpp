@@ -14,7 +14,7 @@ namespace {
 
 constexpr SelfplayCommand kCommand{
     .prefix = "boardgames-tool: selfplay: ",
-    .usage = "usage: boardgames-tool selfplay morris --games N --seed S [--levels A,B]\n",
+    .usage = "usage: boardgames-tool selfplay morris --games N --seed S [--levels A,B] [--every-frame]\n",
     .scene = app::kSceneMolino,
     .juego = juegos::molino};
 

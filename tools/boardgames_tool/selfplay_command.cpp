@@ -1,5 +1,6 @@
 // boardgames-tool selfplay: whole vs-computer matches through the real scene on the manual clock.
 #include <ostream>
+#include <string_view>
 
 #include "app/scenes.h"
 #include "commands.h"
@@ -37,14 +38,20 @@ int RunSelfplayReversi(const Args& args, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty() && args[0] == "chess") return RunChessSelfplay(args, out, err);
-    if (!args.empty() && args[0] == "checkers") return RunSelfplayCheckers(args, out, err);
-    if (!args.empty() && args[0] == "morris") return RunSelfplayMorris(args, out, err);
-    if (args.empty() || args[0] != "reversi") {
-        err << "boardgames-tool: selfplay: only reversi can play itself\n" << kCommand.usage;
-        return 2;
+    struct Game {
+        std::string_view name;
+        int (*run)(const Args&, std::ostream&, std::ostream&);
+    };
+    constexpr Game kGames[] = {{"reversi", RunSelfplayReversi},
+                               {"checkers", RunSelfplayCheckers},
+                               {"chess", RunChessSelfplay},
+                               {"morris", RunSelfplayMorris}};
+    for (const Game& game : kGames) {
+        if (!args.empty() && args[0] == game.name) return game.run(args, out, err);
     }
-    return RunSelfplayReversi(args, out, err);
+    err << "boardgames-tool: selfplay: the games are reversi, checkers, chess and morris\n"
+        << "usage: boardgames-tool selfplay GAME --games N --seed S ... (boardgames-tool --help tells more)\n";
+    return 2;
 }
 
 }  // namespace tool

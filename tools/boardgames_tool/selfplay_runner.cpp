@@ -84,7 +84,6 @@ std::optional<SelfplayArgs> ParseSelfplayArgs(const Args& args, const SelfplayCo
         err << command.usage;
         return std::nullopt;
     }
-    if (command.singleLevel) parsed.levelP1 = kMinLevel;
     return parsed;
 }
 
