@@ -28,11 +28,6 @@ using chess_engine::testing::SuitePosition;
 
 constexpr int kHardestLevel = 3;
 
-class NullLog final : public engine::Log {
-  public:
-    void Write(std::string_view) override {}
-};
-
 // A suite position on the playable board: upper case white (player 1, at the bottom), pawns off
 // their starting row count as moved. The suite holds positions the match reader would refuse (a
 // side not to move in check), so the pieces are placed directly.
@@ -62,7 +57,7 @@ TableroAjedrez Board(const SuitePosition& position, int toMove) {
 void ComputerTurn(benchmark::State& state, const SuitePosition& position) {
     TableroAjedrez t = Board(position, 2);
     engine::SeededRandom random(1);
-    NullLog log;
+    engine::NullLog log;
     chess_engine::Board& board = chess_engine::Board::Instance();
     for (auto _ : state) {
         chess::puente::PosicionMotor pos = chess::puente::ObtenerBoardAct(t);
@@ -82,7 +77,7 @@ void ComputerTurn(benchmark::State& state, const SuitePosition& position) {
 void ComputerTurnOnMainThread(benchmark::State& state, const SuitePosition& position) {
     TableroAjedrez t = Board(position, 2);
     engine::SeededRandom random(1);
-    NullLog log;
+    engine::NullLog log;
     chess_engine::Board& board = chess_engine::Board::Instance();
     chess::puente::PosicionMotor pos = chess::puente::ObtenerBoardAct(t);
     board._board = std::move(pos.grid);

@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DiscardLog final : public engine::Log {
-  public:
-    void Write(std::string_view) override {}
-};
-
 // A folder of this process's own, emptied before every input and removed when the process ends.
 // It is in memory where the system has a memory file system, so that a busy disk cannot stall an
 // input past the hang limit.
@@ -72,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path file = folder / "preferences.txt";
     WriteAll(file, bytes);
 
-    DiscardLog log;
+    engine::NullLog log;
     engine::FilePreferenceStore store(file, log);
     if (!store.DamagedCopy().empty()) {
         FUZZ_CHECK(ReadAll(store.DamagedCopy()) == bytes);

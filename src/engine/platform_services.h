@@ -20,6 +20,12 @@ public:
     virtual void Write(std::string_view line) = 0;
 };
 
+// A log that keeps nothing: for benchmarks, fuzzers and child processes whose lines nobody reads.
+class NullLog final : public Log {
+public:
+    void Write(std::string_view) override {}
+};
+
 // Text resources shipped with the app ("Texts" is the translation table).
 class TextResources {
 public:

@@ -38,14 +38,9 @@ void FillGeneration(engine::PreferenceStore& store, int generation) {
     for (int k = 0; k < kKeys; ++k) store.SetString("key" + std::to_string(k), ValueFor(generation, k));
 }
 
-class DiscardedLog final : public engine::Log {
-  public:
-    void Write(std::string_view) override {}
-};
-
 // The child: the app's save path over and over, one byte on `ready` before each save begins.
 [[noreturn]] void SaveUntilKilled(const fs::path& file, int ready) {
-    DiscardedLog log;
+    engine::NullLog log;
     engine::FilePreferenceStore store(file, log);
     for (int generation = store.GetInt(kGenerationKey, 0) + 1;; ++generation) {
         FillGeneration(store, generation);
