@@ -337,7 +337,7 @@ void App::Step(float frameTime) {
     UpdateSubtree(*persistentRoot_, frameTime);
     const std::size_t tasksBefore = tasks_.PendingCount();
     const double due = tasks_.NextDueTime();
-    if (due >= 0.0 && due <= appTime_ + 1e-6) ++changeStamp_;
+    if (due >= 0.0 && due <= appTime_ + TaskScheduler::kDueTolerance) ++changeStamp_;
     tasks_.RunDue(appTime_);
     if (tasks_.PendingCount() != tasksBefore) ++changeStamp_;
     // Most frames remove nothing; walking the whole tree for them is wasted. What an OnDestroy

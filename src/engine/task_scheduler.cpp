@@ -20,9 +20,8 @@ void TaskScheduler::Cancel(TaskId id) {
 }
 
 void TaskScheduler::CancelOwnedBy(const void* owner) {
-    for (auto& t : tasks_) {
-        if (t.owner == owner) t.next = t.steps.size();
-    }
+    // Leaves the list at once, as a single cancelled task does.
+    std::erase_if(tasks_, [owner](const Task& t) { return t.owner == owner; });
 }
 
 bool TaskScheduler::IsPending(TaskId id) const {
