@@ -57,10 +57,11 @@ void Ctrl_CasillaDamas::Seleccionado(bool select) {
         Mostrar(imgNoMovs, false);
         return;
     }
-    const bool puedoComer = game && game->puedoComer;
-    const bool algoQueHacer =
-        puedoComer ? !ObtCasillasPuedoComer(false).empty() : !ObtCasillasPosiblesMovs().empty();
-    Mostrar(algoQueHacer ? imgSeleccionado : imgNoMovs, true);
+    Mostrar(Destinos().empty() ? imgNoMovs : imgSeleccionado, true);
+}
+
+Ctrl_CasillaDamas::Lista Ctrl_CasillaDamas::Destinos() const {
+    return game && game->puedoComer ? ObtCasillasPuedoComer(false) : ObtCasillasPosiblesMovs();
 }
 
 const engine::Image* Ctrl_CasillaDamas::MarcadorSeleccion() const {

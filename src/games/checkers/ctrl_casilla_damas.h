@@ -54,6 +54,8 @@ class Ctrl_CasillaDamas : public engine::Component, public engine::PointerTarget
     // The simple moves of the piece: forward-right, forward-left, then for a king back-right and
     // back-left; each one step onto an empty square.
     Lista ObtCasillasPosiblesMovs() const;
+    // Where this square's piece may go now: its captures while a capture is forced, else its steps.
+    Lista Destinos() const;
     // The landing squares of the piece's captures (a man's forward right, then left; a king's in
     // its four directions). With `marcarComer` the captured pieces show their capture marker.
     Lista ObtCasillasPuedoComer(bool marcarComer) const;

@@ -137,8 +137,7 @@ void Ctrl_GameDamas::ClickCasilla(Ctrl_CasillaDamas& casilla) {
         if (casillaSelect) casillaSelect->Seleccionado(false);
         casilla.Seleccionado(true);
         casillaSelect = &casilla;
-        const Lista destinos =
-            puedoComer ? casilla.ObtCasillasPuedoComer(false) : casilla.ObtCasillasPosiblesMovs();
+        const Lista destinos = casilla.Destinos();
         for (Ctrl_CasillaDamas* d : destinos) d->MostrarMovPosible(true);
         return;
     }

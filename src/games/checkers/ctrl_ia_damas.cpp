@@ -43,7 +43,7 @@ Ctrl_IaDamas::Jugada Ctrl_IaDamas::ElegirJugada(int nivel, int jugador) {
 }
 
 Ctrl_IaDamas::Lista Ctrl_IaDamas::Destinos(const Ctrl_CasillaDamas& casilla) const {
-    return game->puedoComer ? casilla.ObtCasillasPuedoComer(false) : casilla.ObtCasillasPosiblesMovs();
+    return casilla.Destinos();
 }
 
 Ctrl_IaDamas::Jugada Ctrl_IaDamas::JugadaAleatoria(int jugador) {

@@ -16,8 +16,8 @@ std::uint64_t Seguir(Ctrl_GameDamas& game, int turnos) {
         Ctrl_CasillaDamas& pieza = *game.CasillaSeguirComiendo();
         const Ctrl_GameDamas::Lista destinos = game.CasillasSeguirComiendo();
         std::uint64_t total = 0;
+        const Ctrl_GameDamas::Momento antes = game.Guardar();
         for (Ctrl_CasillaDamas* d : destinos) {
-            const Ctrl_GameDamas::Momento antes = game.Guardar();
             game.RealizarMovimiento(pieza, *d);
             total += Seguir(game, turnos);
             game.Restaurar(antes);
@@ -33,12 +33,12 @@ std::uint64_t Seguir(Ctrl_GameDamas& game, int turnos) {
 std::uint64_t Turnos(Ctrl_GameDamas& game, int turnos) {
     if (turnos == 0) return 1;
     std::uint64_t total = 0;
+    // Every move is taken back to the same position, so one snapshot serves all of them.
+    const Ctrl_GameDamas::Momento antes = game.Guardar();
     const Ctrl_GameDamas::Lista movers = game.turnoAct == 1 ? game.lFichasP1 : game.lFichasP2;
     for (Ctrl_CasillaDamas* o : movers) {
-        const Ctrl_GameDamas::Lista destinos =
-            game.puedoComer ? o->ObtCasillasPuedoComer(false) : o->ObtCasillasPosiblesMovs();
+        const Ctrl_GameDamas::Lista destinos = o->Destinos();
         for (Ctrl_CasillaDamas* d : destinos) {
-            const Ctrl_GameDamas::Momento antes = game.Guardar();
             game.RealizarMovimiento(*o, *d);
             total += Seguir(game, turnos);
             game.Restaurar(antes);
