@@ -191,3 +191,22 @@ TEST(ChessBridge, AnAnswerThatCannotBePlayedFallsBackToARandomLegalMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving the match while the computer is thinking: the search is waited for, and the engine
+// board keeps no tile pointing at the pieces that went with the scene.
+TEST(ChessBridge, RestartingWhileTheComputerThinksLeavesTheEngineBoardEmpty) {
+    chess_test::Match m(tipoPartida::vsCpu);
+    ASSERT_TRUE(m.ChooseLevel(3));
+    m.Play({4, 6}, {4, 4});
+    ASSERT_EQ(m.Game().turnoAct(), 2);
+    m.h.Frame();
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    m.h.Frame();
+    for (const auto& column : chess_engine::Board::Instance()._board) {
+        for (const auto& tile : column) EXPECT_EQ(tile, nullptr);
+    }
+}
+
+}  // namespace

@@ -32,6 +32,8 @@ IA_Ajedrez::~IA_Ajedrez() {
 void IA_Ajedrez::OnDestroy() {
     // A search still running reads the engine board and this object's pieces.
     EsperarBusqueda();
+    // The engine board's tiles point at this object's pieces, which go with it.
+    chess_engine::Board::Instance()._board = chess_engine::Board::Grid{};
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -60,7 +62,8 @@ void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
     CopiarPosicion(game);
     // The depth is drawn (and logged) here, on the main thread; only the search itself runs apart.
     busqueda_ = std::make_unique<chess_engine::AlphaBeta>(nivelCPU, GetApp().Services().random,
-                                                          &GetApp().Services().log);
+                                                          &lineasBusqueda_);
+    lineasBusqueda_.PasarA(GetApp().Services().log);
     chess_engine::AlphaBeta* busqueda = busqueda_.get();
     respuesta_ = std::async(std::launch::async, [busqueda] { return busqueda->GetMove(); });
 }
@@ -72,6 +75,7 @@ void IA_Ajedrez::CalcularMovIA_externa(Ctrl_GameAjedrez& game, int /*numJugador*
     chess_engine::Move move;
     if (respuesta_.valid()) {
         move = respuesta_.get();
+        lineasBusqueda_.PasarA(log);
     } else {
         CopiarPosicion(game);
         engine::RandomSource& random = GetApp().Services().random;

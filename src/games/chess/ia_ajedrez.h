@@ -3,11 +3,14 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "chess_engine/move.h"
 #include "chess_engine/piece.h"
 #include "engine/component.h"
+#include "engine/platform_services.h"
 #include "games/chess/tipos_ajedrez.h"
 
 namespace chess_engine {
@@ -72,6 +75,20 @@ class IA_Ajedrez : public engine::Component {
     // The engine pieces of the last request, which Board::Instance()'s grid refers to.
     std::vector<std::unique_ptr<chess_engine::Piece>> piezasMotor_;
     std::unique_ptr<chess_engine::AlphaBeta> busqueda_;
+    // The search's own log: the worker writes only here, and the main thread passes the lines on
+    // to the app's log once the answer is in (the app's log is not shared between threads).
+    class LineasBusqueda final : public engine::Log {
+      public:
+        void Write(std::string_view line) override { lineas_.emplace_back(line); }
+        void PasarA(engine::Log& log) {
+            for (const std::string& l : lineas_) log.Write(l);
+            lineas_.clear();
+        }
+
+      private:
+        std::vector<std::string> lineas_;
+    };
+    LineasBusqueda lineasBusqueda_;
     std::future<chess_engine::Move> respuesta_;
 };
 

@@ -69,8 +69,8 @@ std::optional<MovimientoLeido> LeerMovimiento(const chess_engine::Move& move, co
     const std::optional<Pos> origen = Casilla(move.firstPosition);
     const std::optional<Pos> destino = Casilla(move.secondPosition);
     if (!origen || !destino) {
-        log.Write(
-            "IA_Ajedrez: the engine's answer names no square of the board; a random legal move is played");
+        // The controller, which decides on the random move, says so in its own line.
+        log.Write("IA_Ajedrez: the engine's answer names no square of the board");
         return std::nullopt;
     }
     return MovimientoLeido{tablero.PiezaEn(origen->x, origen->y), *destino};
