@@ -308,7 +308,9 @@ bool App::AnimatingSubtree(Node& node) {
 }
 
 bool App::Idle() {
-    if (!pointerQueue_.empty() || pendingStarts_ || sweepPending_ || pendingScene_) return false;
+    if (!pointerQueue_.empty() || pendingBacks_ > 0 || pendingStarts_ || sweepPending_ || pendingScene_) {
+        return false;
+    }
     return !AnimatingSubtree(*sceneRoot_) && !AnimatingSubtree(*persistentRoot_);
 }
 
