@@ -52,9 +52,8 @@ bool SetText::Animating() const {
 }
 
 void SetText::Update(float) {
-    const app::GameManager* gm = app::GameManager::Instance();
     // A label that started before the game manager keeps trying until there is one.
-    if (!textChanged || (gm && language_ != gm->language_)) CheckAndChangeText();
+    if (Animating()) CheckAndChangeText();
 }
 
 }  // namespace localization
