@@ -36,7 +36,7 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 # A data folder of its own, so the user's preferences are not touched.
 export XDG_DATA_HOME="$work/data"
-export SDL_AUDIODRIVER=dummy
+# The audio driver is SDL's own choice, as a user gets it; the run says which sound the app got.
 ticks_per_second=$(getconf CLK_TCK)
 
 # Where the level button and the board are, from the screenshot mode.
@@ -88,6 +88,11 @@ measure() {  # measure LABEL: with SDL_RENDER_DRIVER as the caller set it
   sleep 5
   rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$app_pid/status")
   echo "$label: $(grep -o 'Renderer: .*' "$work/menu.log" | head -1)"
+  if grep -q 'Audio: .*silent' "$work/menu.log"; then
+    echo "$label: $(grep -o 'Audio: .*silent' "$work/menu.log" | head -1)"
+  else
+    echo "$label: Audio: a sound device is open (driver: ${SDL_AUDIODRIVER:-the default})"
+  fi
   echo "$label: resident memory after 5 s in the menu: $((rss_kb / 1024)) MB"
   before=$(cpu_ticks "$app_pid")
   s0=$(switches "$app_pid")
