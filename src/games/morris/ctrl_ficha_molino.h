@@ -33,7 +33,6 @@ class Ctrl_FichaMolino : public engine::Component, public engine::PointerTarget 
     Ctrl_GameMolino* game = nullptr;
     bool draging = false;
     Ctrl_PosicionMolino* posCercanaDrag = nullptr;
-    bool enMolino = false;
 
     void SetNumJugador(int iJugador);
     int GetNumJugador() const { return numJugador; }

@@ -191,14 +191,9 @@ void Ctrl_GameMolino::Eliminar1FichaRival() {
     GetApp().LogLine("Ctrl_GameMolino: player " + std::to_string(turnoJugador) + " completed a mill");
     eliminandoFicha = true;
 
-    // Pieces in a mill are protected, unless every rival piece stands in one.
-    std::vector<Ctrl_FichaMolino*>& rival = ListaRival();
-    bool algunaFuera = false;
-    for (Ctrl_FichaMolino* f : rival) {
-        f->enMolino = ComprobarMolino(*f->posAct, false);
-        if (!f->enMolino) algunaFuera = true;
-    }
-    for (Ctrl_FichaMolino* f : rival) f->MarcarEliminar(algunaFuera ? !f->enMolino : true);
+    // Pieces in a mill are protected, unless every rival piece stands in one: the board rule.
+    const MascaraCeldas removibles = Removibles(ObtTablero(), Rival(turnoJugador));
+    for (Ctrl_FichaMolino* f : ListaRival()) f->MarcarEliminar((removibles & Bit(f->posAct->Celda())) != 0);
 
     if (goAvisoEliminar) goAvisoEliminar->SetActive(TurnoHumano());
     if (!TurnoHumano()) TurnoIAEliminarFicha();
