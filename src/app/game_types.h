@@ -12,10 +12,14 @@ enum class tipoPartida { vsCpu = 0, multiLocal = 1 };
 
 inline std::string NombreJuego(juegos juego) {
     switch (juego) {
-        case juegos::ajedrez: return "ajedrez";
-        case juegos::damas: return "damas";
-        case juegos::reversi: return "reversi";
-        case juegos::molino: return "molino";
+        case juegos::ajedrez:
+            return "ajedrez";
+        case juegos::damas:
+            return "damas";
+        case juegos::reversi:
+            return "reversi";
+        case juegos::molino:
+            return "molino";
     }
     return "ajedrez";
 }

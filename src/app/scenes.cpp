@@ -3,8 +3,8 @@
 #include "app/menu_scene.h"
 #include "app/splash_scene.h"
 #include "engine/app.h"
-#include "games/chess/chess_scene.h"
 #include "games/checkers/damas_scene.h"
+#include "games/chess/chess_scene.h"
 #include "games/morris/molino_scene.h"
 #include "games/reversi/reversi_scene.h"
 

@@ -12,8 +12,10 @@ namespace engine {
 // Named animation triggers: code fires a trigger by name and the scene content decides what
 // plays. A trigger with no reaction is remembered as fired and otherwise ignored.
 class Animator : public Component {
-public:
-    void On(const std::string& trigger, std::function<void()> reaction) { reactions_[trigger].push_back(std::move(reaction)); }
+  public:
+    void On(const std::string& trigger, std::function<void()> reaction) {
+        reactions_[trigger].push_back(std::move(reaction));
+    }
     void SetTrigger(const std::string& trigger) {
         fired_.push_back(trigger);
         const auto it = reactions_.find(trigger);
@@ -22,7 +24,7 @@ public:
     }
     const std::vector<std::string>& FiredTriggers() const { return fired_; }
 
-private:
+  private:
     std::map<std::string, std::vector<std::function<void()>>> reactions_;
     std::vector<std::string> fired_;
 };

@@ -10,14 +10,14 @@ namespace engine {
 // Texts.txt). Names are plain resource names; anything that could leave the folder (a slash, a
 // backslash, "..") is refused.
 class AssetTextResources final : public TextResources {
-public:
+  public:
     explicit AssetTextResources(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::optional<std::string> Load(std::string_view name) override;
     // The file: address of the folder's file `fileName` (a plain name with its extension).
     std::string AddressOf(std::string_view fileName) override;
     static bool IsPlainName(std::string_view name);
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -34,9 +34,15 @@ void AudioSource::SetLoop(bool loop) {
 void AudioSource::Play() {
     if (clip_) Voice().Play();
 }
-void AudioSource::Pause() { Voice().Pause(); }
-void AudioSource::Stop() { Voice().Stop(); }
-bool AudioSource::IsPlaying() { return clip_ && Voice().IsPlaying(); }
+void AudioSource::Pause() {
+    Voice().Pause();
+}
+void AudioSource::Stop() {
+    Voice().Stop();
+}
+bool AudioSource::IsPlaying() {
+    return clip_ && Voice().IsPlaying();
+}
 
 void AudioSource::OnDestroy() {
     if (voice_) voice_->Stop();

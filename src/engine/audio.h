@@ -9,13 +9,13 @@ namespace engine {
 
 // A loaded sound. Backends may hang their decoded data off it.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, float lengthSeconds) : name_(std::move(name)), length_(lengthSeconds) {}
     virtual ~AudioClip() = default;
     const std::string& Name() const { return name_; }
     float Length() const { return length_; }
 
-private:
+  private:
     std::string name_;
     float length_;
 };
@@ -23,7 +23,7 @@ using ClipRef = std::shared_ptr<const AudioClip>;
 
 // One playing voice of the backend.
 class AudioVoice {
-public:
+  public:
     virtual ~AudioVoice() = default;
     virtual void SetClip(ClipRef clip) = 0;
     virtual void SetVolume(float volume) = 0;
@@ -37,7 +37,7 @@ public:
 // The audio backend: loads clips by name (assets/audio/NAME.wav) and makes voices. A machine with
 // no sound device still gets voices; they keep time but make no sound.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // The clip, or nullptr (with a log line) when it cannot be loaded.
     virtual ClipRef LoadClip(const std::string& name) = 0;
@@ -46,7 +46,7 @@ public:
 
 // An audio source on a scene object: a clip, a volume, looping, play / pause / stop.
 class AudioSource : public Component {
-public:
+  public:
     void SetClip(ClipRef clip);
     const ClipRef& Clip() const { return clip_; }
     void SetVolume(float volume);
@@ -58,10 +58,10 @@ public:
     void Stop();
     bool IsPlaying();
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     AudioVoice& Voice();
     std::unique_ptr<AudioVoice> voice_;
     ClipRef clip_;

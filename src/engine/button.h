@@ -9,7 +9,7 @@ namespace engine {
 
 // A tappable object. The backend draws a pressed object slightly darker.
 class Button : public Component, public PointerTarget {
-public:
+  public:
     Button() = default;
     explicit Button(std::function<void()> handler) : onClick(std::move(handler)) {}
 
@@ -24,7 +24,7 @@ public:
         if (interactable && onClick) onClick();
     }
 
-private:
+  private:
     bool pressed_ = false;
 };
 

@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-App& Component::GetApp() const { return node_->GetApp(); }
+App& Component::GetApp() const {
+    return node_->GetApp();
+}
 
 TaskId Component::Delay(float seconds, std::function<void()> action) {
     std::vector<TaskStep> steps;
@@ -20,8 +22,12 @@ TaskId Component::RunSequence(std::vector<TaskStep> steps) {
     return app.Tasks().Schedule(this, app.AppTime(), std::move(steps));
 }
 
-void Component::CancelTask(TaskId id) { GetApp().Tasks().Cancel(id); }
+void Component::CancelTask(TaskId id) {
+    GetApp().Tasks().Cancel(id);
+}
 
-bool Component::IsTaskPending(TaskId id) const { return GetApp().Tasks().IsPending(id); }
+bool Component::IsTaskPending(TaskId id) const {
+    return GetApp().Tasks().IsPending(id);
+}
 
 }  // namespace engine

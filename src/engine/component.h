@@ -16,7 +16,7 @@ class Node;
 // goes away (its object was destroyed or a scene load removed it). Delayed tasks started through
 // a component belong to it and are cancelled when it goes away.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -43,13 +43,13 @@ public:
     // counts as animating unless it overrides this to say when it is at rest.
     virtual bool Animating() const { return hasOwnUpdate_; }
 
-protected:
+  protected:
     virtual void Start() {}
     // The engine's own no-op: reaching it shows that the component has no per-frame work.
     virtual void Update(float /*frameTime*/) { hasOwnUpdate_ = false; }
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Node;
     friend class App;
     Node* node_ = nullptr;

@@ -12,7 +12,9 @@ namespace {
 // A pressed button's object is drawn a little darker, as feedback under the finger.
 constexpr float kPressedShade = 0.82f;
 
-Color Faded(Color c, float alpha, float shade) { return Color{c.r * shade, c.g * shade, c.b * shade, c.a * alpha}; }
+Color Faded(Color c, float alpha, float shade) {
+    return Color{c.r * shade, c.g * shade, c.b * shade, c.a * alpha};
+}
 
 void Append(Node& node, float inheritedAlpha, float inheritedShade, std::vector<DrawCommand>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
@@ -20,7 +22,8 @@ void Append(Node& node, float inheritedAlpha, float inheritedShade, std::vector<
     float shade = inheritedShade;
     for (const auto& c : node.Components()) {
         if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) alpha *= group->alpha;
-        if (auto* button = dynamic_cast<Button*>(c.get()); button && button->IsPressed()) shade *= kPressedShade;
+        if (auto* button = dynamic_cast<Button*>(c.get()); button && button->IsPressed())
+            shade *= kPressedShade;
     }
     if (alpha <= 0.0f) return;
     const Rect rect = node.WorldRect();
@@ -58,6 +61,8 @@ void Append(Node& node, float inheritedAlpha, float inheritedShade, std::vector<
 
 }  // namespace
 
-void AppendDrawCommands(Node& root, std::vector<DrawCommand>& out) { Append(root, 1.0f, 1.0f, out); }
+void AppendDrawCommands(Node& root, std::vector<DrawCommand>& out) {
+    Append(root, 1.0f, 1.0f, out);
+}
 
 }  // namespace engine

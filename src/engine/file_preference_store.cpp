@@ -19,11 +19,20 @@ std::string Escape(const std::string& s) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -44,11 +53,20 @@ bool Unescape(std::string_view s, std::string& out) {
         }
         if (++i >= s.size()) return false;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return false;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -168,15 +186,15 @@ void FilePreferenceStore::SetAside(const std::string& reason) {
     }
     std::filesystem::rename(file_, target, ec);
     if (ec) {
-        log_.Write("Preferences: cannot read " + file_.string() + " (" + reason + ") and cannot move it aside (" +
-                   ec.message() + "); using defaults");
+        log_.Write("Preferences: cannot read " + file_.string() + " (" + reason +
+                   ") and cannot move it aside (" + ec.message() + "); using defaults");
         // Never overwrite a file we could not read: saving goes to a fresh name instead.
         file_ += ".new";
         return;
     }
     damagedCopy_ = target;
-    log_.Write("Preferences: cannot read " + file_.string() + " (" + reason + "); kept it as " + target.string() +
-               " and using defaults");
+    log_.Write("Preferences: cannot read " + file_.string() + " (" + reason + "); kept it as " +
+               target.string() + " and using defaults");
 }
 
 bool FilePreferenceStore::Save() {

@@ -22,14 +22,14 @@ namespace engine {
 //   s <TAB> key <TAB> text
 // with backslash, tab, CR and LF in keys and texts written as \\ \t \r \n.
 class FilePreferenceStore final : public PreferenceStore {
-public:
+  public:
     FilePreferenceStore(std::filesystem::path file, Log& log);
     bool Save() override;
     const std::filesystem::path& File() const { return file_; }
     // Where a damaged file was moved, or empty.
     const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
 
-private:
+  private:
     std::filesystem::path TempFile() const;
     void RemoveLeftoverTemp();
     void Load();

@@ -10,9 +10,10 @@ namespace engine {
 
 // A picture (or a plain coloured rectangle when `picture` is empty) filling its object's rect.
 class Image : public Component {
-public:
+  public:
     Image() = default;
-    explicit Image(std::string pictureName, Color tint = Color::White()) : picture(std::move(pictureName)), color(tint) {}
+    explicit Image(std::string pictureName, Color tint = Color::White())
+        : picture(std::move(pictureName)), color(tint) {}
 
     std::string picture;  // name of a picture in assets/pictures, without extension
     Color color = Color::White();
@@ -23,7 +24,7 @@ public:
 
 // Opacity applied to an object and everything under it.
 class CanvasGroup : public Component {
-public:
+  public:
     explicit CanvasGroup(float initialAlpha = 1.0f) : alpha(initialAlpha) {}
     float alpha = 1.0f;
 };
@@ -31,7 +32,7 @@ public:
 // An invisible input-taking area: an open panel puts one under its content so that taps do not
 // reach the board beneath it.
 class InputBlocker : public Component, public PointerTarget {
-public:
+  public:
     bool HandlesClick() const override { return true; }
 };
 

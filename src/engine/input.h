@@ -15,7 +15,7 @@ struct PointerEvent {
 // the topmost input-taking object under the pointer where it began, or to its nearest ancestor
 // that handles that kind of event.
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
     virtual bool HandlesClick() const { return false; }
     virtual bool HandlesDrag() const { return false; }
@@ -29,7 +29,7 @@ public:
 
 // Pointer state as of this frame, with the previous frame's for edge queries.
 class PointerState {
-public:
+  public:
     Vec2 Position() const { return position_; }
     bool IsDown() const { return down_; }
     bool WasPressedThisFrame() const { return down_ && !wasDown_; }
@@ -37,7 +37,7 @@ public:
     // Logical canvas and world coincide: the camera neither moves nor zooms.
     static Vec2 ScreenToWorld(Vec2 screen) { return screen; }
 
-private:
+  private:
     friend class App;
     Vec2 position_;
     bool down_ = false;

@@ -113,7 +113,9 @@ Vec3 Node::WorldToParentLocal(Vec3 world) const {
     return world - origin;
 }
 
-void Node::SetWorldPosition(Vec3 world) { localPosition = WorldToParentLocal(world); }
+void Node::SetWorldPosition(Vec3 world) {
+    localPosition = WorldToParentLocal(world);
+}
 
 Rect Node::WorldRect() const {
     const Vec3 p = WorldPosition();

@@ -19,7 +19,7 @@ class App;
 // the next frame, and Destroy / RemoveComponent only mark: a marked object or component gets no
 // further calls, and the app removes it at the end of the frame.
 class Node {
-public:
+  public:
     Node(App& app, Node* parent, std::string name);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -104,7 +104,7 @@ public:
     void KeepAcrossScenes() { keepAcrossScenes_ = true; }
     bool KeptAcrossScenes() const { return keepAcrossScenes_; }
 
-private:
+  private:
     friend class App;
     void Attach(std::unique_ptr<Component> component);
     void CancelTasksInSubtree();

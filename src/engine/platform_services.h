@@ -15,20 +15,20 @@ class PushMessagingService;
 
 // The debug log. Lines carry diagnostics only; nothing in the system reads them back.
 class Log {
-public:
+  public:
     virtual ~Log() = default;
     virtual void Write(std::string_view line) = 0;
 };
 
 // A log that keeps nothing: for benchmarks, fuzzers and child processes whose lines nobody reads.
 class NullLog final : public Log {
-public:
+  public:
     void Write(std::string_view) override {}
 };
 
 // Text resources shipped with the app ("Texts" is the translation table).
 class TextResources {
-public:
+  public:
     virtual ~TextResources() = default;
     // The resource's whole text, or nothing when there is no such resource.
     virtual std::optional<std::string> Load(std::string_view name) = 0;
@@ -39,7 +39,7 @@ public:
 
 // What the device says about its user.
 class DeviceInfo {
-public:
+  public:
     virtual ~DeviceInfo() = default;
     // English name of the system language, e.g. "Italian" or "English (United States)".
     virtual std::string SystemLanguageName() = 0;
@@ -49,7 +49,7 @@ public:
 
 // Things the app asks of the operating system.
 class SystemActions {
-public:
+  public:
     virtual ~SystemActions() = default;
     virtual void KeepScreenOn(bool on) = 0;
     // Opens a web address in the user's browser or store app. Never runs it through a shell.

@@ -14,7 +14,7 @@ class Log;
 // other kind (a text where a number belongs, as a hand-edited file may have it) gets one log line
 // showing what it holds.
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, std::string>;
 
     explicit PreferenceStore(Log* log = nullptr) : log_(log) {}
@@ -29,11 +29,11 @@ public:
     // Writes the values to lasting storage; false when that failed (the values stay in memory).
     virtual bool Save() = 0;
 
-protected:
+  protected:
     std::map<std::string, Value>& Values() { return values_; }
     const std::map<std::string, Value>& Values() const { return values_; }
 
-private:
+  private:
     void ReportWrongKind(const std::string& key, const Value& held, const char* wanted) const;
 
     std::map<std::string, Value> values_;
@@ -44,7 +44,7 @@ private:
 
 // Keeps the values in memory only; counts the saves so tests can see a flush.
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
+  public:
     explicit MemoryPreferenceStore(Log* log = nullptr) : PreferenceStore(log) {}
     bool Save() override {
         ++saves_;
@@ -55,7 +55,7 @@ public:
     // What the last Save wrote: what a restart would find.
     const std::map<std::string, Value>& SavedValues() const { return saved_; }
 
-private:
+  private:
     int saves_ = 0;
     std::map<std::string, Value> saved_;
 };

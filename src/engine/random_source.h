@@ -9,7 +9,7 @@ namespace engine {
 // The one source of uniform random numbers. Game code never calls std::rand or owns an engine of
 // its own, so a test can seed it or script it value by value.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniform integer in [a, b); returns a when the range is empty.
     virtual int Range(int a, int b) = 0;
@@ -19,12 +19,12 @@ public:
 
 // Mersenne twister behind the interface; the app seeds it from the clock, tools from --seed.
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
     int Range(int a, int b) override;
     float RangeFloat(float a, float b) override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
@@ -32,7 +32,7 @@ private:
 // integer outside the asked range is clamped into it, so a script can say "the highest" with a
 // large number. Scripted reals are used for RangeFloat calls only.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::uint32_t fallbackSeed = 1) : fallback_(fallbackSeed) {}
     void PushInt(int value) { ints_.push_back(value); }
     void PushFloat(float value) { floats_.push_back(value); }
@@ -41,7 +41,7 @@ public:
     std::size_t PendingInts() const { return ints_.size(); }
     int IntCalls() const { return intCalls_; }
 
-private:
+  private:
     std::deque<int> ints_;
     std::deque<float> floats_;
     SeededRandom fallback_;

@@ -25,11 +25,12 @@ std::vector<RichSpan> ParseRichText(std::string_view text);
 // A label with line breaks and coloured, tappable links. The backend lays the text out and reports
 // where each link landed (SetLinkAreas); a tap inside one calls onLink with its address.
 class RichLabel : public Component, public PointerTarget {
-public:
+  public:
     enum class Space { Screen, World };
 
     RichLabel() = default;
-    explicit RichLabel(std::string initial, TextStyle textStyle = {}) : text(std::move(initial)), style(textStyle) {}
+    explicit RichLabel(std::string initial, TextStyle textStyle = {})
+        : text(std::move(initial)), style(textStyle) {}
 
     std::string text;
     TextStyle style;
@@ -51,7 +52,7 @@ public:
     bool HandlesClick() const override { return !linkAreas_.empty(); }
     void OnClick(const PointerEvent& event) override;
 
-private:
+  private:
     std::vector<LinkArea> linkAreas_;
 };
 

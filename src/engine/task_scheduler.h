@@ -20,7 +20,7 @@ struct TaskStep {
 // Due times are computed from the previous step's due time rather than from the frame on which it
 // ran, so a sequence of 0.1 s steps does not drift with the frame rate.
 class TaskScheduler {
-public:
+  public:
     // Frame times are floats summed into a double clock; a due time this close counts as reached.
     static constexpr double kDueTolerance = 1e-6;
 
@@ -36,7 +36,7 @@ public:
     // considered from the next call on.
     void RunDue(double now);
 
-private:
+  private:
     struct Task {
         TaskId id;
         const void* owner;

@@ -17,7 +17,8 @@ float ApplyEase(Ease ease, float t) {
             return 1.0f - u * u * u;
         }
         case Ease::InOutCubic:
-            return t < 0.5f ? 4.0f * t * t * t : 1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f) / 2.0f;
+            return t < 0.5f ? 4.0f * t * t * t
+                            : 1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f) / 2.0f;
     }
     return t;
 }

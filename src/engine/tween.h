@@ -15,17 +15,17 @@ float ApplyEase(Ease ease, float t);
 // Moves its object and fades a canvas group over time; scene content uses it for transitions.
 // A new MoveTo or FadeTo replaces the running one of the same kind.
 class Tween : public Component {
-public:
+  public:
     void MoveTo(Vec3 target, float seconds, Ease ease = Ease::OutCubic, std::function<void()> done = {});
     void FadeTo(CanvasGroup& group, float alpha, float seconds, Ease ease = Ease::OutCubic,
                 std::function<void()> done = {});
     bool IsRunning() const { return move_.active || fade_.active; }
     bool Animating() const override { return IsRunning(); }
 
-protected:
+  protected:
     void Update(float frameTime) override;
 
-private:
+  private:
     struct Channel {
         bool active = false;
         float elapsed = 0.0f;

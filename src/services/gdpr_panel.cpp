@@ -1,8 +1,8 @@
 #include "services/gdpr_panel.h"
 
 #include "app/ui/ui_kit.h"
-#include "engine/back_handler.h"
 #include "engine/app.h"
+#include "engine/back_handler.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"

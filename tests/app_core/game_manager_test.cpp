@@ -84,7 +84,8 @@ TEST_P(GameManagerLanguageTest, ReadsTheStoredLanguageOrFallsBackToTheSystemLang
     EXPECT_EQ(H().Log().Contains("; using the system language"), c.logsFallback);
     // A number in the key's place: the store's line shows it.
     if (c.stored && std::holds_alternative<int>(*c.stored)) {
-        EXPECT_TRUE(H().Log().Contains("Preferences: \"PP_language\" holds the number 3 where a text belongs"));
+        EXPECT_TRUE(
+            H().Log().Contains("Preferences: \"PP_language\" holds the number 3 where a text belongs"));
     }
 }
 

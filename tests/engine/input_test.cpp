@@ -13,7 +13,7 @@
 namespace {
 
 class DragSpy : public engine::Component, public engine::PointerTarget {
-public:
+  public:
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(const engine::PointerEvent& e) override { events.push_back("begin " + Where(e)); }
     void OnDrag(const engine::PointerEvent&) override { ++moves; }
@@ -21,23 +21,26 @@ public:
     std::vector<std::string> events;
     int moves = 0;
 
-private:
+  private:
     static std::string Where(const engine::PointerEvent& e) {
-        return std::to_string(static_cast<int>(e.position.x)) + "," + std::to_string(static_cast<int>(e.position.y));
+        return std::to_string(static_cast<int>(e.position.x)) + "," +
+               std::to_string(static_cast<int>(e.position.y));
     }
 };
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h.App().RegisterScene("S", [this](engine::Node& root) {
             auto& board = ui::MakeNode(root, "Board", {0, 0, 720, 720});
-            auto& cell = ui::MakeButton(board, "Cell", {100, 100, 100, 100}, "", [this] { taps.push_back("cell"); });
+            auto& cell =
+                ui::MakeButton(board, "Cell", {100, 100, 100, 100}, "", [this] { taps.push_back("cell"); });
             // A disc drawn on the cell takes no input, so the cell below still gets the tap.
             ui::MakeImage(cell, "Disc", {0, 0, 100, 100}, "disc_dark");
             ui::MakeButton(root, "Overlap", {150, 150, 100, 100}, "", [this] { taps.push_back("overlap"); });
             auto& panel = ui::MakeModalPanel(root, "Panel", {60, 400, 600, 400});
-            ui::MakeButton(*panel.Find("Card"), "Ok", {200, 300, 200, 80}, "", [this] { taps.push_back("ok"); });
+            ui::MakeButton(*panel.Find("Card"), "Ok", {200, 300, 200, 80}, "",
+                           [this] { taps.push_back("ok"); });
             panel.SetActive(false);
             drag = &ui::MakeImage(root, "Piece", {500, 900, 80, 80}, "").AddComponent<DragSpy>();
         });

@@ -11,13 +11,13 @@ namespace {
 
 // Records the calls it gets into a shared journal.
 class Spy : public engine::Component {
-public:
+  public:
     Spy(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
     int updates = 0;
     std::function<void()> onStart;
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Start() override {
         journal_.push_back("start " + name_);
         if (onStart) onStart();
@@ -28,13 +28,13 @@ protected:
     }
     void OnDestroy() override { journal_.push_back("destroy " + name_); }
 
-private:
+  private:
     std::vector<std::string>& journal_;
     std::string name_;
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     // The journal outlives the harness: objects write to it as they are destroyed.
     std::vector<std::string> journal;
     headless::Harness h;
@@ -49,7 +49,8 @@ TEST_F(LifecycleTest, ChildrenStartBeforeTheirParentAndEarlierSiblingsFirst) {
         root.AddChild("Controller").AddComponent<Spy>(journal, "controller");
     });
     h.Load("S");
-    EXPECT_EQ(journal, (std::vector<std::string>{"start cell0", "start cell1", "start board", "start controller"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start cell0", "start cell1", "start board", "start controller"}));
 }
 
 TEST_F(LifecycleTest, HiddenObjectsStartWhenFirstShown) {

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The process id keeps runs from other build folders out of each other's way.
         dir = fs::temp_directory_path() /

@@ -11,9 +11,10 @@ namespace {
 class Owner : public engine::Component {};
 
 class TasksTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
-        h.App().RegisterScene("S", [this](engine::Node& root) { owner = &root.AddChild("Owner").AddComponent<Owner>(); });
+        h.App().RegisterScene(
+            "S", [this](engine::Node& root) { owner = &root.AddChild("Owner").AddComponent<Owner>(); });
         h.App().RegisterScene("Other", [](engine::Node&) {});
         h.Load("S");
     }
@@ -69,11 +70,11 @@ TEST_F(TasksTest, AnObjectDestroyedDuringTheFrameItsTaskIsDueDoesNotRunIt) {
     // Updates run before tasks, so a component can destroy the owner in the very frame its
     // task falls due.
     class Killer : public engine::Component {
-    public:
+      public:
         engine::Node* victim = nullptr;
         double at = 0.0;
 
-    protected:
+      protected:
         void Update(float) override {
             if (!victim || GetApp().AppTime() < at - 1e-6) return;
             victim->Destroy();

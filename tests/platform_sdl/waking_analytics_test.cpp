@@ -1,13 +1,13 @@
 // The readiness answer of the analytics service, given on a worker thread, wakes a desktop loop
 // that sleeps waiting for events, and still reaches the app's callback first.
+#include "platform/sdl/waking_analytics.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <thread>
-
-#include "platform/sdl/waking_analytics.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ TEST(WakingAnalytics, TheAnswerOnAWorkerThreadWakesTheEventWait) {
             }
         }
         EXPECT_TRUE(woken);
-        EXPECT_EQ(answered.load(), engine::AnalyticsService::kAvailable) << "the answer comes before the wake";
+        EXPECT_EQ(answered.load(), engine::AnalyticsService::kAvailable)
+            << "the answer comes before the wake";
     }
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

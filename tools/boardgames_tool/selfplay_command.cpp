@@ -50,7 +50,8 @@ int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
         if (!args.empty() && args[0] == game.name) return game.run(args, out, err);
     }
     err << "boardgames-tool: selfplay: the games are reversi, checkers, chess and morris\n"
-        << "usage: boardgames-tool selfplay GAME --games N --seed S ... (boardgames-tool --help tells more)\n";
+        << "usage: boardgames-tool selfplay GAME --games N --seed S ... (boardgames-tool --help tells "
+           "more)\n";
     return 2;
 }
 

@@ -4,7 +4,7 @@ namespace engine {
 
 // The advertising service: a bottom banner, full-screen adverts and rewarded adverts.
 class AdvertisingService {
-public:
+  public:
     virtual ~AdvertisingService() = default;
     virtual bool IsInitialized() const = 0;
     virtual void Initialize() = 0;

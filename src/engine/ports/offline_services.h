@@ -13,7 +13,7 @@ namespace engine {
 // build): adverts are never ready, the banner is logged, analytics reports an unavailable service
 // so events stay queued, and no push message ever arrives.
 class OfflineAdvertising final : public AdvertisingService {
-public:
+  public:
     explicit OfflineAdvertising(Log& log) : log_(log) {}
     bool IsInitialized() const override { return initialized_; }
     void Initialize() override { initialized_ = true; }
@@ -25,13 +25,13 @@ public:
     bool IsRewardedReady() const override { return false; }
     void ShowRewarded() override {}
 
-private:
+  private:
     Log& log_;
     bool initialized_ = false;
 };
 
 class OfflineAnalytics final : public AnalyticsService {
-public:
+  public:
     static constexpr int kUnavailable = 1;
     void CheckDependencies(ReadinessCallback answer) override { answer(kUnavailable); }
     void LogEvent(const std::string&) override {}
@@ -40,7 +40,7 @@ public:
 };
 
 class OfflinePushMessaging final : public PushMessagingService {
-public:
+  public:
     void OnTokenReceived(TokenListener) override {}
     void OnMessageReceived(MessageListener) override {}
 };

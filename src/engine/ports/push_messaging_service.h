@@ -12,7 +12,7 @@ struct PushMessage {
 
 // The push-messaging service's two notifications.
 class PushMessagingService {
-public:
+  public:
     using TokenListener = std::function<void(const std::string& token)>;
     using MessageListener = std::function<void(const PushMessage& message)>;
 

@@ -61,8 +61,8 @@ void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
     EsperarBusqueda();
     CopiarPosicion(game);
     // The depth is drawn (and logged) here, on the main thread; only the search itself runs apart.
-    busqueda_ = std::make_unique<chess_engine::AlphaBeta>(nivelCPU, GetApp().Services().random,
-                                                          &lineasBusqueda_);
+    busqueda_ =
+        std::make_unique<chess_engine::AlphaBeta>(nivelCPU, GetApp().Services().random, &lineasBusqueda_);
     lineasBusqueda_.PasarA(GetApp().Services().log);
     chess_engine::AlphaBeta* busqueda = busqueda_.get();
     respuesta_ = std::async(std::launch::async, [busqueda] { return busqueda->GetMove(); });

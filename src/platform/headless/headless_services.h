@@ -17,20 +17,20 @@ namespace headless {
 
 // Keeps every log line for tests to read; optionally echoes them to stderr.
 class CapturedLog final : public engine::Log {
-public:
+  public:
     void Write(std::string_view line) override;
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Contains(std::string_view fragment) const;
     void Clear() { lines_.clear(); }
     bool echo = false;
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
 // Voices that "play" for their clip's length on the app clock, and make no sound.
 class HeadlessAudioDevice final : public engine::AudioDevice {
-public:
+  public:
     // Voices keep time by `appClock`, which must outlive the device's voices.
     HeadlessAudioDevice(std::filesystem::path audioFolder, const double& appClock);
     // Clips whose file is missing get this length, so scenes run without the audio assets.
@@ -39,7 +39,7 @@ public:
     std::unique_ptr<engine::AudioVoice> CreateVoice() override;
     static constexpr float kDefaultClipLength = 1.0f;
 
-private:
+  private:
     std::filesystem::path folder_;
     const double& clock_;
     std::map<std::string, float> lengths_;
@@ -47,7 +47,7 @@ private:
 };
 
 class FakeDevice final : public engine::DeviceInfo {
-public:
+  public:
     std::string SystemLanguageName() override { return languageName; }
     std::string LocaleCountry() override { return country; }
     std::string languageName = "English";
@@ -55,7 +55,7 @@ public:
 };
 
 class FakeSystem final : public engine::SystemActions {
-public:
+  public:
     void KeepScreenOn(bool on) override { screenKeptOn = on; }
     // Records the address as opened, unless opening is made to fail.
     bool OpenUrl(std::string_view url) override {
@@ -69,7 +69,7 @@ public:
 };
 
 class FakeAdvertising final : public engine::AdvertisingService {
-public:
+  public:
     bool IsInitialized() const override { return initializeCalls > 0; }
     void Initialize() override { ++initializeCalls; }
     void GrantDataPrivacyConsent() override { consentGranted = true; }
@@ -91,7 +91,7 @@ public:
 
 // Records events; the readiness answer is held until the test gives it (Answer).
 class FakeAnalytics final : public engine::AnalyticsService {
-public:
+  public:
     struct Event {
         std::string name;
         std::string parameter;
@@ -117,7 +117,7 @@ public:
     // Called as each event arrives, for tests that look at the app's state at that moment.
     std::function<void(const Event&)> onEvent;
 
-private:
+  private:
     void Record(Event event) {
         if (onEvent) onEvent(event);
         events.push_back(std::move(event));
@@ -126,9 +126,11 @@ private:
 };
 
 class FakePushMessaging final : public engine::PushMessagingService {
-public:
+  public:
     void OnTokenReceived(TokenListener listener) override { tokenListeners.push_back(std::move(listener)); }
-    void OnMessageReceived(MessageListener listener) override { messageListeners.push_back(std::move(listener)); }
+    void OnMessageReceived(MessageListener listener) override {
+        messageListeners.push_back(std::move(listener));
+    }
     void SendToken(const std::string& token) {
         for (auto& l : tokenListeners) l(token);
     }

@@ -132,7 +132,8 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
                                                 "--size",    "--print-rect", "--tap"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return "unknown option " + flag + "; the options are --" +
-                   "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, --lang, --country, "
+                   "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, --lang, "
+                   "--country, "
                    "--size, "
                    "--tap and --print-rect";
         if (i + 1 >= args.size()) return "missing value after " + flag;

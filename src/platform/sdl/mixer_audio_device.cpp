@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "engine/asset_text_resources.h"
+#include "engine/silent_voice.h"
 #include "engine/wav_info.h"
 #include "platform/sdl/mixer_voice.h"
-#include "engine/silent_voice.h"
 
 namespace sdl {
 

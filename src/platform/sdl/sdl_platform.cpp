@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "platform/sdl/preferences_location.h"
-#include "services/local_analytics_service.h"
 #include "platform/sdl/waking_analytics.h"
+#include "services/local_analytics_service.h"
 
 namespace sdl {
 
@@ -29,8 +29,10 @@ std::unique_ptr<engine::AnalyticsService> MakeAnalytics(const PlatformOptions& o
     if (options.analytics && options.userPreferences) {
         if (auto preferences = PreferencesFilePath()) {
             const auto file = preferences->parent_path() / kAnalyticsFileName;
-            log.Write("Analytics: events are kept in " + file.string() + " (--no-analytics switches this off)");
-            return std::make_unique<WakingAnalytics>(std::make_unique<services::LocalAnalyticsService>(file, log));
+            log.Write("Analytics: events are kept in " + file.string() +
+                      " (--no-analytics switches this off)");
+            return std::make_unique<WakingAnalytics>(
+                std::make_unique<services::LocalAnalyticsService>(file, log));
         }
     }
     return std::make_unique<engine::OfflineAnalytics>();
