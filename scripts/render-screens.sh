@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Renders a fixed set of screens (splash, menu, settings, each game's difficulty panel and its
+# match a few seconds in, against the computer) in all eight languages into OUTDIR, through the
+# app's screenshot mode. Two runs of the same build give the same files, so a refactor can be
+# checked with `cmp` or `diff -r` against the renders of the build before it.
+#   scripts/render-screens.sh OUTDIR [BUILD_DIR]
+set -euo pipefail
+out=${1:?usage: render-screens.sh OUTDIR [BUILD_DIR]}
+app=${2:-build}/boardgames
+mkdir -p "$out"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+shot() { # name, then the app's options
+  local name=$1
+  shift
+  rm -rf "$home"/*
+  HOME=$home XDG_DATA_HOME=$home "$app" --screenshot "$out/$name.png" "$@" >/dev/null 2>&1
+}
+for lang in EN ES FR PT RU DE IT ID; do
+  shot "$lang-splash" --scene Scenes/Splash --seconds 0.8 --lang "$lang"
+  shot "$lang-menu" --scene Scenes/Menu --seconds 2 --lang "$lang"
+  shot "$lang-menu-types" --scene Scenes/Menu --seconds 3 --tap 200,560@2 --lang "$lang"
+  shot "$lang-settings" --scene Scenes/Menu --seconds 3 --tap 115,1150@2 --lang "$lang"
+  for scene in Ajedrez Damas Reversi Molino; do
+    shot "$lang-$scene-levels" --scene "Scenes/$scene" --seconds 2 --lang "$lang"
+    shot "$lang-$scene-start" --scene "Scenes/$scene" --seconds 4 --tap 240,670@2 --lang "$lang"
+    shot "$lang-$scene-later" --scene "Scenes/$scene" --seconds 9 --tap 240,810@2 --lang "$lang"
+  done
+done
+echo "rendered $(ls "$out" | wc -l) screens into $out"
