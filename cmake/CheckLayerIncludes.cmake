@@ -1,9 +1,8 @@
-cmake_minimum_required(VERSION 3.25)
-
 # Fails the build when a file of one layer includes a header of a layer it may not use, naming the
 # file, the line, the header's layer and the layers that file may include. Run by the layer_check
 # target (cmake/Layers.cmake) with SOURCE_DIR, TABLE (NAME|DIR|FLAT|USES,... per line) and FILES
 # (LAYER|PATH per line, paths relative to SOURCE_DIR).
+cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS ${TABLE} rows)
 set(layers "")
@@ -91,6 +90,6 @@ foreach(entry ${entries})
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "An include points up the layers (the table is in cmake/Layers.cmake's callers "
-                      "in CMakeLists.txt):\n${problems}")
+  message(FATAL_ERROR "An include points up the layers (a layer may include the layers of its USES "
+                      "in CMakeLists.txt's boardgames_layer table, and those below them):\n${problems}")
 endif()
