@@ -7,6 +7,7 @@
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
+#include "engine/debug_prefix.h"
 #include "engine/node.h"
 #include "engine/ports/advertising_service.h"
 #include "engine/preference_store.h"
@@ -38,6 +39,7 @@ void GameManager::Start() {
     }
     // 2. This one stays for the whole run.
     gInstance = this;
+    localization::CurrentTexts::Register(*this);
     GetNode().KeepAcrossScenes();
     engine::PlatformServices& services = GetApp().Services();
     // 3. The screen must not dim during a match.
@@ -58,7 +60,9 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance != this) return;
+    gInstance = nullptr;
+    localization::CurrentTexts::Unregister(*this);
 }
 
 void GameManager::ReadLanguage() {
@@ -263,7 +267,7 @@ std::string GameManager::GetTraduccion(std::string_view sCode) const {
 }
 
 void GameManager::DebugPrint(std::string_view v) const {
-    GetApp().LogLine(kDebugPrefix + std::string(v));
+    GetApp().LogLine(engine::kDebugPrefix + std::string(v));
 }
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/preference_store.h"
@@ -28,7 +27,7 @@ void AudioManager::Start() {
     GetNode().KeepAcrossScenes();
     musicSource_ = &GetNode().AddComponent<engine::AudioSource>();
     musicSource_->SetLoop(true);
-    volume_ = GetApp().Services().preferences.GetInt(app::GameManager::PP_audioOnOff, 1) != 0;
+    volume_ = GetApp().Services().preferences.GetInt(PP_audioOnOff, 1) != 0;
     LoadDefaultClips();
     GetApp().AddSceneLoadedListener(this, [this](const std::string&) { OnSceneLoaded(); });
 }
@@ -152,7 +151,7 @@ void AudioManager::StopMusic(bool withFade) {
 
 void AudioManager::StoreSwitch() {
     engine::PreferenceStore& preferences = GetApp().Services().preferences;
-    preferences.SetInt(app::GameManager::PP_audioOnOff, volume_ ? 1 : 0);
+    preferences.SetInt(PP_audioOnOff, volume_ ? 1 : 0);
     if (!preferences.Save()) GetApp().LogLine("Audio: the sound switch could not be saved");
 }
 

@@ -19,6 +19,8 @@ namespace audio {
 // object across scene loads. Later ones stay inert.
 class AudioManager : public engine::Component {
   public:
+    // Preference key of the sound switch.
+    static constexpr const char* PP_audioOnOff = "PP_audioOnOff";
     // Default clip names, loaded at start for every clip the scene left empty.
     static constexpr const char* kClickClip = "click";
     static constexpr const char* kMoveClip = "move";

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/morris/board_rules.h"
-#include "games/morris/partida.h"
+#include "games/morris/perft.h"
 #include "games/morris/position_text.h"
 #include "morris/morris_fixture.h"
 

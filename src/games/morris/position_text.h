@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/morris/partida.h"
+#include "games/morris/position.h"
 
 namespace morris {
 
