@@ -12,18 +12,8 @@
 set -euo pipefail
 
 bin=${1:?usage: desktop_e2e.sh path/to/boardgames}
-for tool in Xvfb openbox xprop xdotool import compare; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed; skipping"; exit 77; }
-done
-
-# A sanitizer build still reports every memory error here, but not leaks: the system libraries
-# behind a real window (D-Bus, X11) keep blocks until exit that cannot be told apart from ours.
-# Leaks of our own code are checked by the unit tests, which draw without a window.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-work=$(mktemp -d)
 source "$(dirname "$0")/x11_session.sh"
-trap 'stop_session; rm -rf "$work"' EXIT
+begin_session Xvfb openbox xprop xdotool import compare
 
 # 1. Where the objects are: the app's screenshot mode prints their logical rectangles.
 settings_button="Menu/Bar/Settings"

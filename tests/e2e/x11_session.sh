@@ -1,12 +1,28 @@
 # Helpers for end-to-end runs of the desktop app in Xvfb, sourced by a test script after it has set
-# `bin` (the app) and `work` (a scratch folder it removes). They start a display, start the app in
-# it, click objects by their logical path and compare window captures.
-#   start_display; start_app VAR=VALUE...; tap PATH; settle NAME; differing A B [REGION]
+# `bin` (the app). They make the scratch folder `work`, start a display, start the app in it, click
+# objects by their logical path and compare window captures.
+#   begin_session TOOL...; start_display; start_app VAR=VALUE...; tap PATH; settle NAME;
+#   differing A B [REGION]
 # A script that runs more than the app (a window manager, say) sets `extra_pids` to stop them too.
 
 xvfb_pid=""
 app_pid=""
 extra_pids=()
+
+# begin_session TOOL...: skips the test (status 77) unless every tool is installed, then makes
+# `work` and has the session stopped and `work` removed on exit.
+begin_session() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed; skipping"; exit 77; }
+  done
+  # A sanitizer build still reports every memory error here, but not leaks: the system libraries
+  # behind a real window (D-Bus, X11) keep blocks until exit that cannot be told apart from ours.
+  # Leaks of our own code are checked by the unit tests, which draw without a window.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  work=$(mktemp -d)
+  trap 'stop_session; rm -rf "$work"' EXIT
+}
 
 fail() {
   echo "e2e: FAIL: $*"
