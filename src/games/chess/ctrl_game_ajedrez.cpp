@@ -13,6 +13,7 @@
 #include "games/chess/ctrl_ficha_comida.h"
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/common/match_controls.h"
 
 namespace chess {
 
@@ -406,12 +407,7 @@ void Ctrl_GameAjedrez::ActualizarLabelTurno() {
 }
 
 void Ctrl_GameAjedrez::MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo) {
-    if (indicador) {
-        indicador->color = activo ? engine::Color::White() : engine::Color::Black();
-        if (auto* group = indicador->GetNode().GetComponent<engine::CanvasGroup>())
-            group->alpha = activo ? kOpacidadTurnoActivo : kOpacidadTurnoInactivo;
-    }
-    if (flecha) flecha->GetNode().SetActive(activo);
+    games::MostrarTurno(indicador, flecha, activo);
 }
 
 void Ctrl_GameAjedrez::MostrarJaque(Ctrl_FichaAjedrez* rey, bool mostrar) {
@@ -419,16 +415,11 @@ void Ctrl_GameAjedrez::MostrarJaque(Ctrl_FichaAjedrez* rey, bool mostrar) {
 }
 
 void Ctrl_GameAjedrez::ClickHome() {
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->MostrarIntersticial();
-        gm->MostrarBanner(false);
-    }
-    GetApp().LoadScene(app::kSceneMenu);
+    games::VolverAlMenu(GetApp());
 }
 
 void Ctrl_GameAjedrez::ClickRestart() {
-    if (app::GameManager* gm = app::GameManager::Instance()) gm->MostrarIntersticial();
-    GetApp().LoadScene(app::kSceneAjedrez);
+    games::ReiniciarEscena(GetApp(), app::kSceneAjedrez);
 }
 
 std::string Ctrl_GameAjedrez::ConsistencyProblem() const {
