@@ -315,17 +315,13 @@ bool App::Idle() {
 }
 
 void App::SkipIdleFrame(float frameTime) {
-    frameTime_ = frameTime;
     appTime_ += frameTime;
     ++frameCount_;
-    pointer_.wasDown_ = pointer_.down_;
 }
 
 void App::Step(float frameTime) {
-    frameTime_ = frameTime;
     appTime_ += frameTime;
     ++frameCount_;
-    pointer_.wasDown_ = pointer_.down_;
     while (!pointerQueue_.empty()) {
         const QueuedPointer event = pointerQueue_.front();
         pointerQueue_.pop_front();

@@ -61,7 +61,6 @@ class App {
 
     // --- time ---
     double AppTime() const { return appTime_; }
-    float FrameTime() const { return frameTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
 
     // --- tasks ---
@@ -137,7 +136,6 @@ class App {
     std::string currentScene_;
     std::optional<std::string> pendingScene_;
     double appTime_ = 0.0;
-    float frameTime_ = 0.0f;
     std::uint64_t frameCount_ = 0;
     std::uint64_t changeStamp_ = 0;
     bool pendingStarts_ = false;
