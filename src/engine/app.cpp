@@ -142,7 +142,6 @@ Node* App::HitTest(Vec2 position) {
 }
 
 void App::DeliverPointer(const QueuedPointer& event) {
-    pointer_.position_ = event.position;
     PointerEvent pe{event.position, event.position - gestureLast_, gestureOrigin_};
     switch (event.kind) {
         case QueuedPointer::Down: {

@@ -68,7 +68,6 @@ class App {
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
-    const PointerState& Pointer() const { return pointer_; }
     // The node that would take a gesture beginning at `position`, or nullptr.
     Node* HitTest(Vec2 position);
     // Movement beyond this many logical pixels turns a press into a drag.

@@ -30,14 +30,11 @@ class PointerTarget {
 // Pointer state as of this frame.
 class PointerState {
   public:
-    Vec2 Position() const { return position_; }
-    bool IsDown() const { return down_; }
     // Logical canvas and world coincide: the camera neither moves nor zooms.
     static Vec2 ScreenToWorld(Vec2 screen) { return screen; }
 
   private:
     friend class App;
-    Vec2 position_;
     bool down_ = false;
 };
 

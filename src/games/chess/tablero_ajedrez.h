@@ -105,7 +105,6 @@ class TableroAjedrez {
     // are never changed by a simulation.
     void SimularMovimiento(int ficha, Pos pos);
     void CancelarSimulacion();
-    bool Simulando() const { return simulando; }
 
     // Plays a move for real: capture, castling rook, en passant capture, the en passant square of a
     // double step, the piece's move. A pawn reaching its last row is reported, not promoted. The
