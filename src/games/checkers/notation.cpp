@@ -107,14 +107,15 @@ std::vector<TurnoDamas> LegalTurnos(Ctrl_GameDamas& game) {
 ReadTurno ReadTurnText(std::string_view text, Ctrl_GameDamas& game) {
     const std::optional<TurnoDamas> leido = Leer(text);
     if (!leido)
-        return {std::nullopt, "not a move: squares 1-32, a step \"11-15\", a capture \"15x24\" or \"15x24x31\""};
+        return {std::nullopt,
+                "not a move: squares 1-32, a step \"11-15\", a capture \"15x24\" or \"15x24x31\""};
     const std::vector<TurnoDamas> legales = LegalTurnos(game);
     if (legales.empty()) return {std::nullopt, "the match is over"};
     std::vector<const TurnoDamas*> abreviados;
     for (const TurnoDamas& t : legales) {
         if (t == *leido) return {t, {}};
-        if (leido->captura && t.captura && leido->camino.size() == 2 && t.camino.front() == leido->camino.front() &&
-            t.camino.back() == leido->camino.back())
+        if (leido->captura && t.captura && leido->camino.size() == 2 &&
+            t.camino.front() == leido->camino.front() && t.camino.back() == leido->camino.back())
             abreviados.push_back(&t);
     }
     if (abreviados.size() == 1) return {*abreviados.front(), {}};
@@ -126,7 +127,8 @@ ReadTurno ReadTurnText(std::string_view text, Ctrl_GameDamas& game) {
         }
         return {std::nullopt, error};
     }
-    if (!leido->captura && legales.front().captura) return {std::nullopt, "illegal move: a capture is forced"};
+    if (!leido->captura && legales.front().captura)
+        return {std::nullopt, "illegal move: a capture is forced"};
     return {std::nullopt, "illegal move"};
 }
 

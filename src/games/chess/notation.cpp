@@ -88,9 +88,9 @@ TableroAjedrez Tras(const TableroAjedrez& t, const MovimientoAjedrez& m) {
     return copia;
 }
 
-// The SAN without its check mark.
-std::string SanSinJaque(const TableroAjedrez& t, const MovimientoAjedrez& m,
-                        const std::vector<MovimientoAjedrez>& legales) {
+// The SAN without its check mark. The file, the rank or both of the origin are added when another
+// piece of the same type may go to the same square.
+std::string SanSinJaque(const TableroAjedrez& t, const MovimientoAjedrez& m) {
     if (EsEnroque(t, m)) return m.destino.x > m.origen.x ? "O-O" : "O-O-O";
     const Ficha tipo = t.P(m.ficha).ficha;
     const bool captura = EsCaptura(t, m);
@@ -102,11 +102,14 @@ std::string SanSinJaque(const TableroAjedrez& t, const MovimientoAjedrez& m,
         bool otra = false;
         bool mismaColumna = false;
         bool mismaFila = false;
-        for (const MovimientoAjedrez& o : legales) {
-            if (o.ficha == m.ficha || o.destino != m.destino || t.P(o.ficha).ficha != tipo) continue;
+        std::optional<TableroAjedrez> copia;
+        for (const int id : t.Lista(t.turnoAct)) {
+            if (id == m.ficha || t.P(id).ficha != tipo) continue;
+            if (!copia) copia = t;
+            if (!copia->ComprobarMovPosible(id, m.destino)) continue;
             otra = true;
-            mismaColumna = mismaColumna || o.origen.x == m.origen.x;
-            mismaFila = mismaFila || o.origen.y == m.origen.y;
+            mismaColumna = mismaColumna || t.P(id).posX == m.origen.x;
+            mismaFila = mismaFila || t.P(id).posY == m.origen.y;
         }
         if (otra) {
             if (!mismaColumna) {
@@ -183,7 +186,8 @@ std::optional<Pedido> LeerSan(std::string_view s) {
         return p;
     }
     // Promotion at the end: "=Q" or "Q".
-    if (!s.empty() && FichaDeLetra(s.back()) && s.back() != 'K' && std::isupper(static_cast<unsigned char>(s.back()))) {
+    if (!s.empty() && FichaDeLetra(s.back()) && s.back() != 'K' &&
+        std::isupper(static_cast<unsigned char>(s.back()))) {
         p.promocion = FichaDeLetra(s.back());
         s.remove_suffix(1);
         if (!s.empty() && s.back() == '=') s.remove_suffix(1);
@@ -246,12 +250,13 @@ std::vector<MovimientoAjedrez> LegalMovimientos(const TableroAjedrez& tablero) {
 }
 
 std::string San(const TableroAjedrez& tablero, const MovimientoAjedrez& mov) {
-    return SanSinJaque(tablero, mov, LegalMovimientos(tablero)) + MarcaJaque(tablero, mov);
+    return SanSinJaque(tablero, mov) + MarcaJaque(tablero, mov);
 }
 
 std::string Coordinates(const MovimientoAjedrez& mov) {
     std::string texto = Casilla(mov.origen) + Casilla(mov.destino);
-    if (mov.promocion) texto += static_cast<char>(std::tolower(static_cast<unsigned char>(LetraSan(*mov.promocion))));
+    if (mov.promocion)
+        texto += static_cast<char>(std::tolower(static_cast<unsigned char>(LetraSan(*mov.promocion))));
     return texto;
 }
 
@@ -259,7 +264,8 @@ ReadMovimiento ReadMoveText(std::string_view text, const TableroAjedrez& tablero
     const std::string_view limpio = SinAnotaciones(text);
     std::optional<Pedido> pedido = LeerCoordenadas(limpio);
     if (!pedido) pedido = LeerSan(limpio);
-    if (!pedido) return {std::nullopt, "not a move: write SAN (\"Nf3\", \"exd5\", \"O-O\") or coordinates (\"e2e4\")"};
+    if (!pedido)
+        return {std::nullopt, "not a move: write SAN (\"Nf3\", \"exd5\", \"O-O\") or coordinates (\"e2e4\")"};
     const std::vector<MovimientoAjedrez> legales = LegalMovimientos(tablero);
     if (legales.empty()) return {std::nullopt, "the match is over"};
     std::vector<MovimientoAjedrez> candidatos;
@@ -274,7 +280,7 @@ ReadMovimiento ReadMoveText(std::string_view text, const TableroAjedrez& tablero
     std::string error = "ambiguous: ";
     for (std::size_t i = 0; i < candidatos.size(); ++i) {
         if (i > 0) error += " or ";
-        error += SanSinJaque(tablero, candidatos[i], legales);
+        error += SanSinJaque(tablero, candidatos[i]);
     }
     return {std::nullopt, error};
 }
@@ -303,7 +309,8 @@ Replay ReplayMatch(const games::MatchRecord& record) {
         return replay;
     }
     if (const games::MatchTag* fen = record.Tag("FEN")) {
-        replay.problem = games::ReplayProblem{fen->line, {}, "a saved match starts from the start position (no FEN tag)"};
+        replay.problem =
+            games::ReplayProblem{fen->line, {}, "a saved match starts from the start position (no FEN tag)"};
         return replay;
     }
     replay.header = read.header;

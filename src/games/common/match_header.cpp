@@ -63,11 +63,13 @@ HeaderRead ReadMatchHeader(const MatchRecord& record, std::string_view game, boo
         return Refused(first, "unknown " + Quoted(*first) + " (1 or 2)");
     if (drawsFirstPlayer && !first) return Refused(gameTag, "no FirstPlayer tag");
     if (!drawsFirstPlayer && first && first->value != "1")
-        return Refused(first, "unknown " + Quoted(*first) + " (" + std::string(game) + " always begins with 1)");
+        return Refused(first,
+                       "unknown " + Quoted(*first) + " (" + std::string(game) + " always begins with 1)");
     header.firstPlayer = first ? first->value[0] - '0' : 1;
 
     if (const MatchTag* result = record.Tag("Result")) {
-        if (!IsResultToken(result->value)) return Refused(result, "unknown " + Quoted(*result) + " (1-0, 0-1, 1/2-1/2 or *)");
+        if (!IsResultToken(result->value))
+            return Refused(result, "unknown " + Quoted(*result) + " (1-0, 0-1, 1/2-1/2 or *)");
         header.result = result->value;
     }
     if (const MatchTag* date = record.Tag("Date")) header.date = date->value;

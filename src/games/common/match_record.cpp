@@ -102,7 +102,8 @@ bool IsResultToken(std::string_view token) {
 }
 
 const MatchTag* MatchRecord::Tag(std::string_view name) const {
-    const auto it = std::find_if(tags.begin(), tags.end(), [name](const MatchTag& t) { return t.name == name; });
+    const auto it =
+        std::find_if(tags.begin(), tags.end(), [name](const MatchTag& t) { return t.name == name; });
     return it == tags.end() ? nullptr : &*it;
 }
 
@@ -143,7 +144,8 @@ ParsedRecord ParseMatchRecord(std::string_view text) {
                 MatchTag tag;
                 std::string error;
                 if (!ReadTagLine(line.substr(first), tag, error)) return Failure(lineNumber, error);
-                if (record.Tag(tag.name)) return Failure(lineNumber, "the tag " + tag.name + " appears twice");
+                if (record.Tag(tag.name))
+                    return Failure(lineNumber, "the tag " + tag.name + " appears twice");
                 tag.line = lineNumber;
                 record.tags.push_back(std::move(tag));
                 continue;
@@ -179,8 +181,8 @@ ParsedRecord ParseMatchRecord(std::string_view text) {
                 continue;
             }
             std::size_t j = i;
-            while (j < line.size() && !IsSpace(line[j]) && line[j] != '{' && line[j] != ';' && line[j] != '(' &&
-                   line[j] != ')')
+            while (j < line.size() && !IsSpace(line[j]) && line[j] != '{' && line[j] != ';' &&
+                   line[j] != '(' && line[j] != ')')
                 ++j;
             const std::string_view token = line.substr(i, j - i);
             i = j;

@@ -111,7 +111,8 @@ ReadTurno ReadTurnText(std::string_view text, const EstadoPartida& e) {
         resto.remove_prefix(2);
         return celda;
     };
-    const char* kFormato = "not a move: write a placement \"d6\", a move \"d6-d5\", a removal after either (\"d6xa1\")";
+    const char* kFormato =
+        "not a move: write a placement \"d6\", a move \"d6-d5\", a removal after either (\"d6xa1\")";
     std::optional<int> primero = punto();
     if (!primero) return {std::nullopt, kFormato};
     leido.hasta = *primero;
@@ -142,7 +143,8 @@ ReadTurno ReadTurnText(std::string_view text, const EstadoPartida& e) {
         }
     }
     if (!mismoPaso) {
-        if (e.Colocando() && leido.desde) return {std::nullopt, "illegal move: pieces are still to be placed"};
+        if (e.Colocando() && leido.desde)
+            return {std::nullopt, "illegal move: pieces are still to be placed"};
         if (!e.Colocando() && !leido.desde) return {std::nullopt, "illegal move: every piece is placed"};
         return {std::nullopt, "illegal move"};
     }

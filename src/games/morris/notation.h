@@ -16,8 +16,8 @@
 namespace morris {
 
 struct TurnoMolino {
-    std::optional<int> desde;  // the moving piece's cell; nothing for a placement
-    int hasta = 0;             // the cell placed on or moved to
+    std::optional<int> desde;    // the moving piece's cell; nothing for a placement
+    int hasta = 0;               // the cell placed on or moved to
     std::optional<int> quitada;  // the rival's piece removed after a mill
     friend bool operator==(const TurnoMolino&, const TurnoMolino&) = default;
 };

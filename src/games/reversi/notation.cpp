@@ -49,7 +49,8 @@ ReadMovimiento ReadMoveText(std::string_view text, const Grid& grid, int player)
         if (m == mov) return {mov, {}};
     }
     if (mov.pase) return {std::nullopt, "illegal move: a pass while a move is possible"};
-    if (legal.front().pase) return {std::nullopt, "illegal move: no move is possible, the player passes (--)"};
+    if (legal.front().pase)
+        return {std::nullopt, "illegal move: no move is possible, the player passes (--)"};
     return {std::nullopt, "illegal move"};
 }
 
