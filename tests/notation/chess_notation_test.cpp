@@ -50,6 +50,9 @@ TEST(ChessNotation, KnownTextsReadToTheirSan) {
         {"the house rule castles out of check", "r3k2r/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", "O-O", "O-O"},
         {"en passant", "4k3/8/8/3Pp3/8/8/8/4K3 w - e6 0 1", "d5e6", "dxe6"},
         {"pawn capture names its file", "4k3/8/8/3p4/2P1P3/8/8/4K3 w - - 0 1", "cxd5", "cxd5"},
+        {"a piece letter typed in lower case", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+         "nf3", "Nf3"},
+        {"a lower-case b is the b-file", "4k3/8/8/8/8/2p5/1P6/4KB2 w - - 0 1", "bxc3", "bxc3"},
         {"annotations are dropped", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "Nc3!?",
          "Nc3"},
     };

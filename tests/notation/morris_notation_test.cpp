@@ -1,6 +1,7 @@
 // Morris points, turns with their removals, and positions as players write them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 
 #include "games/morris/notation.h"
@@ -60,6 +61,7 @@ TEST(MorrisNotation, TurnsAndRefusals) {
     const Case cases[] = {
         {"a placement", EstadoPartida{}, "d6", ""},
         {"a mill and its removal", mill, "g7xa1", ""},
+        {"typed in capitals", mill, "G7XA1", ""},
         {"a mill without its removal", mill, "g7", "mill: name the piece to remove (\"xa1\")"},
         {"a removal without a mill", mill, "b6xa1", "illegal move: no mill, nothing to remove"},
         {"a removal of one's own piece", mill, "g7xa7", "illegal move: that piece cannot be removed"},
@@ -82,7 +84,9 @@ TEST(MorrisNotation, TurnsAndRefusals) {
         const morris::ReadTurno read = morris::ReadTurnText(c.input, c.e);
         EXPECT_EQ(read.error, c.error) << c.what;
         if (std::string(c.error).empty() && read.turno) {
-            EXPECT_EQ(morris::TurnText(*read.turno), c.input) << c.what;
+            std::string written(c.input);
+            for (char& ch : written) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(morris::TurnText(*read.turno), written) << c.what;
         }
     }
 }

@@ -196,7 +196,11 @@ std::optional<Pedido> LeerSan(std::string_view s) {
     p.destino = PosDe(s[s.size() - 2], s.back());
     s.remove_suffix(2);
     if (!s.empty() && (s.back() == 'x' || s.back() == ':')) s.remove_suffix(1);
-    if (!s.empty() && std::isupper(static_cast<unsigned char>(s.front()))) {
+    // A piece letter; typed in lower case too, except 'b', which is the b-file's pawn.
+    const bool pieza =
+        !s.empty() && (std::isupper(static_cast<unsigned char>(s.front())) || s.front() == 'n' ||
+                       s.front() == 'r' || s.front() == 'q' || s.front() == 'k');
+    if (pieza) {
         p.tipo = FichaDeLetra(s.front());
         if (!p.tipo) return std::nullopt;
         s.remove_prefix(1);

@@ -39,8 +39,9 @@ struct ReadMovimiento {
     std::optional<MovimientoAjedrez> mov;
     std::string error;  // "illegal move", "ambiguous: Nbd2 or Nfd2", ...
 };
-// Reads a move in SAN ("Nf3", "exd5", "e8=Q", "O-O", with or without '+', '#', '!' or '?') or in
-// coordinates ("e2e4", "e7e8q") and matches it against the legal moves.
+// Reads a move in SAN ("Nf3", "exd5", "e8=Q", "O-O", with or without '+', '#', '!' or '?'; the
+// letters N, R, Q and K also in lower case) or in coordinates ("e2e4", "e7e8q") and matches it
+// against the legal moves. A pawn's capture must name the pawn's file.
 ReadMovimiento ReadMoveText(std::string_view text, const TableroAjedrez& tablero);
 
 // Plays the move for real, promotes, passes the turn and keeps the two counters.

@@ -1,6 +1,7 @@
 #include "games/morris/notation.h"
 
 #include <bit>
+#include <cctype>
 
 #include "games/morris/board_rules.h"
 #include "games/morris/position_text.h"
@@ -104,7 +105,9 @@ std::vector<TurnoMolino> LegalTurnos(const EstadoPartida& e) {
 
 ReadTurno ReadTurnText(std::string_view text, const EstadoPartida& e) {
     TurnoMolino leido;
-    std::string_view resto = text;
+    std::string minusculas(text);
+    for (char& c : minusculas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view resto = minusculas;
     const auto punto = [&resto]() -> std::optional<int> {
         if (resto.size() < 2) return std::nullopt;
         const std::optional<int> celda = CellOfPoint(resto.substr(0, 2));

@@ -38,8 +38,8 @@ struct ReadTurno {
     std::optional<TurnoMolino> turno;
     std::string error;
 };
-// Reads a whole turn and matches it against LegalTurnos: a mill needs its removal ("mill: name
-// the piece to remove") and a turn without one cannot remove.
+// Reads a whole turn (in either case) and matches it against LegalTurnos: a mill needs its removal ("mill:
+// name the piece to remove") and a turn without one cannot remove.
 ReadTurno ReadTurnText(std::string_view text, const EstadoPartida& e);
 
 // The position after the turn, with the turn passed to the rival.
