@@ -70,6 +70,10 @@ TEST(MatchRecord, MovesWithoutNumbersAndWithoutAResult) {
     ASSERT_TRUE(parsed.record) << parsed.error;
     EXPECT_EQ(Texts(*parsed.record), (std::vector<std::string>{"d6", "d5", "d6-d5xa1"}));
     EXPECT_EQ(parsed.record->termination, "*");
+    const games::ParsedRecord annotated = games::ParseMatchRecord("e4 e5 0-1!\n");
+    ASSERT_TRUE(annotated.record) << annotated.error;
+    EXPECT_EQ(annotated.record->termination, "0-1") << "an annotated result is still the result, not a move";
+    EXPECT_EQ(annotated.record->moves.size(), 2u);
 }
 
 TEST(MatchRecord, LongMatchesWrapAtSeventyNineCharacters) {

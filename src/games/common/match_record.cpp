@@ -190,12 +190,12 @@ ParsedRecord ParseMatchRecord(std::string_view text) {
             inMoves = true;
             if (token.front() == '$') continue;
             if (ended) return Failure(lineNumber, "moves after the result " + record.termination);
-            if (IsResultToken(token)) {
-                record.termination = std::string(token);
+            const std::string_view move = MovePart(token);
+            if (IsResultToken(move)) {
+                record.termination = std::string(move);
                 ended = true;
                 continue;
             }
-            const std::string_view move = MovePart(token);
             if (move.empty()) continue;  // a bare move number
             record.moves.push_back({std::string(move), lineNumber});
         }
