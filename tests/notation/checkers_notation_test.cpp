@@ -153,3 +153,24 @@ TEST(CheckersNotation, RandomWalksRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the match screen a typed turn is found without changing what the player sees, and played
+// through the controller as taps would.
+TEST(CheckersNotation, TheMatchScreenKeepsItsMarkersAndPlaysATypedChain) {
+    checkers_test::Match m(tipoPartida::multiLocal, 0);
+    m.Set(Pieces("1@1,7 2@2,6 2@4,4 2@2,4 1@7,7 2@0,0"), kPlayer1);
+    const std::string marked = m.Shown(&checkers::Ctrl_CasillaDamas::imgComer);
+    ASSERT_EQ(marked, "2,6");
+    const checkers::ReadTurno read = checkers::ReadTurnText("29x22x13", m.Game());
+    ASSERT_TRUE(read.turno) << read.error;
+    EXPECT_EQ(m.Shown(&checkers::Ctrl_CasillaDamas::imgComer), marked);
+    checkers::Play(m.Game(), *read.turno);
+    EXPECT_EQ(m.Board(), Pieces("2@4,4 1@1,3 1@7,7 2@0,0"));
+    EXPECT_EQ(m.Game().turnoAct, kPlayer2);
+    EXPECT_EQ(m.Game().PuntosP1(), 2);
+    EXPECT_EQ(m.Game().ConsistencyProblem(), "");
+}
+
+}  // namespace

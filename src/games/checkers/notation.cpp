@@ -100,6 +100,8 @@ std::vector<TurnoDamas> LegalTurnos(Ctrl_GameDamas& game) {
             game.Restaurar(antes);
         }
     }
+    // Taking the moves back cleared the capture markers; the player to move sees them again.
+    if (!out.empty()) game.ComprobarOpcionesMovimiento();
     game.registrarOpciones = registrar;
     return out;
 }

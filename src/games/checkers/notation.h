@@ -39,8 +39,10 @@ std::optional<Casilla> SquareOfNumber(int number);
 std::string TurnText(const TurnoDamas& turno);
 
 // Every complete turn of the player to move, chains followed to their end (one turn per way the
-// chain can go), in the order of the player's piece list and each piece's targets. The board must
-// be between turns; it is left as it was found. Nothing when the match is over.
+// chain can go), in the order of the player's piece list and each piece's targets. Nothing when
+// the match is over. The board must be between turns and on a person's turn (or the bare board):
+// the moves are tried and taken back, which cancels the match's pending waits and drops a
+// selection; the pieces, the counters and the capture markers are left as they were.
 std::vector<TurnoDamas> LegalTurnos(Ctrl_GameDamas& game);
 
 struct ReadTurno {
