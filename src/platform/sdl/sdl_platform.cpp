@@ -69,8 +69,9 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
 
 SdlPlatform::~SdlPlatform() {
     app_.reset();
-    // Whatever the app changed is kept, even when it was closed before it saved.
-    preferences_->Save();
+    // Whatever the app changed is kept, however it was left; the store writes only when something
+    // changed since the last save.
+    if (!preferences_->Save()) log_->Write("Quit: the preferences could not be saved");
 }
 
 void SdlPlatform::Step(float frameTime) {
