@@ -57,7 +57,7 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
       preferences_(MakePreferences(options_.userPreferences, *log_)),
       random_(options_.randomSeed.value_or(ClockSeed())),
       audio_(options_.assets / "audio", *log_, clock_, options_.sound),
-      texts_(options_.assets),
+      texts_(options_.assets, log_),
       device_(options_.languageName, options_.country),
       system_(*log_, options_.openUrls, options_.assets),
       ads_(*log_),
