@@ -146,6 +146,11 @@ TEST_F(PreferenceSavesTest, TwoWritersAtOnceNeverLeaveAHalfWrittenFile) {
         FillGeneration(store, 0);
         ASSERT_TRUE(store.Save());
     }
+    // Both stores are opened before either writes: opening one removes temporaries left by saves
+    // that did not finish, which would take a running writer's own (the app's folder lock keeps a
+    // second copy from opening the store at all).
+    engine::NullLog log;
+    engine::FilePreferenceStore store(file, log);
     pid_t writers[2];
     for (pid_t& writer : writers) {
         writer = ::fork();
@@ -153,8 +158,6 @@ TEST_F(PreferenceSavesTest, TwoWritersAtOnceNeverLeaveAHalfWrittenFile) {
         if (writer == 0) {
             // A watchdog: a writer that hangs ends the test instead of stalling it.
             ::alarm(60);
-            engine::NullLog log;
-            engine::FilePreferenceStore store(file, log);
             for (int generation = 1; generation <= kSavesEach; ++generation) {
                 FillGeneration(store, generation);
                 if (!store.Save()) ::_exit(4);
@@ -181,13 +184,12 @@ TEST_F(PreferenceSavesTest, TwoWritersAtOnceNeverLeaveAHalfWrittenFile) {
         }
         const std::string bytes = Read(file);
         std::ofstream(copyDir / "preferences.txt", std::ios::binary | std::ios::trunc) << bytes;
-        engine::NullLog log;
-        engine::FilePreferenceStore store(copyDir / "preferences.txt", log);
+        engine::FilePreferenceStore copy(copyDir / "preferences.txt", log);
         ++reads;
-        const int found = store.GetInt(kGenerationKey, -1);
-        bool whole = store.DamagedCopy().empty() && found >= 0;
+        const int found = copy.GetInt(kGenerationKey, -1);
+        bool whole = copy.DamagedCopy().empty() && found >= 0;
         for (int k = 0; whole && k < kKeys; ++k)
-            whole = store.GetString("key" + std::to_string(k)) == ValueFor(found, k);
+            whole = copy.GetString("key" + std::to_string(k)) == ValueFor(found, k);
         if (!whole && failures++ == 0) firstTorn = bytes.substr(0, 200);
         fs::remove_all(copyDir);
         fs::create_directories(copyDir);
