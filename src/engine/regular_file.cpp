@@ -26,23 +26,32 @@ std::string KindOf(mode_t mode) {
 
 }  // namespace
 
-std::variant<std::string, FileReadProblem> ReadRegularFile(const std::filesystem::path& file,
-                                                           std::size_t maxBytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+std::variant<FileDescriptor, FileReadProblem> OpenRegularFile(const std::filesystem::path& file) {
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.IsOpen()) {
         const int error = errno;
         return Problem(error == ENOENT ? FileReadProblem::Kind::kMissing : FileReadProblem::Kind::kUnreadable,
                        "it cannot be opened (" + std::generic_category().message(error) + ")");
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0)
+        return Problem(FileReadProblem::Kind::kUnreadable,
+                       "it cannot be examined (" + std::generic_category().message(errno) + ")");
+    if (!S_ISREG(info.st_mode)) return Problem(FileReadProblem::Kind::kNotRegular, KindOf(info.st_mode));
+    // Reads from a regular file wait for the disk as usual.
+    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::variant<std::string, FileReadProblem> ReadRegularFile(const std::filesystem::path& file,
+                                                           std::size_t maxBytes) {
+    auto opened = OpenRegularFile(file);
+    if (auto* problem = std::get_if<FileReadProblem>(&opened)) return std::move(*problem);
+    const int fd = std::get<FileDescriptor>(opened).Get();
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return Problem(FileReadProblem::Kind::kUnreadable,
                        "it cannot be examined (" + std::generic_category().message(errno) + ")");
-    if (!S_ISREG(info.st_mode)) return Problem(FileReadProblem::Kind::kNotRegular, KindOf(info.st_mode));
     const auto tooLarge = [maxBytes] {
         return Problem(FileReadProblem::Kind::kTooLarge,
                        "it is larger than " + std::to_string(maxBytes) + " bytes");

@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/file_descriptor.h"
+
 namespace engine {
 
 // Why a file could not be read: it is not there, it is something else than a regular file (a
@@ -14,6 +16,10 @@ struct FileReadProblem {
     Kind kind;
     std::string reason;
 };
+
+// `file` opened for reading when it is a regular file: opened without blocking (O_NONBLOCK, then
+// cleared) and checked with fstat, so a FIFO or device at the name is refused, not waited on.
+std::variant<FileDescriptor, FileReadProblem> OpenRegularFile(const std::filesystem::path& file);
 
 // The whole content of `file` when it is a regular file of at most `maxBytes`. The file is opened
 // without blocking (O_NONBLOCK) and checked with fstat before a byte is read, so a FIFO at the
