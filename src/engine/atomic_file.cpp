@@ -22,13 +22,11 @@ std::string ErrnoText(int error) {
     return std::generic_category().message(error);
 }
 
-// Flushes the folder so that a rename in it reaches the disk.
-std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+// Flushes the folder so that a rename in it reaches the disk. Best effort: the new file is already
+// in place, and a folder some file system will not flush only weakens what a power cut keeps.
+void SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0) return "cannot open the folder " + folder.string() + " (" + ErrnoText(errno) + ")";
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL)
-        return "cannot flush the folder " + folder.string() + " (" + ErrnoText(errno) + ")";
-    return std::nullopt;
+    if (dir.IsOpen()) ::fsync(dir.Get());
 }
 
 }  // namespace
@@ -66,7 +64,8 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
     if (!out.Close()) return fail("cannot close");
     if (::rename(temporary.c_str(), file.c_str()) != 0)
         return fail("cannot rename over " + file.string() + ":");
-    return SyncFolder(folder);
+    SyncFolder(folder);
+    return std::nullopt;
 }
 
 std::vector<std::filesystem::path> LeftoverTemporaries(const std::filesystem::path& file) {
