@@ -62,8 +62,12 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
     if (!WriteAll(out.Get(), content.data(), content.size())) return fail("cannot write");
     if (::fsync(out.Get()) != 0) return fail("cannot flush");
     if (!out.Close()) return fail("cannot close");
-    if (::rename(temporary.c_str(), file.c_str()) != 0)
-        return fail("cannot rename over " + file.string() + ":");
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return "cannot put " + temporary.string() + " in the place of " + file.string() + " (" +
+               ErrnoText(error) + ")";
+    }
     SyncFolder(folder);
     return std::nullopt;
 }

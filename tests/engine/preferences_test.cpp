@@ -205,6 +205,19 @@ TEST_F(PreferencesTest, AWriteThatFailsIsLoggedAndKeepsTheOldFile) {
     EXPECT_TRUE(OtherNames().empty()) << "the failed temporary is removed";
 }
 
+// Something the save cannot replace took the file's place meanwhile (a folder with files in it):
+// the save fails with the reason, its temporary is removed and the folder is left as it was.
+TEST_F(PreferencesTest, ASaveThatCannotTakeTheFilesPlaceLeavesNoTemporary) {
+    engine::FilePreferenceStore store(file, log);
+    store.SetInt("k", 1);
+    fs::create_directories(file / "inside");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains(" in the place of " + file.string() + " ("))
+        << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_TRUE(OtherNames().empty()) << "the temporary is removed";
+}
+
 // A save when nothing changed since the file was read or written writes nothing: the file is the
 // same file (a save always puts a new one in place).
 TEST_F(PreferencesTest, ASaveWithNothingChangedWritesNothing) {
