@@ -52,6 +52,9 @@ set(TOOL_TESTS
   "match_check_unknown_tag_value|match check <data>/match_unknown_level.pgn|exits 1 prints match_unknown_level.pgn: line 3: unknown Level \"9\" \\(1 to 5\\)\n"
   "match_check_missing_file|match check <data>/no_such_match.pgn|exits 1 prints cannot read .*no_such_match.pgn"
   "match_usage|match verify|exits 2 prints usage: boardgames-tool match check FILE"
+  # Mistakes on the tool's command line are refused rather than read as something else.
+  "selfplay_refuses_a_repeated_option|selfplay reversi --games 1 --seed 1 --seed 2|prints --seed is given more than once"
+  "chess_engine_refuses_a_repeated_option|chess-engine bestmove <data>/chess_start.txt --depth 3 --depth 4|prints --depth is given more than once"
 )
 
 foreach(row IN LISTS TOOL_TESTS)
