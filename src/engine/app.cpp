@@ -121,6 +121,17 @@ BackHandler* TopBackHandler(Node& node) {
     return node.GetComponent<BackHandler>();
 }
 
+// The topmost shown handler of `key` in `node`'s subtree, in drawing order from the top.
+KeyHandler* TopKeyHandler(Node& node, Key key) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+    const auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (KeyHandler* found = TopKeyHandler(**it, key)) return found;
+    }
+    KeyHandler* own = node.GetComponent<KeyHandler>();
+    return own && own->Answers() == key ? own : nullptr;
+}
+
 }  // namespace
 
 void App::DeliverBack() {
@@ -133,6 +144,14 @@ void App::DeliverBack() {
     }
     lastBack_ = handler->Closable() ? BackResult::Handled : BackResult::StayedOpen;
     handler->OnBack();
+    ++changeStamp_;
+}
+
+void App::DeliverKey(Key key) {
+    KeyHandler* handler = TopKeyHandler(*persistentRoot_, key);
+    if (!handler) handler = TopKeyHandler(*sceneRoot_, key);
+    if (!handler) return;
+    handler->OnKey();
     ++changeStamp_;
 }
 
@@ -307,7 +326,8 @@ bool App::AnimatingSubtree(Node& node) {
 }
 
 bool App::Idle() {
-    if (!pointerQueue_.empty() || pendingBacks_ > 0 || pendingStarts_ || sweepPending_ || pendingScene_) {
+    if (!pointerQueue_.empty() || pendingBacks_ > 0 || !pendingKeys_.empty() || pendingStarts_ ||
+        sweepPending_ || pendingScene_) {
         return false;
     }
     return !AnimatingSubtree(*sceneRoot_) && !AnimatingSubtree(*persistentRoot_);
@@ -329,6 +349,11 @@ void App::Step(float frameTime) {
     nextFrameRequested_ = false;
     for (; pendingBacks_ > 0 && !quitRequested_; --pendingBacks_) DeliverBack();
     pendingBacks_ = 0;
+    std::vector<Key> keys;
+    keys.swap(pendingKeys_);
+    for (const Key key : keys) {
+        if (!quitRequested_) DeliverKey(key);
+    }
     StartPending();
     UpdateSubtree(*sceneRoot_, frameTime);
     UpdateSubtree(*persistentRoot_, frameTime);

@@ -10,6 +10,7 @@
 
 #include "engine/geometry.h"
 #include "engine/input.h"
+#include "engine/key_handler.h"
 #include "engine/node.h"
 #include "engine/platform_services.h"
 #include "engine/task_scheduler.h"
@@ -80,6 +81,9 @@ class App {
     // What the last delivered back did.
     enum class BackResult { None, Handled, StayedOpen, Quit };
     BackResult LastBackResult() const { return lastBack_; }
+    // A key was pressed. On the next Step, after back, the topmost shown KeyHandler for it answers;
+    // with none, nothing happens.
+    void PressKey(Key key) { pendingKeys_.push_back(key); }
     // Set once back found nothing to close: the backend ends the app (saving first).
     bool QuitRequested() const { return quitRequested_; }
 
@@ -123,6 +127,7 @@ class App {
     Node* HitTestSubtree(Node& node, Vec2 position);
     bool AnimatingSubtree(Node& node);
     void DeliverBack();
+    void DeliverKey(Key key);
 
     PlatformServices services_;
     TaskScheduler tasks_;
@@ -139,6 +144,7 @@ class App {
     // An object was destroyed or a component removed since the last sweep.
     bool sweepPending_ = false;
     int pendingBacks_ = 0;
+    std::vector<Key> pendingKeys_;
     BackResult lastBack_ = BackResult::None;
     bool quitRequested_ = false;
     bool nextFrameRequested_ = false;

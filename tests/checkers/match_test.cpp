@@ -231,10 +231,11 @@ TEST(CheckersMatch, APlayerLeftWithoutPiecesOrWithoutAMoveLosesAtTheTurnChange) 
         const char* what;
         const char* position;
         int fromX, fromY, toX, toY;
+        const char* reason;
     };
     const Case cases[] = {
-        {"player 2's last piece is captured", "1@3,5 2@4,4", 3, 5, 5, 3},
-        {"player 2's last piece is blocked", "2@0,0 1@1,1 1@2,2 1@5,5", 5, 5, 6, 4},
+        {"player 2's last piece is captured", "1@3,5 2@4,4", 3, 5, 5, 3, "All pieces taken"},
+        {"player 2's last piece is blocked", "2@0,0 1@1,1 1@2,2 1@5,5", 5, 5, 6, 4, "Blocked: no move left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +250,7 @@ TEST(CheckersMatch, APlayerLeftWithoutPiecesOrWithoutAMoveLosesAtTheTurnChange) 
         EXPECT_TRUE(m.Fin().GetNode().ActiveSelf());
         EXPECT_TRUE(m.Fin().coronaWin->ActiveSelf());
         EXPECT_TRUE(m.Fin().fichaWinBlancas->ActiveSelf());
+        EXPECT_EQ(m.Fin().txtMotivo->text, c.reason);
         EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
         EXPECT_EQ(m.h.Preferences().GetInt("partidasJugadas"), 1);
         const std::string final = m.Board();
@@ -316,6 +318,7 @@ TEST(CheckersMatch, WhenTheComputerWinsThePanelShowsADefeat) {
     EXPECT_EQ(m.Board(), Pieces("B@7,7")) << "the capture crowned the man";
     EXPECT_TRUE(m.Fin().coronaLose->ActiveSelf());
     EXPECT_TRUE(m.Fin().fichaWinNegras->ActiveSelf());
+    EXPECT_EQ(m.Fin().txtMotivo->text, "All pieces taken");
     EXPECT_EQ(m.Playing(m.Audio().audioLose), 1);
 }
 

@@ -248,6 +248,10 @@ TEST(ChessMatch, CheckIsShownForThePlayerToMoveOnly) {
     EXPECT_FALSE(m.CheckLabel());
     m.Play({0, 7}, {0, 0});
     EXPECT_TRUE(m.CheckLabel());
+    EXPECT_EQ(m.Game().txtJauqe->text, "Check!");
+    // The label stands beside the badge of the player in check: player 2's at the top.
+    const engine::Rect top = m.h.App().FindObject("Ajedrez/P2")->WorldRect();
+    EXPECT_NEAR(m.Game().txtJauqe->GetNode().WorldRect().y, top.y, top.h);
     EXPECT_TRUE(m.CheckMarker(2));
     EXPECT_FALSE(m.CheckMarker(1));
     // In check, only the moves that answer it are marked.
@@ -256,6 +260,12 @@ TEST(ChessMatch, CheckIsShownForThePlayerToMoveOnly) {
     m.Play({4, 0}, {4, 1});
     EXPECT_FALSE(m.CheckLabel());
     EXPECT_FALSE(m.CheckMarker(2));
+    // Player 1 in check: the label moves beside the bottom badge.
+    m.Load("4k3/8/8/8/8/8/r7/4K3 b - -");
+    m.Play({0, 6}, {0, 7});
+    ASSERT_TRUE(m.CheckLabel());
+    const engine::Rect bottom = m.h.App().FindObject("Ajedrez/P1")->WorldRect();
+    EXPECT_NEAR(m.Game().txtJauqe->GetNode().WorldRect().y, bottom.y, bottom.h);
 }
 
 TEST(ChessMatch, NoLegalMoveLosesEvenWithoutCheck) {
@@ -264,10 +274,12 @@ TEST(ChessMatch, NoLegalMoveLosesEvenWithoutCheck) {
         const char* fen;
         Pos from;
         Pos to;
+        const char* reason;
+        bool checkLabel;
     };
     const Case cases[] = {
-        {"stalemate", "k7/8/8/1Q6/8/8/8/7K w - -", {1, 3}, {1, 2}},
-        {"checkmate", "k7/8/1K6/8/8/8/7Q/8 w - -", {7, 6}, {7, 0}},
+        {"stalemate", "k7/8/8/1Q6/8/8/8/7K w - -", {1, 3}, {1, 2}, "No legal move", false},
+        {"checkmate", "k7/8/1K6/8/8/8/7Q/8 w - -", {7, 6}, {7, 0}, "Checkmate", true},
     };
     for (const Case& c : cases) {
         Match m(tipoPartida::vsCpu);
@@ -275,11 +287,15 @@ TEST(ChessMatch, NoLegalMoveLosesEvenWithoutCheck) {
         m.Load(c.fen);
         m.Play(c.from, c.to);
         EXPECT_TRUE(m.Game().Terminada()) << c.name;
+        // At a mate the check label says so until the result covers it.
+        EXPECT_EQ(m.CheckLabel(), c.checkLabel) << c.name;
+        if (c.checkLabel) EXPECT_EQ(m.Game().txtJauqe->text, "Checkmate!");
         m.h.Advance(1.9);
         EXPECT_FALSE(m.ResultShown()) << c.name;
         m.h.Advance(0.2);
         ASSERT_TRUE(m.ResultShown()) << c.name;
         EXPECT_EQ(m.Game().pFin->txtResultado->text, "You won!") << c.name;
+        EXPECT_EQ(m.Game().pFin->txtMotivo->text, c.reason) << c.name;
         EXPECT_TRUE(m.Shown(m.Game().pFin->fichaWinBlancas));
         EXPECT_FALSE(m.Shown(m.Game().pFin->fichaWinNegras));
         // The computer's task found nothing to play.
@@ -335,6 +351,7 @@ TEST(ChessMatch, TheComputersMateLosesTheMatchForThePlayer) {
     ASSERT_TRUE(m.ResultShown());
     const app::Ctrl_FinAjedrez& fin = *m.Game().pFin;
     EXPECT_EQ(fin.txtResultado->text, "You lost");
+    EXPECT_EQ(fin.txtMotivo->text, "Checkmate");
     EXPECT_TRUE(m.Shown(fin.coronaLose));
     EXPECT_FALSE(m.Shown(fin.coronaWin));
     EXPECT_TRUE(m.Shown(fin.fichaWinNegras));

@@ -162,6 +162,7 @@ TEST(MorrisMatch, AnEighteenthPlacementThatLeavesTheOtherPlayerBlockedWinsAtOnce
     // Two players: the winner counts as a human.
     EXPECT_TRUE(m.Fin().coronaWin->ActiveSelf());
     EXPECT_EQ(m.Fin().txtResultado->text, "You won!");
+    EXPECT_EQ(m.Fin().txtMotivo->text, "Blocked: no move left");
 }
 
 TEST(MorrisMatch, AMillOnTheEighteenthPlacementChangesThePhaseOnlyAfterTheRemoval) {
@@ -206,6 +207,7 @@ TEST(MorrisMatch, TwoPiecesLeftWhileStillPlacingPlaysOnButNotOnceEverythingIsPla
     ASSERT_TRUE(fin.TapPiece(0, 7));
     EXPECT_TRUE(fin.Game().terminado);
     EXPECT_EQ(fin.Game().ganador, kJugador1);
+    EXPECT_EQ(fin.Fin().txtMotivo->text, "Down to two pieces");
 }
 
 TEST(MorrisMatch, ThreePiecesFlyToEveryEmptyPointAndFourStepToNeighbours) {
@@ -257,6 +259,7 @@ TEST(MorrisMatch, APlayerWhoCannotMoveLosesWhenTheTurnWouldPassToThem) {
     EXPECT_TRUE(m.Fin().GetNode().ActiveSelf());
     EXPECT_TRUE(m.Fin().fichaWinBlancas->ActiveSelf());
     EXPECT_EQ(m.Fin().txtResultado->text, "You won!");
+    EXPECT_EQ(m.Fin().txtMotivo->text, "Blocked: no move left");
     EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
 }
 
@@ -280,6 +283,7 @@ TEST(MorrisMatch, TheComputerRemovesAfterItsMillAndWinsAgainstAHumanDownToTwo) {
     EXPECT_EQ(g.lFichasJug1.size(), 2u);
     EXPECT_TRUE(m.Fin().coronaLose->ActiveSelf());
     EXPECT_EQ(m.Fin().txtResultado->text, "You lost");
+    EXPECT_EQ(m.Fin().txtMotivo->text, "Down to two pieces");
     EXPECT_TRUE(m.Fin().fichaWinNegras->ActiveSelf());
 }
 

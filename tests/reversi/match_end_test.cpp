@@ -66,6 +66,7 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
     EXPECT_TRUE(fin.fichaWinNegras->ActiveSelf());
     EXPECT_EQ(fin.lTxtPuntosP1Reversi[kPlayer2]->text, "0");
     EXPECT_EQ(fin.lTxtPuntosP2Reversi[kPlayer2]->text, "6");
+    EXPECT_EQ(fin.txtMotivo->text, "Discs counted: 0 – 6");
     // The game manager heard that player 2 won: the computer steps down a level, the loss sounds.
     EXPECT_EQ(m.h.Preferences().SavedValues().at(app::GameManager::CpuLevelKey(juegos::reversi)),
               engine::PreferenceStore::Value{app::GameManager::kInitNivelCpu - 1});
@@ -74,6 +75,23 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
 
     // The player declines the rating, looks at the result for a while and goes home.
     ASSERT_TRUE(m.h.Tap(*m.Gm().pRate->Find("Card/No")));
+    // The final board: the panel's button, Space, a tap anywhere and back hide and bring it back.
+    const std::string board = m.Board();
+    const std::string panel = reversi::objetos::kFin;
+    ASSERT_TRUE(m.h.Tap(panel + "/Card/Tablero"));
+    EXPECT_FALSE(fin.GetNode().ActiveSelf());
+    EXPECT_TRUE(m.h.IsShown("Reversi/VerTablero/Aviso"));
+    EXPECT_TRUE(m.TapCell(3, 3));
+    EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "a tap brings the result back";
+    m.h.PressKey(engine::Key::Space);
+    EXPECT_FALSE(fin.GetNode().ActiveSelf());
+    m.h.PressKey(engine::Key::Space);
+    EXPECT_TRUE(fin.GetNode().ActiveSelf());
+    m.h.PressKey(engine::Key::Space);
+    EXPECT_EQ(m.h.PressBack(), engine::App::BackResult::Handled);
+    EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "back brings the result back rather than leaving";
+    EXPECT_FALSE(m.h.IsShown("Reversi/VerTablero"));
+    EXPECT_EQ(m.Board(), board);
     m.h.Advance(kPastTheAdvertGap);
     ASSERT_EQ(m.h.Ads().interstitialsShown, 0);
     ASSERT_TRUE(m.h.Tap(std::string(reversi::objetos::kFin) + "/Card/Home"));
@@ -105,6 +123,7 @@ TEST(ReversiMatchEnd, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
     EXPECT_FALSE(fin.fichaWinBlancas->ActiveSelf());
     EXPECT_EQ(fin.lTxtPuntosP1Reversi[kPlayer2]->text, "0");
     EXPECT_EQ(fin.lTxtPuntosP2Reversi[kPlayer2]->text, "3");
+    EXPECT_EQ(fin.txtMotivo->text, "Discs counted: 0 – 3");
     EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
     EXPECT_FALSE(m.h.Preferences().HasKey(app::GameManager::CpuLevelKey(juegos::reversi)))
         << "a two-player match leaves the computer's level alone";

@@ -280,14 +280,16 @@ void Ctrl_GameDamas::ComprobarOpcionesMovimiento() {
     }
     if (!puedeMover) {
         terminado = true;
-        TerminarGana(Opponent(turnoAct));
+        TerminarGana(Opponent(turnoAct),
+                     ListaDe(turnoAct).empty() ? app::MotivoFin::sinFichas : app::MotivoFin::bloqueado);
     }
 }
 
-void Ctrl_GameDamas::TerminarGana(int ganador) {
+void Ctrl_GameDamas::TerminarGana(int ganador, app::MotivoFin motivo) {
     const bool esHumano = ganador == kPlayer1 || tipoAct == tipoPartida::multiLocal;
     if (pFin) {
         pFin->TerminarGanaJugadorDamas(ganador, esHumano);
+        pFin->MostrarMotivo(motivo);
         pFin->GetNode().SetActive(true);
     }
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);

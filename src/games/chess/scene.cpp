@@ -32,7 +32,9 @@ constexpr engine::Rect kBandejaP2{350.0f, 160.0f, 330.0f, 70.0f};
 constexpr engine::Rect kTablero{40.0f, 276.0f, 640.0f, 640.0f};
 constexpr engine::Rect kBadgeP1{40.0f, 952.0f, 290.0f, 90.0f};
 constexpr engine::Rect kBandejaP1{350.0f, 962.0f, 330.0f, 70.0f};
-constexpr engine::Rect kJaque{200.0f, 1068.0f, 320.0f, 76.0f};
+// The check label stands over the tray beside the badge of the player in check.
+constexpr engine::Rect kJaque{350.0f, 959.0f, 330.0f, 76.0f};
+constexpr engine::Vec3 kJaqueP2{350.0f, 157.0f, 0.0f};
 constexpr float kMargenTablero = games::board_layout::kMargen;
 constexpr float kCasilla = games::board_layout::kCasilla;
 // A tray: six slots in a row, each with its counter badge at the top right corner.
@@ -211,6 +213,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
         "", ui::InkStyle(kJaqueSize, true, engine::TextAlign::Center, kColorJaque));
     jaque.AddComponent<localization::SetText>("ui_chess_check");
     jaque.SetActive(false);
+    game.posJaque = {jaque.localPosition, kJaqueP2};
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

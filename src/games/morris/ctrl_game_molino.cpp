@@ -215,7 +215,7 @@ void Ctrl_GameMolino::FichaEliminada(Ctrl_FichaMolino& ficha) {
     ReiniciarMarcadoresFichas();
 
     if (gana) {
-        Terminar(Rival(duenio));
+        Terminar(Rival(duenio), app::MotivoFin::dosFichas);
     } else {
         PasarTurno();
     }
@@ -259,7 +259,7 @@ bool Ctrl_GameMolino::ComprobarPuedoMover() {
 
 void Ctrl_GameMolino::PasarTurno() {
     if (faseAct == fase::mover && !ComprobarPuedoMover()) {
-        Terminar(turnoJugador);
+        Terminar(turnoJugador, app::MotivoFin::bloqueado);
         return;
     }
     if (turnoJugador == kJugador1) {
@@ -301,11 +301,12 @@ void Ctrl_GameMolino::CambiarFaseMov() {
     TodasPosicionesHabilitar(false);
 }
 
-void Ctrl_GameMolino::Terminar(int iGanador) {
+void Ctrl_GameMolino::Terminar(int iGanador, app::MotivoFin motivo) {
     terminado = true;
     ganador = iGanador;
     if (pFin) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());
+        pFin->MostrarMotivo(motivo);
         pFin->GetNode().SetActive(true);
     }
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(iGanador);

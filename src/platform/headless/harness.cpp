@@ -84,6 +84,11 @@ engine::App::BackResult Harness::PressBack() {
     return app_->LastBackResult();
 }
 
+void Harness::PressKey(engine::Key key) {
+    app_->PressKey(key);
+    Frame();
+}
+
 void Harness::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     app_->PointerDown(from);
     Frame();

@@ -66,6 +66,8 @@ class Harness {
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
     // Presses back (a phone's back key, Escape on a desktop) and runs one frame; returns what it did.
     engine::App::BackResult PressBack();
+    // Presses `key` and runs one frame.
+    void PressKey(engine::Key key);
 
     // Finds an object by path, in the current scene first, then among the kept objects.
     engine::Node* Find(const std::string& path);

@@ -36,6 +36,9 @@ bool DesktopLoop::HandleKey(const SDL_KeyboardEvent& key) {
             // A held key does not go on closing what lies beneath.
             if (!key.repeat) platform_.App().Back();
             return true;
+        case SDLK_SPACE:
+            if (!key.repeat) platform_.App().PressKey(engine::Key::Space);
+            return true;
         case SDLK_F11:
             if (!key.repeat) window_.ToggleFullscreen();
             redraw_ = true;
