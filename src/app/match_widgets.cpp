@@ -6,6 +6,7 @@
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
 #include "app/game_manager_tree.h"
+#include "app/leave_confirmation.h"
 #include "app/ui/translated.h"
 #include "engine/button.h"
 
@@ -135,6 +136,42 @@ void WireResultPanel(app::Ctrl_FinAjedrez& fin, const MatchActions& actions,
     fin.btnHome->onClick = actions.home;
     fin.btnRestart->onClick = actions.restart;
     fin.lGoOcultar = std::move(hiddenOnOpen);
+}
+
+namespace {
+constexpr const char* kConfirmationName = "Confirmar";
+}  // namespace
+
+MatchActions GuardedActions(engine::Node& root, MatchActions raw) {
+    auto confirmation = [&root]() -> app::Ctrl_ConfirmarSalida* {
+        engine::Node* node = root.Find(kConfirmationName);
+        return node ? node->GetComponent<app::Ctrl_ConfirmarSalida>() : nullptr;
+    };
+    MatchActions guarded;
+    guarded.home = [confirmation, home = std::move(raw.home)] {
+        if (app::Ctrl_ConfirmarSalida* c = confirmation()) {
+            c->Salir(home);
+        } else {
+            home();
+        }
+    };
+    guarded.restart = [confirmation, restart = std::move(raw.restart)] {
+        if (app::Ctrl_ConfirmarSalida* c = confirmation()) {
+            c->Reiniciar(restart);
+        } else {
+            restart();
+        }
+    };
+    return guarded;
+}
+
+app::Ctrl_ConfirmarSalida& WireLeaveConfirmation(engine::Node& root, const app::Ctrl_FinAjedrez& fin,
+                                                 const engine::Node* difficulty) {
+    app::Ctrl_ConfirmarSalida& confirm = app::BuildLeaveConfirmation(root);
+    confirm.partidaEnCurso = [&fin, difficulty] {
+        return !(difficulty && difficulty->ActiveSelf()) && !fin.Terminado();
+    };
+    return confirm;
 }
 
 }  // namespace ui

@@ -75,6 +75,8 @@ void Ctrl_Settings::ActualizarIdioma() {
     const GameManager* manager = GameManager::Instance();
     if (!manager) return;
     for (std::size_t i = 0; i < lIdiomas.size(); ++i) {
+        if (i < lMarcasIdiomas.size() && lMarcasIdiomas[i])
+            lMarcasIdiomas[i]->SetActive(lIdiomas[i] == manager->language_);
         if (i >= lImgsIdiomas.size() || !lImgsIdiomas[i]) continue;
         const std::vector<std::string>& sprites =
             lIdiomas[i] == manager->language_ ? lSpritesIdiomasOn : lSpritesIdiomasOff;

@@ -34,6 +34,8 @@ class Ctrl_Settings : public engine::Component {
     std::vector<std::string> lSpritesIdiomasOn;
     std::vector<std::string> lSpritesIdiomasOff;
     std::vector<engine::Image*> lImgsIdiomas;
+    // The mark on language button i, shown while its language is current.
+    std::vector<engine::Node*> lMarcasIdiomas;
     // The language of button i; its length is the number of language buttons.
     std::vector<localization::LanguageCode> lIdiomas;
     std::string moreGamesAndroid = kMoreGamesAndroid;

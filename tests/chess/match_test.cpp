@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/leave_confirmation.h"
 #include "chess/chess_fixture.h"
 #include "chess_engine/board.h"
 #include "chess_engine/tile.h"
@@ -399,16 +400,45 @@ TEST(ChessMatch, SoundsAndThePacedAdvertFollowTheMoves) {
     EXPECT_EQ(playing(m.Audio().audioPunto), 1);
 }
 
-TEST(ChessMatch, HomeAndRestartLeaveTheMatch) {
+TEST(ChessMatch, RestartAndHomeAskBeforeThrowingARunningMatchAway) {
     Match m(tipoPartida::multiLocal);
     m.Play({4, 6}, {4, 4});
+    const std::string question = std::string(chess::objetos::kJuego) + "/Confirmar";
+    const std::string afterMove = m.Board();
     ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    ASSERT_TRUE(m.h.IsShown(question));
+    EXPECT_EQ(m.h.TextOf(question + "/Card/Pregunta"), "Restart this match?");
+    // "Keep playing" closes the question and the match goes on as it was.
+    ASSERT_TRUE(m.h.Tap(question + "/Card/No"));
+    EXPECT_FALSE(m.h.IsShown(question));
+    EXPECT_EQ(m.Board(), afterMove);
+    ASSERT_TRUE(m.Tap({3, 1})) << "the board takes taps again";
+
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    ASSERT_TRUE(m.h.Tap(question + "/Card/Si"));
     m.h.Frame();
     EXPECT_EQ(m.Board(), kStart);
+
+    // A two-player match runs from its start, so home asks too.
     ASSERT_TRUE(m.h.Tap(chess::objetos::kHome));
+    EXPECT_EQ(m.h.TextOf(question + "/Card/Pregunta"), "Leave this match?");
+    ASSERT_TRUE(m.h.Tap(question + "/Card/Si"));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
     EXPECT_FALSE(m.h.Ads().bannerVisible);
+}
+
+TEST(ChessMatch, ASavedMatchIsLeftWithoutAQuestionButRestartStillAsks) {
+    Match m(tipoPartida::multiLocal);
+    m.Play({4, 6}, {4, 4});
+    const std::string question = std::string(chess::objetos::kJuego) + "/Confirmar";
+    m.h.Get(question).GetComponent<app::Ctrl_ConfirmarSalida>()->partidaGuardada = true;
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    EXPECT_TRUE(m.h.IsShown(question));
+    ASSERT_TRUE(m.h.Tap(question + "/Card/No"));
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kHome));
+    m.h.Frame();
+    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
 }
 
 }  // namespace

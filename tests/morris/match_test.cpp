@@ -308,11 +308,14 @@ TEST(MorrisMatch, TheComputerMovesEvenWhenEveryMoveLosesBadly) {
 TEST(MorrisMatch, HomeAndRestartLeaveThroughAnAdvert) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     ASSERT_TRUE(m.TapPoint(0, 0));
+    const std::string yes = std::string(morris::objetos::kJuego) + "/Confirmar/Card/Si";
     ASSERT_TRUE(m.h.Tap(morris::objetos::kRestart));
+    ASSERT_TRUE(m.h.Tap(yes));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMolino);
     EXPECT_EQ(m.Game().ObtTablero(), morris::Tablero{});
     ASSERT_TRUE(m.h.Tap(morris::objetos::kHome));
+    ASSERT_TRUE(m.h.Tap(yes));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
     EXPECT_FALSE(m.h.Ads().bannerVisible);

@@ -95,7 +95,9 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameDamas>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    // While the match runs, leaving or restarting asks first.
+    const ui::MatchActions acciones =
+        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<Ctrl_IaDamas>().game = &game;
@@ -130,6 +132,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"king_light", "king_dark"});
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode()});
     game.pFin = &fin;
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad);
 }
 
 }  // namespace checkers

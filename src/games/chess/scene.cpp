@@ -176,7 +176,9 @@ void BuildChessScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    // While the match runs, leaving or restarting asks first.
+    const ui::MatchActions acciones =
+        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<IA_Ajedrez>();
@@ -223,6 +225,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
     fin.game = &game;
     ui::WireResultPanel(fin, acciones, {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &jaque});
     game.pFin = &fin;
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad);
 }
 
 }  // namespace chess

@@ -94,7 +94,9 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     auto& game = raiz.AddComponent<Ctrl_GameReversi>();
     raiz.AddComponent<IA_Reversi>().game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    // While the match runs, leaving or restarting asks first.
+    const ui::MatchActions acciones =
+        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }});
 
     ui::MakeMatchBackground(raiz);
     ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
@@ -123,6 +125,7 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz);
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode(), &aviso});
     game.pFin = &fin;
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad);
     // Back leaves the match as the home button does, from the board and from either panel.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
 }
