@@ -27,6 +27,9 @@ constexpr float kLevelWidth = 500.0f;
 constexpr engine::Rect kLevelPicture{0.0f, 0.0f, 260.0f, 104.0f};
 constexpr engine::Rect kLevelText{280.0f, 0.0f, 220.0f, 104.0f};
 
+constexpr const char* kBadgeNameGroup = "badge_names";
+constexpr const char* kLevelNameGroup = "difficulty_levels";
+
 struct Level {
     int level;
     const char* picture;
@@ -90,6 +93,8 @@ TurnBadge MakeTurnBadge(engine::Node& parent, const std::string& name, engine::R
     engine::Node& nombre =
         MakeTranslatedLabel(badge, "Nombre", nameBox, nameCode,
                             Fitted(InkStyle(look.nameSize, look.nameBold, engine::TextAlign::Left)));
+    // Both players' names take one size.
+    JoinFitGroup(nombre, kBadgeNameGroup);
     if (contents) contents(badge);
     const engine::Vec2 arrow = look.arrowSize;
     const float arrowY = arrowUp ? -ring - kArrowGap - arrow.y : rect.h + ring + kArrowGap;
@@ -110,8 +115,11 @@ engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int lev
             MakeNode(card, "Nivel" + std::to_string(level.level), {kLevelX, y, kLevelWidth, kLevelPicture.h});
         row.AddComponent<engine::Button>([onLevel, value = level.level] { onLevel(value); });
         MakeImage(row, "Imagen", kLevelPicture, level.picture);
-        MakeTranslatedLabel(row, "Texto", kLevelText, level.textCode,
-                            InkStyle(kHeadingSize, true, engine::TextAlign::Left));
+        engine::Node& texto =
+            MakeTranslatedLabel(row, "Texto", kLevelText, level.textCode,
+                                Fitted(InkStyle(kHeadingSize, true, engine::TextAlign::Left)));
+        // The three levels' names take one size.
+        JoinFitGroup(texto, kLevelNameGroup);
         y += kLevelStep;
     }
     // The way home stays where it is on the match screen while the panel covers it.

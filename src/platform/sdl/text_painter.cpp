@@ -84,11 +84,7 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
     FontKey font = FullFont(command, fit);
     if (font.pixelSize < FontSet::kMinPixelSize) return links;
     const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
-    if (command.style.shrinkToFit) {
-        const auto group = groupSizes_.find(command.style.fitGroup);
-        font.pixelSize =
-            group != groupSizes_.end() ? group->second : OwnFittedPixelSize(rich, command.text, font, box.w);
-    }
+    font.pixelSize = DrawnPixelSize(command, fit);
     const CachedLayout& entry = Layout(
         LayoutKey{rich, command.text, font, static_cast<int>(std::lround(box.w)), command.style.align});
     const TextLayout& layout = entry.layout;
@@ -118,6 +114,15 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
         }
     }
     return links;
+}
+
+int TextPainter::DrawnPixelSize(const engine::DrawCommand& command, const CanvasFit& fit) {
+    const FontKey font = FullFont(command, fit);
+    if (!command.style.shrinkToFit || font.pixelSize < FontSet::kMinPixelSize) return font.pixelSize;
+    if (const auto group = groupSizes_.find(command.style.fitGroup); group != groupSizes_.end())
+        return group->second;
+    const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
+    return OwnFittedPixelSize(rich, command.text, font, fit.ToOutput(command.rect).w);
 }
 
 void TextPainter::PrepareFitGroups(const std::vector<engine::DrawCommand>& commands, const CanvasFit& fit) {

@@ -28,6 +28,9 @@ class TextPainter {
     std::vector<engine::RichLabel::LinkArea> Draw(const engine::DrawCommand& command, const CanvasFit& fit);
     // Works out the one size of each fit group among the frame's commands; Draw uses it for them.
     void PrepareFitGroups(const std::vector<engine::DrawCommand>& commands, const CanvasFit& fit);
+    // The output pixel size a Text or RichText command is drawn at: its own, shrunk to fit, or
+    // its fit group's.
+    int DrawnPixelSize(const engine::DrawCommand& command, const CanvasFit& fit);
     // Forgets layouts and textures not drawn since the previous sweep.
     void Sweep();
 
