@@ -54,7 +54,7 @@ constexpr float kShowNoteSize = 28.0f;
 constexpr float kButtonTextSize = 26.0f;
 constexpr float kReasonSize = 28.0f;
 constexpr float kCountSize = 44.0f;
-// The two buttons side by side share one text size.
+// The panel's three buttons share one text size.
 constexpr const char* kButtonGroup = "result_buttons";
 
 engine::Node& Hidden(engine::Node& node) {
@@ -245,6 +245,7 @@ Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPict
                          card, "Tablero", kBoardButton, "button_secondary", "result_board",
                          [&fin] { fin.VerTablero(); }, kButtonTextSize)
                          .GetComponent<engine::Button>();
+    ui::JoinFitGroup(*fin.btnTablero->GetNode().Find("Label"), kButtonGroup);
     panel.AddComponent<engine::KeyHandler>(engine::Key::Space, [&fin] { fin.VerTablero(); });
 
     // The final board: a clear layer over the whole screen takes the tap that brings the result

@@ -13,8 +13,9 @@ namespace {
 
 constexpr engine::Rect kCard{60.0f, 430.0f, 600.0f, 400.0f};
 constexpr engine::Rect kQuestion{30.0f, 50.0f, 540.0f, 110.0f};
-constexpr engine::Rect kYes{24.0f, 230.0f, 270.0f, 100.0f};
-constexpr engine::Rect kNo{306.0f, 230.0f, 270.0f, 100.0f};
+// "Keep playing", the longer text and the answer that loses nothing, has the wider button.
+constexpr engine::Rect kYes{24.0f, 230.0f, 220.0f, 100.0f};
+constexpr engine::Rect kNo{256.0f, 230.0f, 320.0f, 100.0f};
 constexpr float kButtonTextSize = 30.0f;
 // The two answers share one text size.
 constexpr const char* kButtonGroup = "confirm_buttons";

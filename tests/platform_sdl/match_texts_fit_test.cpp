@@ -67,7 +67,7 @@ struct Group {
 constexpr Group kMatchGroups[] = {
     {"badge_names", 2},
     {"difficulty_levels", 3},
-    {"result_buttons", 2},
+    {"result_buttons", 3},
     {"confirm_buttons", 2},
 };
 constexpr Group kMenuGroups[] = {{"menu_game_names", 4}};
@@ -77,8 +77,11 @@ std::vector<engine::Node*> LabelsWithTexts(const std::vector<engine::Node*>& roo
     std::vector<engine::Node*> labels;
     for (engine::Node* root : roots) CollectLabels(*root, labels);
     for (engine::Node* node : labels) {
-        // A hidden label has not looked its text up yet.
-        if (auto* setText = node->GetComponent<localization::SetText>()) setText->CheckAndChangeText();
+        // A hidden label has not started, so it has neither found its label nor looked its text up.
+        if (auto* setText = node->GetComponent<localization::SetText>()) {
+            if (!setText->textComponent) setText->textComponent = node->GetComponent<engine::Label>();
+            setText->CheckAndChangeText();
+        }
     }
     return labels;
 }
@@ -89,6 +92,28 @@ int OwnPixelSize(const engine::Label& label, float boxWidth, sdl::FontSet& fonts
     if (!label.style.shrinkToFit) return font.pixelSize;
     return sdl::FittedPixelSize(sdl::PlainSpans(label.text), font, boxWidth, sdl::FontSet::kMinPixelSize,
                                 fonts);
+}
+
+// Checks that a label fits its box at the size it is drawn at: its group's for a member.
+void ExpectFits(engine::Node& node, const std::map<std::string, int>& groupSizes, sdl::FontSet& fonts) {
+    const engine::Label& label = *node.GetComponent<engine::Label>();
+    if (label.text.empty()) return;
+    const engine::Rect box = node.WorldRect();
+    const auto spans = sdl::PlainSpans(label.text);
+    sdl::FontKey font{OwnPixelSize(label, box.w, fonts), label.style.bold};
+    if (const auto group = groupSizes.find(label.style.fitGroup); group != groupSizes.end()) {
+        font.pixelSize = group->second;
+    }
+    const sdl::TextLayout layout = sdl::LayOutText(spans, font, box.w, label.style.align, fonts);
+    const std::size_t ownLines = sdl::LayOutText(spans, font, 0.0f, label.style.align, fonts).lines.size();
+    const std::string what = PathOf(node) + " \"" + label.text + "\"";
+    for (const auto& line : layout.lines) {
+        EXPECT_LE(line.width, box.w + kSlack) << what << " is wider than its box";
+    }
+    EXPECT_LE(layout.Height(), box.h + kSlack) << what << " is taller than its box";
+    if (label.style.shrinkToFit) {
+        EXPECT_LE(layout.lines.size(), ownLines) << what << " wraps";
+    }
 }
 
 // Checks that every label fits its box at the size it is drawn at (its group's, for a member)
@@ -111,25 +136,35 @@ void ExpectEveryTextFits(const std::vector<engine::Node*>& labels, const std::ve
     }
     const std::map<std::string, int> groupSizes = sdl::FitGroupPixelSizes(members);
 
-    for (engine::Node* node : labels) {
-        const engine::Label& label = *node->GetComponent<engine::Label>();
-        if (label.text.empty()) continue;
-        const engine::Rect box = node->WorldRect();
-        const auto spans = sdl::PlainSpans(label.text);
-        sdl::FontKey font{OwnPixelSize(label, box.w, fonts), label.style.bold};
-        if (const auto group = groupSizes.find(label.style.fitGroup); group != groupSizes.end()) {
-            font.pixelSize = group->second;
-        }
-        const sdl::TextLayout layout = sdl::LayOutText(spans, font, box.w, label.style.align, fonts);
-        const std::size_t ownLines =
-            sdl::LayOutText(spans, font, 0.0f, label.style.align, fonts).lines.size();
-        const std::string what = PathOf(*node) + " \"" + label.text + "\"";
-        for (const auto& line : layout.lines) {
-            EXPECT_LE(line.width, box.w + kSlack) << what << " is wider than its box";
-        }
-        EXPECT_LE(layout.Height(), box.h + kSlack) << what << " is taller than its box";
-        if (label.style.shrinkToFit) {
-            EXPECT_LE(layout.lines.size(), ownLines) << what << " wraps";
+    for (engine::Node* node : labels) ExpectFits(*node, groupSizes, fonts);
+}
+
+// Labels a controller fills when its panel opens, with the text codes they may show; "{0}" and
+// "{1}" stand for the widest counts.
+struct FilledLabel {
+    const char* path;  // below the match's root
+    std::vector<const char*> codes;
+};
+const FilledLabel kFilledLabels[] = {
+    {"FinPartida/Card/Resultado", {"has_ganado", "has_perdido", "ttt_draw"}},
+    {"FinPartida/Card/Motivo",
+     {"end_checkmate", "end_no_move", "end_no_pieces", "end_blocked", "end_two_pieces", "end_discs"}},
+    {"Confirmar/Card/Pregunta", {"confirm_restart", "confirm_leave"}},
+};
+
+void ExpectFilledTextsFit(engine::Node& root, sdl::FontSet& fonts) {
+    const app::GameManager& gm = *app::GameManager::Instance();
+    for (const FilledLabel& filled : kFilledLabels) {
+        engine::Node* node = root.Find(filled.path);
+        ASSERT_NE(node, nullptr) << filled.path;
+        auto& label = *node->GetComponent<engine::Label>();
+        for (const char* code : filled.codes) {
+            std::string text = gm.GetTraduccion(code);
+            for (const char* mark : {"{0}", "{1}"}) {
+                if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, 3, "64");
+            }
+            label.text = text;
+            ExpectFits(*node, {}, fonts);
         }
     }
 }
@@ -169,6 +204,7 @@ TEST(MatchTextsFit, EveryTextOfEveryMatchScreenStaysInItsBox) {
                 const std::vector<engine::Node*> labels = LabelsWithTexts({root, prompt});
                 ASSERT_FALSE(labels.empty());
                 ExpectEveryTextFits(labels, {std::begin(kMatchGroups), std::end(kMatchGroups)}, fonts);
+                ExpectFilledTextsFit(*root, fonts);
             }
         }
     }
