@@ -19,7 +19,7 @@ constexpr engine::Rect kCard = kResultCard;
 constexpr float kTop = (kCard.h - 660.0f) / 2.0f;
 constexpr engine::Rect kStars{100.0f, kTop + 48.0f, 400.0f, 90.0f};
 constexpr engine::Rect kTitle{30.0f, kTop + 160.0f, 540.0f, 64.0f};
-constexpr engine::Rect kText{40.0f, kTop + 232.0f, 520.0f, 150.0f};
+constexpr engine::Rect kText{30.0f, kTop + 232.0f, 540.0f, 150.0f};
 constexpr engine::Rect kYes{90.0f, kTop + 400.0f, 420.0f, 110.0f};
 constexpr engine::Rect kNo{90.0f, kTop + 524.0f, 420.0f, 96.0f};
 constexpr float kTitleSize = 40.0f;

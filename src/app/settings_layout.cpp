@@ -51,7 +51,7 @@ constexpr engine::Vec2 kLanguageCell{150.0f, 146.0f};
 constexpr engine::Rect kFlagInCell{15.0f, 6.0f, 120.0f, 80.0f};
 // Two lines fit for a long name ("Bahasa Indonesia").
 constexpr engine::Rect kNameInCell{0.0f, 88.0f, 150.0f, 56.0f};
-// The chosen language's cell: a lit rounded tile behind flag and name, and a check badge at the
+// The chosen language's cell: a lit rounded tile behind flag and name, and a check badge over the
 // flag's top-right corner.
 constexpr engine::Rect kLanguageMark{4.0f, -2.0f, 142.0f, 148.0f};
 constexpr engine::Color kLanguageMarkColor = engine::Color::Hex(0x45BC5B, 0.25f);
@@ -128,16 +128,15 @@ void BuildLanguages(engine::Node& card, Ctrl_Settings& settings) {
             ui::MakeImage(cell, "Flag", kFlagInCell, std::string(entry.flag) + kFlagOffSuffix);
         ui::MakeTranslatedLabel(cell, "Name", kNameInCell, entry.nameCode,
                                 ui::Style(kLanguageNameSize, ui::palette::kInk, false));
-        engine::Node& badge =
-            ui::MakeImage(mark, "Badge",
-                          {kLanguageBadge.x - kLanguageMark.x, kLanguageBadge.y - kLanguageMark.y,
-                           kLanguageBadge.w, kLanguageBadge.h},
-                          "", ui::palette::kAccent);
+        // Drawn over the flag, so built after it.
+        engine::Node& badge = ui::MakeImage(cell, "Check", kLanguageBadge, "", ui::palette::kAccent);
         badge.GetComponent<engine::Image>()->cornerRadius = kLanguageBadge.w / 2.0f;
-        ui::MakeImage(badge, "Check",
+        ui::MakeImage(badge, "Icon",
                       {kLanguageBadgeInset, kLanguageBadgeInset, kLanguageBadge.w - 2 * kLanguageBadgeInset,
                        kLanguageBadge.h - 2 * kLanguageBadgeInset},
                       "icon_check");
+        badge.SetActive(false);
+        settings.lChecksIdiomas.push_back(&badge);
         settings.lMarcasIdiomas.push_back(&mark);
         settings.lIdiomas.push_back(entry.code);
         settings.lSpritesIdiomasOn.emplace_back(entry.flag);
