@@ -28,9 +28,11 @@ constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checke
 constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay checkers: ",
-    .usage = "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B] [--every-frame]\n",
+    .usage = "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B] [--millis M] "
+             "[--every-frame]\n",
     .scene = app::kSceneDamas,
-    .juego = juegos::damas};
+    .juego = juegos::damas,
+    .maxLevelP2 = 4};
 
 // A harness holding the bare board, started and with `board` set up for `player` to move.
 checkers::Ctrl_GameDamas* StartBareBoard(headless::Harness& h, const checkers::Board& board, int player) {

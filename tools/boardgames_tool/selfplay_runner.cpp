@@ -36,6 +36,11 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
         if (!hasSeed) err << command.prefix << "--seed must be a whole number from 0 to 4294967295\n";
         return hasSeed;
     }
+    if (flag == "--millis") {
+        if (ParseNumber(value, parsed.millis) && parsed.millis > 0) return true;
+        err << command.prefix << "--millis must be a positive whole number\n";
+        return false;
+    }
     if (command.singleLevel && flag == "--level") {
         if (ParseNumber(value, parsed.levelP2) && parsed.levelP2 >= kMinLevel &&
             parsed.levelP2 <= command.maxLevelP2)

@@ -36,6 +36,8 @@ struct SelfplayArgs {
     std::uint32_t seed = 0;
     int levelP1 = 1;
     int levelP2 = 2;
+    // The expert's budget per move in milliseconds, for the games where level 4 is the expert.
+    int millis = 1000;
     // Runs every 1/60 s frame instead of moving the clock over idle ones; the moves are the same.
     bool everyFrame = false;
 };
@@ -100,6 +102,7 @@ int RunSelfplayMatches(const Args& args, const SelfplayCommand& command, std::os
     // Where player 1 has no level (chess: random legal moves), only the computer's is set.
     if constexpr (requires { options.nivelP1; }) options.nivelP1 = parsed->levelP1;
     options.nivelP2 = parsed->levelP2;
+    if constexpr (requires { options.expertMillis; }) options.expertMillis = parsed->millis;
     typename Play::Driver driver;
     driver.frame = h.FrameDriver();
     driver.tap = h.TapDriver();
