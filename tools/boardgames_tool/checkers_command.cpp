@@ -28,8 +28,9 @@ constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checke
 constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay checkers: ",
-    .usage = "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B] [--millis M] "
-             "[--every-frame]\n",
+    .usage =
+        "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B] [--millis M] "
+        "[--every-frame]\n",
     .scene = app::kSceneDamas,
     .juego = juegos::damas,
     .maxLevelP2 = 4};

@@ -57,7 +57,8 @@ Ctrl_IaDamas::Jugada Ctrl_IaDamas::JugadaExperta(int jugador) {
                      std::to_string(r->depth) + ", nodes " + std::to_string(r->nodes));
     auto casilla = [this](int index) { return game->mCasillas[expert::XOf(index)][expert::YOf(index)]; };
     Jugada j{casilla(m.from), casilla(m.captures > 0 ? m.landings[0] : m.to)};
-    for (int i = 1; i < m.captures; ++i) planSeguir_.push_back(casilla(m.landings[static_cast<std::size_t>(i)]));
+    for (int i = 1; i < m.captures; ++i)
+        planSeguir_.push_back(casilla(m.landings[static_cast<std::size_t>(i)]));
     // The answer must be one of the match's own destinations; anything else is a fault of the
     // expert's board, and the one-move player covers for it.
     const Lista destinos = Destinos(*j.o);

@@ -106,7 +106,8 @@ bool SelfPlay::ChooseComputerLevel(Ctrl_GameDamas& game) {
         options_.nivelP2 != Ctrl_IaDamas::kNivelExperto) {
         return ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game.pDificultad);
     }
-    if (!Check(game.pDificultad && game.pDificultad->ActiveInHierarchy(), "the difficulty panel is not shown"))
+    if (!Check(game.pDificultad && game.pDificultad->ActiveInHierarchy(),
+               "the difficulty panel is not shown"))
         return false;
     game.SetDificultad(options_.nivelP2);
     return Check(nivelCpu() == options_.nivelP2, "the controller did not take the expert level") &&

@@ -13,10 +13,10 @@ Position ExpertPlayer::Remember(const Board& board, int player) {
 void ExpertPlayer::Start(const Board& board, int player, const games::SearchLimits& limits) {
     background_.Stop();
     const Position position = Remember(board, player);
-    background_.Start([searcher = searcher_.get(), position, limits,
-                       history = history_](const std::atomic<bool>& stop) {
-        return searcher->Search(position, limits, stop, history);
-    });
+    background_.Start(
+        [searcher = searcher_.get(), position, limits, history = history_](const std::atomic<bool>& stop) {
+            return searcher->Search(position, limits, stop, history);
+        });
 }
 
 Result ExpertPlayer::SearchNow(const Board& board, int player, const games::SearchLimits& limits) {

@@ -19,6 +19,7 @@ struct SearchRules {
     using MoveList = expert::MoveList;
     static constexpr int kHistorySize = kSquareCount * kSquareCount;
     static constexpr int kMaxPly = 100;
+    static constexpr int kMaxMoves = expert::kMaxMoves;
 
     static void Generate(const Position& p, MoveList& list) { p.GenerateMoves(list); }
     static void Make(Position& p, const Move& m) { p.Make(m); }

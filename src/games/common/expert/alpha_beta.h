@@ -27,7 +27,7 @@
 //   static constexpr int kHistorySize;
 //   static bool Unquiet(const Position&);  the position must be searched on (forced captures)
 //                                          before the static score means anything
-//   static constexpr int kMaxPly;
+//   static constexpr int kMaxPly, kMaxMoves;     the deepest path, the longest move list
 // A side with no legal move loses. A position that repeats one on the path or in the game's
 // history scores 0, so the side ahead looks for progress rather than a cycle.
 namespace games::expert {
@@ -107,12 +107,13 @@ class AlphaBeta {
   private:
     using Clock = std::chrono::steady_clock;
     enum Bound : std::uint8_t { kExact, kLower, kUpper };
+    static constexpr std::uint16_t kNoMove = 0xFFFF;
     struct Entry {
         std::uint64_t key = 0;
         std::int16_t score = 0;
         std::uint8_t depth = 0;
         std::uint8_t bound = kExact;
-        std::uint8_t move = 0xFF;  // index in the generated list
+        std::uint16_t move = kNoMove;  // index in the generated list
         std::uint8_t age = 0;
     };
 
@@ -155,9 +156,9 @@ class AlphaBeta {
 
     // The visiting order of `moves`, as indexes into the list: the hash move, then captures or
     // mills by rank, the two killers of the ply, and the rest by history.
-    using Order = std::array<std::uint8_t, 256>;
+    using Order = std::array<std::uint16_t, Rules::kMaxMoves>;
     void Sort(const MoveList& moves, int hashMove, int ply, Order& order) {
-        std::array<int, 256> keys{};
+        std::array<int, Rules::kMaxMoves> keys{};
         for (int i = 0; i < moves.size; ++i) {
             const Move& m = moves[i];
             int k;
@@ -183,7 +184,7 @@ class AlphaBeta {
                 --j;
             }
             keys[static_cast<std::size_t>(j + 1)] = k;
-            order[static_cast<std::size_t>(j + 1)] = static_cast<std::uint8_t>(i);
+            order[static_cast<std::size_t>(j + 1)] = static_cast<std::uint16_t>(i);
         }
     }
 
@@ -228,7 +229,7 @@ class AlphaBeta {
         Entry& slot = Slot(key);
         int hashMove = -1;
         if (slot.key == key) {
-            hashMove = slot.move == 0xFF ? -1 : slot.move;
+            hashMove = slot.move == kNoMove ? -1 : slot.move;
             if (slot.depth >= std::max(depth, 0)) {
                 const int s = FromTable(slot.score, ply);
                 if (slot.bound == kExact || (slot.bound == kLower && s >= beta) ||
@@ -289,7 +290,7 @@ class AlphaBeta {
             slot.score = static_cast<std::int16_t>(ToTable(bestScore, ply));
             slot.depth = static_cast<std::uint8_t>(std::max(depth, 0));
             slot.bound = bestScore >= beta ? kLower : (bestScore > alphaIn ? kExact : kUpper);
-            slot.move = static_cast<std::uint8_t>(bestIndex < 0 ? 0xFF : bestIndex);
+            slot.move = bestIndex < 0 ? kNoMove : static_cast<std::uint16_t>(bestIndex);
             slot.age = age_;
         }
         return bestScore;
