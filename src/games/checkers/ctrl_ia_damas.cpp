@@ -27,7 +27,7 @@ void Ctrl_IaDamas::EmpezarTurno() {
     planSeguir_.clear();
     if (nivelIA != kNivelExperto || !game) return;
     if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
-    experto_->Start(game->ObtTablero(), kPlayer2, limitesExperto);
+    experto_->Start(expert::Position(game->ObtTablero(), kPlayer2), limitesExperto);
 }
 
 bool Ctrl_IaDamas::RespuestaLista() const {
@@ -50,7 +50,7 @@ Ctrl_IaDamas::Jugada Ctrl_IaDamas::JugadaExperta(int jugador) {
     if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
     std::optional<expert::Result> r;
     if (jugador == kPlayer2) r = experto_->Take();
-    if (!r) r = experto_->SearchNow(game->ObtTablero(), jugador, limitesExperto);
+    if (!r) r = experto_->SearchNow(expert::Position(game->ObtTablero(), jugador), limitesExperto);
     if (!r->hasMove) return {};
     const expert::Move& m = r->move;
     GetApp().LogLine("Ctrl_IaDamas: expert score " + std::to_string(r->score) + ", depth " +

@@ -38,6 +38,9 @@ using Result = games::expert::SearchResult<Move>;
 // search to the next.
 class Searcher {
   public:
+    using Position = expert::Position;
+    using Result = expert::Result;
+
     // `history`: the keys of the positions the game has been through, for the repetition rule
     // of the search.
     Result Search(const Position& position, const games::SearchLimits& limits, const std::atomic<bool>& stop,

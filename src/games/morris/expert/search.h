@@ -36,6 +36,9 @@ using Result = games::expert::SearchResult<Move>;
 // The expert player of morris: one search at a time, its table kept from one search to the next.
 class Searcher {
   public:
+    using Position = expert::Position;
+    using Result = expert::Result;
+
     Result Search(const Position& position, const games::SearchLimits& limits, const std::atomic<bool>& stop,
                   const std::vector<std::uint64_t>& history = {}) {
         return search_.Search(position, limits, stop, history);
