@@ -54,7 +54,9 @@ class AlphaBeta {
     using MoveList = typename Rules::MoveList;
     using Result = SearchResult<Move>;
 
-    explicit AlphaBeta(int tableBits = 20) : table_(std::size_t{1} << tableBits) {}
+    // The table is allocated by the first search, on the thread that runs it, not by the
+    // constructor on the caller's.
+    explicit AlphaBeta(int tableBits = 20) : tableSize_(std::size_t{1} << tableBits) {}
 
     // Searches `position` for the side to move. `history` holds the keys of earlier positions of
     // the game (any order); `stop` may be set from another thread to end the search at once, the
@@ -62,6 +64,7 @@ class AlphaBeta {
     Result Search(Position position, const SearchLimits& limits, const std::atomic<bool>& stop,
                   const std::vector<std::uint64_t>& history = {}) {
         start_ = Clock::now();
+        if (table_.empty()) table_.resize(tableSize_);
         limits_ = limits;
         stop_ = &stop;
         aborted_ = false;
@@ -296,6 +299,7 @@ class AlphaBeta {
         return bestScore;
     }
 
+    std::size_t tableSize_;
     std::vector<Entry> table_;
     std::array<std::array<int, 2>, 128> killers_{};
     std::array<int, Rules::kHistorySize> history_{};
