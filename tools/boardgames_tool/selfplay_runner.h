@@ -102,7 +102,7 @@ int RunSelfplayMatches(const Args& args, const SelfplayCommand& command, std::os
     // Where player 1 has no level (chess: random legal moves), only the computer's is set.
     if constexpr (requires { options.nivelP1; }) options.nivelP1 = parsed->levelP1;
     options.nivelP2 = parsed->levelP2;
-    if constexpr (requires { options.expertMillis; }) options.expertMillis = parsed->millis;
+    if constexpr (requires { options.expertLimits; }) options.expertLimits.millis = parsed->millis;
     typename Play::Driver driver;
     driver.frame = h.FrameDriver();
     driver.tap = h.TapDriver();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "games/common/search_limits.h"
 #include "games/common/selfplay_base.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class SelfPlay : public games::SelfPlayBase {
         // A turn takes a few seconds of app time; one that lasts this long is stuck.
         double maxSegundosTurno = 60.0;
         // The expert's budget per move (level 4, either player).
-        int expertMillis = 1000;
+        games::SearchLimits expertLimits;
     };
     struct Result {
         int winner = 0;  // 1 or 2; 0 when the match stopped undecided

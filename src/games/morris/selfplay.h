@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "games/common/search_limits.h"
 #include "games/common/selfplay_base.h"
 #include "games/morris/decisiones.h"
 
@@ -32,7 +33,7 @@ class SelfPlay : public games::SelfPlayBase {
         // is stuck.
         double maxSecondsPerTurn = 10.0;
         // The expert's budget per turn (level 4, either player).
-        int expertMillis = 1000;
+        games::SearchLimits expertLimits;
     };
     struct Result {
         int winner = 0;  // 1 or 2, or 0 for a match stopped as undecided

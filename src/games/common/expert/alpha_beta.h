@@ -58,6 +58,9 @@ class AlphaBeta {
     // constructor on the caller's.
     explicit AlphaBeta(int tableBits = 20) : tableSize_(std::size_t{1} << tableBits) {}
 
+    // Allocates the table now, empty, for a caller that times the searches.
+    void Prepare() { table_.assign(tableSize_, Entry{}); }
+
     // Searches `position` for the side to move. `history` holds the keys of earlier positions of
     // the game (any order); `stop` may be set from another thread to end the search at once, the
     // answer then being the best of the deepest depth searched.

@@ -43,6 +43,8 @@ class Searcher {
                   const std::vector<std::uint64_t>& history = {}) {
         return search_.Search(position, limits, stop, history);
     }
+    // Allocates the table now (a search otherwise does it the first time).
+    void Prepare() { search_.Prepare(); }
 
   private:
     games::expert::AlphaBeta<SearchRules> search_;
