@@ -49,8 +49,16 @@ Ctrl_IaDamas::Jugada Ctrl_IaDamas::JugadaExperta(int jugador) {
     if (!game) return {};
     if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
     std::optional<expert::Result> r;
-    if (jugador == kPlayer2) r = experto_->Take();
-    if (!r) r = experto_->SearchNow(expert::Position(game->ObtTablero(), jugador), limitesExperto);
+    if (jugador == kPlayer2) {
+        // The computer's turn takes the worker's answer; a search here would hold up the frame.
+        r = experto_->Take();
+        if (!r) {
+            GetApp().LogLine("Ctrl_IaDamas: the expert has no answer for this turn");
+            return JugadaCalculada(jugador);
+        }
+    } else {
+        r = experto_->SearchNow(expert::Position(game->ObtTablero(), jugador), limitesExperto);
+    }
     if (!r->hasMove) return {};
     const expert::Move& m = r->move;
     GetApp().LogLine("Ctrl_IaDamas: expert score " + std::to_string(r->score) + ", depth " +

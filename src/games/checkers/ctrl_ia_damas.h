@@ -96,8 +96,9 @@ class Ctrl_IaDamas : public engine::Component {
 
   private:
     void Jugar(const Jugada& jugada);
-    // The expert's move for `jugador`: the worker's answer for the computer's turn, else a search
-    // now. Keeps the rest of a chain in planSeguir_.
+    // The expert's move for `jugador`: the worker's answer for the computer's turn (the one-move
+    // player's without one), a search now for player 1 (self-play). Keeps the rest of a chain in
+    // planSeguir_.
     Jugada JugadaExperta(int jugador);
 
     std::unique_ptr<expert::ExpertPlayer> experto_;

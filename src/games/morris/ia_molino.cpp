@@ -71,8 +71,16 @@ std::optional<expert::Move> IA_Molino::TurnoExperto(int jugador) {
     if (!game) return std::nullopt;
     if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
     std::optional<expert::Result> r;
-    if (jugador == kJugador2) r = experto_->Take();
-    if (!r) r = experto_->SearchNow(expert::Position(EstadoActual(jugador)), limitesExperto);
+    if (jugador == kJugador2) {
+        // The computer's turn takes the worker's answer; a search here would hold up the frame.
+        r = experto_->Take();
+        if (!r) {
+            GetApp().LogLine("IA_Molino: the expert has no answer for this turn");
+            return std::nullopt;
+        }
+    } else {
+        r = experto_->SearchNow(expert::Position(EstadoActual(jugador)), limitesExperto);
+    }
     if (!r->hasMove) return std::nullopt;
     GetApp().LogLine("IA_Molino: expert score " + std::to_string(r->score) + ", depth " +
                      std::to_string(r->depth) + ", nodes " + std::to_string(r->nodes));

@@ -62,7 +62,8 @@ class IA_Molino : public engine::Component {
     // Ends the expert's search at once (leaving the scene, restart).
     void PararBusqueda();
     // The expert's whole turn for `jugador`, who is on turn: the worker's answer for the
-    // computer's turn, else a search now. Keeps its removal for the removal that follows.
+    // computer's turn (nothing without one), a search now for player 1 (self-play). Keeps its
+    // removal for the removal that follows.
     std::optional<expert::Move> TurnoExperto(int jugador);
     // The removal the expert chose with its last turn, if it is among the marked pieces.
     Ctrl_FichaMolino* EliminacionPlaneada();
