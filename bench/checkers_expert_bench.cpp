@@ -6,10 +6,17 @@
 
 #include <atomic>
 
+#include "app/game_manager.h"
+#include "app/game_manager_tree.h"
+#include "app/scenes.h"
 #include "games/checkers/board.h"
+#include "games/checkers/ctrl_game_damas.h"
+#include "games/checkers/ctrl_ia_damas.h"
+#include "games/checkers/damas_scene.h"
 #include "games/checkers/expert/expert_board.h"
 #include "games/checkers/expert/search.h"
 #include "games/checkers/position_text.h"
+#include "platform/headless/harness.h"
 
 namespace {
 
@@ -103,5 +110,34 @@ BENCHMARK_CAPTURE(BM_CheckersExpertDepthIn100ms, midgame, &kSuite[1])
 BENCHMARK_CAPTURE(BM_CheckersExpertDepthIn100ms, ending, &kSuite[2])
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The main thread's share of an expert turn on the real scene: starting the search when the turn
+// passes to the computer, and taking and checking its answer when the computer's wait is over.
+// The search itself runs on its worker outside the timing.
+void BM_CheckersExpertMainThreadShare(benchmark::State& state) {
+    headless::Harness h;
+    app::RegisterScenes(h.App());
+    h.App().RegisterScene("Bench/Boot", [](engine::Node& root) { app::BuildGameManagerTree(root); });
+    h.Load("Bench/Boot");
+    app::GameManager::Instance()->tipoAct = tipoPartida::multiLocal;
+    h.Load(app::kSceneDamas);
+    auto& game = *h.Get(checkers::objetos::kJuego).GetComponent<checkers::Ctrl_GameDamas>();
+    game.ColocarPosicion(*checkers::ParsePosition(kSuite[1].board).board, checkers::kPlayer2);
+    checkers::Ctrl_IaDamas& ia = *game.iaDamas;
+    ia.nivelIA = checkers::Ctrl_IaDamas::kNivelExperto;
+    ia.limitesExperto.millis = 0;
+    ia.limitesExperto.depth = 6;
+    for (auto _ : state) {
+        ia.EmpezarTurno();
+        state.PauseTiming();
+        ia.EsperarRespuesta();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ia.ElegirJugada(checkers::Ctrl_IaDamas::kNivelExperto, checkers::kPlayer2));
+        state.PauseTiming();
+        h.Log().Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CheckersExpertMainThreadShare)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,10 +7,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/game_manager.h"
+#include "app/game_manager_tree.h"
+#include "app/scenes.h"
+#include "games/morris/ctrl_game_molino.h"
 #include "games/morris/expert/expert_board.h"
 #include "games/morris/expert/search.h"
+#include "games/morris/ia_molino.h"
+#include "games/morris/molino_scene.h"
 #include "games/morris/partida.h"
 #include "games/morris/position_text.h"
+#include "morris/scene_position.h"
+#include "platform/headless/harness.h"
 
 namespace {
 
@@ -111,5 +119,37 @@ BENCHMARK_CAPTURE(BM_MorrisExpertDepthIn100ms, open_6v6, &kSuite[2])
 BENCHMARK_CAPTURE(BM_MorrisExpertDepthIn100ms, flying_3v3, &kSuite[4])
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The main thread's share of an expert turn on the real scene: starting the search when the turn
+// passes to the computer, and taking and checking its answer when the computer's wait is over.
+// The search itself runs on its worker outside the timing.
+void BM_MorrisExpertMainThreadShare(benchmark::State& state) {
+    const morris::EstadoPartida e = SuitePosition(kSuite[2]).ToEstado();
+    headless::Harness h;
+    app::RegisterScenes(h.App());
+    h.App().RegisterScene("Bench/Boot", [](engine::Node& root) { app::BuildGameManagerTree(root); });
+    h.Load("Bench/Boot");
+    app::GameManager::Instance()->tipoAct = tipoPartida::multiLocal;
+    h.Load(app::kSceneMolino);
+    engine::Node& raiz = h.Get(morris::objetos::kJuego);
+    morris::Ctrl_GameMolino& game = *raiz.GetComponent<morris::Ctrl_GameMolino>();
+    morris_test::PutPosition(game, e.t, e.faltan[0], e.faltan[1], e.turno);
+    h.Frame();
+    morris::IA_Molino& ia = *raiz.GetComponent<morris::IA_Molino>();
+    ia.nivelCPU = morris::IA_Molino::kNivelExperto;
+    ia.limitesExperto.millis = 0;
+    ia.limitesExperto.depth = 6;
+    for (auto _ : state) {
+        ia.EmpezarTurno();
+        state.PauseTiming();
+        ia.EsperarRespuesta();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ia.ObtMovHFaseMover());
+        state.PauseTiming();
+        h.Log().Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MorrisExpertMainThreadShare)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
