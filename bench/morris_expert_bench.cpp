@@ -14,11 +14,13 @@
 #include "games/morris/expert/expert_board.h"
 #include "games/morris/expert/search.h"
 #include "games/morris/ia_molino.h"
-#include "games/morris/molino_scene.h"
-#include "games/morris/partida.h"
+#include "games/morris/perft.h"
+#include "games/morris/position.h"
 #include "games/morris/position_text.h"
+#include "games/morris/scene.h"
 #include "morris/scene_position.h"
 #include "platform/headless/harness.h"
+#include "scene_registry.h"
 
 namespace {
 

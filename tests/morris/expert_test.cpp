@@ -8,7 +8,8 @@
 #include "games/morris/expert/evaluation.h"
 #include "games/morris/expert/expert_board.h"
 #include "games/morris/expert/search.h"
-#include "games/morris/partida.h"
+#include "games/morris/perft.h"
+#include "games/morris/position.h"
 #include "games/morris/position_text.h"
 #include "morris/morris_fixture.h"
 

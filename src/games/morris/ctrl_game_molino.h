@@ -40,8 +40,6 @@ class Ctrl_GameMolino : public engine::Component {
     // How often a computer task looks again for an answer the expert has not given yet.
     static constexpr float kEsperaSondeoCpu = 0.02f;
     static constexpr float kEsperaCpuMax = 2.5f;
-    static constexpr float kOpacidadTurnoActivo = 1.0f;
-    static constexpr float kOpacidadTurnoInactivo = 0.5f;
 
     // Scene inputs.
     std::vector<Ctrl_PosicionMolino*> lPosicionesCuadrado0;
@@ -90,9 +88,6 @@ class Ctrl_GameMolino : public engine::Component {
     bool ComprobarPuedoMover();
     void PasarTurno();
     bool ComprobarMolino(const Ctrl_PosicionMolino& posNueva, bool marcar);
-    bool Hay3Iguales(const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const;
-    bool EstaPosicionEnArray(const Ctrl_PosicionMolino& posNueva,
-                             const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const;
     void Eliminar1FichaRival();
     void DesmarcarMolinos();
     void ReiniciarMarcadoresFichas();

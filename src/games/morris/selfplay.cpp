@@ -13,7 +13,7 @@
 #include "games/morris/decisiones.h"
 #include "games/morris/expert/expert_board.h"
 #include "games/morris/ia_molino.h"
-#include "games/morris/molino_scene.h"
+#include "games/morris/scene.h"
 
 namespace morris {
 

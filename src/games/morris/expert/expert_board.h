@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "games/morris/geometry.h"
-#include "games/morris/partida.h"
+#include "games/morris/position.h"
 
 // The morris rules of the match on a compact board of its own, for the expert search: one bit
 // per point for each player, the pieces each still has to place and the player to move. A turn
