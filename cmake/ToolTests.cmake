@@ -31,6 +31,9 @@ set(TOOL_TESTS
   "checkers_perft_8|checkers perft 8|prints ^845931\n$"
   "checkers_values|checkers values <data>/checkers_values.txt|prints ^1 1 2 2 -7\n1 1 0 2 0\n4 2 5 3 -18\n4 2 3 3 -7\n$"
   "selfplay_checkers|selfplay checkers --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: player 1 won [0-3], player 2 won [0-3], undecided [0-3], "
+  # The expert (level 4) on either side, on a small budget; the total line keeps its form.
+  "selfplay_checkers_expert|selfplay checkers --games 1 --seed 5 --levels 4,3 --millis 20|prints \ntotal: 1 matches at levels 4,3: player 1 won [0-1], player 2 won [0-1], undecided [0-1], "
+  "selfplay_millis_must_be_positive|selfplay checkers --games 1 --seed 5 --millis 0|prints --millis must be a positive whole number"
   "morris_perft_5|morris perft 5|prints ^5140800\n$"
   "morris_perft_file|morris perft 3 <data>/morris_move.txt|prints ^1918\n$"
   "morris_values_place|morris values <data>/morris_place.txt|prints ^2 0 -359998\n2 1 -360999\n0 2 -357999\n1 2 640000\n"
@@ -38,6 +41,7 @@ set(TOOL_TESTS
   "morris_values_remove|morris values <data>/morris_remove.txt|prints ^1 4 -1360000\n$"
   "morris_values_bad_file|morris values <data>/broken_texts.csv|prints broken_texts.csv: line 1: square 0 needs 8 cells"
   "selfplay_morris|selfplay morris --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: player 1 won [0-9]+, player 2 won [0-9]+, undecided [0-9]+"
+  "selfplay_morris_expert|selfplay morris --games 1 --seed 5 --levels 3,4 --millis 20|prints \ntotal: 1 matches at levels 3,4: player 1 won [0-1], player 2 won [0-1], undecided [0-1]"
   "help|--help|prints usage: boardgames-tool COMMAND[^\n]*\n.*--levels A,B.*--version"
   "version|--version|prints ^boardgames-tool [0-9]+\\.[0-9]+\\.[0-9]+\n$"
   "unknown_command_names_the_commands|frobnicate|prints unknown command 'frobnicate'\\; the commands are texts reversi [a-z -]*selfplay"

@@ -19,7 +19,8 @@ constexpr Subcommand kSubcommands[] = {
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
     {"chess", tool::RunChess, "chess perft N [FEN]"},
     {"selfplay", tool::RunSelfplay,
-     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess "
+     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--millis M] [--every-frame] | "
+     "selfplay chess "
      "--games N --seed S [--level B] [--every-frame]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
@@ -36,11 +37,14 @@ constexpr std::string_view kDetails =
     "                           --games N (1 or more), --seed S (0 to 4294967295),\n"
     "                           --levels A,B (player 1's level A from 1 to 5, player 2's B from 1 to 3)\n"
     "  selfplay checkers        the same for checkers, with the same options; a match over 400 turns is "
-    "undecided\n"
+    "undecided;\n"
+    "                           level 4 is the expert (either player, B up to 4), --millis M its budget\n"
+    "                           per move (default 1000)\n"
     "  selfplay chess           the same for chess: --games N, --seed S, --level B (the computer's level, 1 "
     "to 3);\n"
     "                           player 1 plays random legal moves; a match over 300 plies is undecided\n"
-    "  selfplay morris          the same for nine men's morris, with the same options (moves are drags)\n"
+    "  selfplay morris          the same for nine men's morris, with the same options (moves are drags,\n"
+    "                           level 4 the expert as in checkers)\n"
     "  morris perft N [FILE]    count the sequences of N complete turns from FILE (default: the empty "
     "board)\n"
     "  morris values FILE       the computer player's exact value of each candidate of player 2\n"
