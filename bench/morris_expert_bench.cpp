@@ -1,6 +1,6 @@
 // The morris expert: perft on its own board (beside BM_MorrisPerft on the shared rules), and the
 // search's time to each depth and nodes per second on a fixed suite of positions. The existing
-// hardest level's time per decision is the Juego / Busqueda series of morris_bench.
+// hardest level's time per decision is the BM_MorrisGame / BM_MorrisSearch series of morris_bench.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
