@@ -112,4 +112,13 @@ TEST(MorrisRules, PositionFilesAreReadAndBadOnesExplained) {
     }
 }
 
+// A megabyte on one bad line: the message shows its start and where it was cut, not all of it.
+TEST(MorrisRules, ALongBadLineInAPositionFileIsCutInItsMessage) {
+    const std::string longLine = "hello" + std::string(1024 * 1024, 'x');
+    const auto parsed = morris::ParsePosition("........\n........\n........\n" + longLine + "\n");
+    ASSERT_FALSE(parsed.posicion);
+    EXPECT_EQ(parsed.error, "line 4: unknown line \"hello" + std::string(55, 'x') +
+                                "...\" (cut at column 61 of " + std::to_string(longLine.size()) + ")");
+}
+
 }  // namespace

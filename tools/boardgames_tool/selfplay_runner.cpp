@@ -1,6 +1,7 @@
 #include "selfplay_runner.h"
 
 #include <iomanip>
+#include <set>
 #include <string>
 
 #include "app/game_manager.h"
@@ -61,8 +62,13 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
 bool ParseOptions(const Args& args, const SelfplayCommand& command, SelfplayArgs& parsed, std::ostream& err) {
     bool hasGames = false;
     bool hasSeed = false;
+    std::set<std::string> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (!given.insert(flag).second) {
+            err << command.prefix << flag << " is given more than once\n";
+            return false;
+        }
         if (flag == "--every-frame") {
             parsed.everyFrame = true;
             continue;

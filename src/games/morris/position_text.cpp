@@ -32,6 +32,15 @@ ParsedPosition Error(int linea, const std::string& mensaje) {
     return {std::nullopt, games::AtLine(linea) + ": " + mensaje};
 }
 
+// A line quoted in a message: a long one (a damaged or foreign file may hold megabytes on one
+// line) is cut after its start, and the message says where.
+constexpr std::size_t kMaxQuotedLine = 60;
+std::string Quoted(std::string_view line) {
+    if (line.size() <= kMaxQuotedLine) return "\"" + std::string(line) + "\"";
+    return "\"" + std::string(line.substr(0, kMaxQuotedLine)) + "...\" (cut at column " +
+           std::to_string(kMaxQuotedLine + 1) + " of " + std::to_string(line.size()) + ")";
+}
+
 }  // namespace
 
 ParsedPosition ParsePosition(std::string_view text) {
@@ -81,7 +90,7 @@ ParsedPosition ParsePosition(std::string_view text) {
                 return Error(linea, "expected \"decide place\", \"decide move\" or \"decide remove\"");
             }
         } else {
-            return Error(linea, "unknown line \"" + std::string(line) + "\"");
+            return Error(linea, "unknown line " + Quoted(line));
         }
     }
     if (cuadrados < kCuadrados)
