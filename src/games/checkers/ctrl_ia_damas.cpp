@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 
 #include "engine/app.h"
 #include "engine/random_source.h"
@@ -35,8 +34,7 @@ bool Ctrl_IaDamas::RespuestaLista() const {
 }
 
 void Ctrl_IaDamas::EsperarRespuesta() {
-    if (!experto_ || !experto_->Thinking()) return;
-    while (experto_->Thinking()) std::this_thread::yield();
+    if (experto_) experto_->Wait();
 }
 
 void Ctrl_IaDamas::PararBusqueda() {

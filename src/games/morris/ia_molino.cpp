@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 
 #include "engine/app.h"
 #include "engine/node.h"
@@ -56,7 +55,7 @@ bool IA_Molino::RespuestaLista() const {
 }
 
 void IA_Molino::EsperarRespuesta() {
-    while (experto_ && experto_->Thinking()) std::this_thread::yield();
+    if (experto_) experto_->Wait();
 }
 
 void IA_Molino::PararBusqueda() {
