@@ -107,6 +107,10 @@ TEST(CheckersExpertBoard, PerftAgreesWithTheMatchOnEveryPositionOfTheSuite) {
         for (int depth = 1; depth <= c.depth; ++depth) {
             EXPECT_EQ(expert::Perft(p, depth), bare.Perft(c.board, c.player, depth)) << "depth " << depth;
         }
+        expert::MoveList list;
+        p.GenerateMoves(list);
+        EXPECT_EQ(!p.MustCapture() && expert::SearchRules::Lost(p), list.size == 0)
+            << "the horizon's loss test";
         EXPECT_EQ(p.Key(), key) << "every move was undone";
         EXPECT_EQ(checkers::FormatPosition(p.ToBoard()), checkers::FormatPosition(c.board));
     }
@@ -164,12 +168,20 @@ TEST(CheckersExpertSearch, ASingleLegalMoveIsAnsweredAtOnce) {
     EXPECT_EQ(r.move.to, expert::Index(5, 3));
 }
 
-TEST(CheckersExpertSearch, FindsTheSacrificeThatWinsAndProvesIt) {
-    // Giving the man at (3,3) away forces player 2's man to take it and be taken by (4,4).
+TEST(CheckersExpertSearch, ProvesTheWinOfTwoMenAgainstOne) {
+    // Not by giving (3,3) away at (2,2): player 2's man would take both men in one chain.
     const expert::Result r = SearchDepth("1@3,3 1@4,4 2@1,1", kPlayer1, 12);
     ASSERT_TRUE(r.hasMove);
     EXPECT_GE(r.score, games::expert::kProven) << "a proven win";
     EXPECT_LT(r.depth, 12) << "the search stops once the win is proven";
+}
+
+TEST(CheckersExpertSearch, AMoveThatLeavesTheOtherSideNoMoveIsAWinAtTheHorizon) {
+    // The king steps to (1,7): player 2's only man can then neither step nor capture.
+    const expert::Result r = SearchDepth("A@2,6 2@0,6", kPlayer1, 1);
+    ASSERT_TRUE(r.hasMove);
+    EXPECT_EQ(r.move.to, expert::Index(1, 7));
+    EXPECT_GE(r.score, games::expert::kProven);
 }
 
 TEST(CheckersExpertSearch, TakesTheLongerChainWhenItWinsMore) {

@@ -8,6 +8,7 @@
 #include "games/morris/expert/evaluation.h"
 #include "games/morris/expert/expert_board.h"
 #include "games/morris/expert/search.h"
+#include "games/morris/notation.h"
 #include "games/morris/perft.h"
 #include "games/morris/position.h"
 #include "games/morris/position_text.h"
@@ -44,7 +45,10 @@ std::vector<EstadoPartida> PlayedPositions(std::uint32_t seed, int matches, int 
         for (int turn = 0; turn < 120; ++turn) {
             expert::MoveList list;
             p.GenerateMoves(list);
-            if (list.size == 0) break;
+            if (list.size == 0) {
+                out.push_back(p.ToEstado());  // the end of the match
+                break;
+            }
             p.Make(list[static_cast<int>(rng() % static_cast<unsigned>(list.size))]);
             if (turn % every == every - 1) out.push_back(p.ToEstado());
         }
@@ -75,6 +79,12 @@ TEST(MorrisExpertBoard, PerftAgreesWithTheMatchOnEveryPositionOfTheSuite) {
                 "111.....",
                 0, 0, 1),
          3},
+        // Player 2's four corners are shut in by player 1: player 2 has lost.
+        {Estado("21212121"
+                "........"
+                "........",
+                0, 0, 2),
+         1},
         // Both players fly.
         {Estado("1...2..."
                 "..1...2."
@@ -84,7 +94,16 @@ TEST(MorrisExpertBoard, PerftAgreesWithTheMatchOnEveryPositionOfTheSuite) {
     };
     for (const EstadoPartida& e : PlayedPositions(5, 30, 7)) cases.push_back({e, 3});
     int checked = 0;
+    int ended = 0;
     for (const Case& c : cases) {
+        {
+            const expert::Position p(c.estado);
+            expert::MoveList list;
+            p.GenerateMoves(list);
+            EXPECT_EQ(p.Lost(), list.size == 0) << "the horizon's loss test\n" << Text(c.estado);
+            EXPECT_EQ(list.size == 0, morris::MatchOver(c.estado)) << Text(c.estado);
+            ended += list.size == 0 ? 1 : 0;
+        }
         if (!morris::ProblemaPosicion(c.estado).empty()) continue;
         ++checked;
         SCOPED_TRACE(Text(c.estado));
@@ -97,6 +116,7 @@ TEST(MorrisExpertBoard, PerftAgreesWithTheMatchOnEveryPositionOfTheSuite) {
         EXPECT_EQ(Text(p.ToEstado()), Text(c.estado)) << "every move was undone";
     }
     EXPECT_GT(checked, 100) << "the suite reaches the moving and flying phases";
+    EXPECT_GT(ended, 10) << "and the ends of matches";
 }
 
 TEST(MorrisExpertBoard, TheKeyFollowsTheMovesAsARecomputationWould) {

@@ -30,6 +30,8 @@ struct SearchRules {
     static int Rank(const Move& m) { return m.captures > 0 ? m.captures * 2 + (m.crowns ? 1 : 0) : 0; }
     static int HistoryIndex(const Move& m) { return m.from * kSquareCount + m.to; }
     static bool Unquiet(const Position& p) { return p.MustCapture(); }
+    // Asked only when there is no capture: then no step is no move.
+    static bool Lost(const Position& p) { return p.CountSteps(p.ToMove()) == 0; }
 };
 
 using Result = games::expert::SearchResult<Move>;

@@ -27,6 +27,9 @@
 //   static constexpr int kHistorySize;
 //   static bool Unquiet(const Position&);  the position must be searched on (forced captures)
 //                                          before the static score means anything
+//   static bool Lost(const Position&);     the side to move has no legal move (asked of quiet
+//                                          positions at the horizon, so it may be cheaper than
+//                                          generating them)
 //   static constexpr int kMaxPly, kMaxMoves;     the deepest path, the longest move list
 // A side with no legal move loses. A position that repeats one on the path or in the game's
 // history scores 0, so the side ahead looks for progress rather than a cycle.
@@ -229,7 +232,9 @@ class AlphaBeta {
         const std::uint64_t key = Rules::Key(position);
         if (Repeated(key)) return 0;
         if (ply >= Rules::kMaxPly - 1) return Rules::Evaluate(position);
-        if (depth <= 0 && !Rules::Unquiet(position)) return Rules::Evaluate(position);
+        // At the horizon a quiet position gets its static score, unless the side to move has lost.
+        if (depth <= 0 && !Rules::Unquiet(position))
+            return Rules::Lost(position) ? -kWin + ply : Rules::Evaluate(position);
 
         // Transposition table: a deep enough entry answers, any entry gives its move first.
         Entry& slot = Slot(key);

@@ -147,6 +147,17 @@ void Position::GenerateMoves(MoveList& list) const {
     }
 }
 
+bool Position::Lost() const {
+    const int me = toMove_;
+    if (InHand(me) == 0 && OnBoard(me) < 3) return true;
+    if (Placing() || Flies(me)) return false;
+    const Mask empty = Empty();
+    for (Mask p = Pieces(me); p != 0; p &= p - 1) {
+        if (BoardTables().neighbours[static_cast<std::size_t>(std::countr_zero(p))] & empty) return false;
+    }
+    return true;
+}
+
 void Position::Make(const Move& m) {
     const int me = toMove_;
     if (m.from == kNone) {

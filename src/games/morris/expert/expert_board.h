@@ -62,6 +62,8 @@ class Position {
     // Every legal turn of the player to move; none when that player has lost (two pieces and
     // nothing to place, or no move in the moving phase).
     void GenerateMoves(MoveList& list) const;
+    // The player to move has lost: GenerateMoves would find nothing.
+    bool Lost() const;
     void Make(const Move& m);
     void Undo(const Move& m);
 

@@ -29,6 +29,7 @@ struct SearchRules {
     static int Rank(const Move& m) { return m.remove != kNone ? 1 : 0; }
     static int HistoryIndex(const Move& m) { return (m.from + 1) * kPuntos + m.to; }
     static bool Unquiet(const Position&) { return false; }
+    static bool Lost(const Position& p) { return p.Lost(); }
 };
 
 using Result = games::expert::SearchResult<Move>;
