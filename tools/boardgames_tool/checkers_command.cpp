@@ -24,7 +24,10 @@ namespace {
 
 // Depth 8 takes about 1.5 s and each turn multiplies it by about 5: depth 11 finishes in minutes.
 constexpr int kMaxPerftDepth = 11;
-constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checkers values FILE\n";
+constexpr const char* kUsage =
+    "usage: boardgames-tool checkers perft N | checkers values FILE | checkers think FILE [--millis M | "
+    "--depth "
+    "D]\n";
 constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay checkers: ",
@@ -102,6 +105,7 @@ int RunSelfplayCheckers(const Args& args, std::ostream& out, std::ostream& err) 
 int RunCheckers(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 2 && args[0] == "perft") return RunPerft(args, out, err);
     if (args.size() == 2 && args[0] == "values") return RunValues(args, out, err);
+    if (args.size() >= 2 && args[0] == "think") return RunCheckersThink(args, out, err);
     err << kUsage;
     return 2;
 }
