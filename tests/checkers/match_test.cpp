@@ -199,6 +199,9 @@ TEST(CheckersMatch, AKingsChainMayAgainStartOverEmptySquares) {
     ASSERT_TRUE(m.Tap(3, 3));
     EXPECT_TRUE(m.Sq(3, 3).esReyna) << "a king keeps its crown when it moves";
     EXPECT_EQ(m.Destinations(), "0,0");
+    // Its only way on is a long capture, so the king is marked as having something to do.
+    EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgSeleccionado), "3,3");
+    EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgNoMovs), "");
     ASSERT_TRUE(m.Tap(0, 0));
     EXPECT_EQ(m.Board(), Pieces("A@0,0 2@6,0"));
     EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgSeleccionado), "");
