@@ -8,6 +8,7 @@
 #include "app/flying_piece.h"
 #include "checkers/checkers_fixture.h"
 #include "support/leaving_checks.h"
+#include "support/result_checks.h"
 #include "support/turn_badge_checks.h"
 
 namespace {
@@ -249,11 +250,7 @@ TEST(CheckersMatch, APlayerLeftWithoutPiecesOrWithoutAMoveLosesAtTheTurnChange) 
         EXPECT_FALSE(m.Game().terminado);
         m.FinishTurn();
         EXPECT_TRUE(m.Game().terminado);
-        EXPECT_TRUE(m.Fin().GetNode().ActiveSelf());
-        EXPECT_TRUE(m.Fin().coronaWin->ActiveSelf());
-        EXPECT_TRUE(m.Fin().fichaWinBlancas->ActiveSelf());
-        EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
-        EXPECT_EQ(m.h.Preferences().GetInt("partidasJugadas"), 1);
+        testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer1);
         const std::string final = m.Board();
         m.h.Advance(3.0);
         EXPECT_EQ(m.Board(), final) << "the computer does not move after the end";
@@ -317,9 +314,17 @@ TEST(CheckersMatch, WhenTheComputerWinsThePanelShowsADefeat) {
     m.h.Advance(0.5 + 1.5 + 0.5 + 0.1);
     ASSERT_TRUE(m.Game().terminado);
     EXPECT_EQ(m.Board(), Pieces("B@7,7")) << "the capture crowned the man";
-    EXPECT_TRUE(m.Fin().coronaLose->ActiveSelf());
-    EXPECT_TRUE(m.Fin().fichaWinNegras->ActiveSelf());
-    EXPECT_EQ(m.Playing(m.Audio().audioLose), 1);
+    testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer2);
+}
+
+TEST(CheckersMatch, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    m.Set(Pieces("1@3,3 2@2,2"), kPlayer2);
+    ASSERT_TRUE(m.Tap(2, 2));
+    ASSERT_TRUE(m.Tap(4, 4));
+    m.FinishTurn();
+    ASSERT_TRUE(m.Game().terminado);
+    testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer2);
 }
 
 TEST(CheckersMatch, TheDifficultyPanelCoversTheBoardUntilALevelIsChosen) {
