@@ -10,6 +10,7 @@
 #include "support/leaving_checks.h"
 #include "support/result_checks.h"
 #include "support/turn_badge_checks.h"
+#include "support/wait_checks.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ TEST(CheckersMatch, ATappedPieceShowsItsStepsAndATapOnOneMovesItThenTheTurnChang
     EXPECT_EQ(m.Sq(3, 5).MarcadorSeleccion(), nullptr);
     EXPECT_EQ(m.Playing(m.Audio().audioMover), moveSounds + 1);
 
-    m.AdvanceTo(moved + 0.5 - 2 * headless::Harness::kFrameTime);
-    EXPECT_EQ(m.Game().turnoAct, kPlayer1);
-    m.AdvanceTo(moved + 0.5);
-    EXPECT_EQ(m.Game().turnoAct, kPlayer2);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, moved, 0.5, [&] { return m.Game().turnoAct == kPlayer2; });
     EXPECT_TRUE(m.Game().imgTurnoP2flecha->GetNode().ActiveSelf());
 }
 
@@ -273,10 +271,7 @@ TEST(CheckersMatch, AgainstTheComputerTapsCountOnlyOnPlayer1sTurnAndTheComputerM
         EXPECT_EQ(m.Game().casillaSelect, nullptr);
         EXPECT_EQ(m.Destinations(), "");
     }
-    m.AdvanceTo(moved + 0.5 + 1.5 - 2 * headless::Harness::kFrameTime);
-    EXPECT_EQ(m.Board(), before);
-    m.AdvanceTo(moved + 0.5 + 1.5);
-    EXPECT_NE(m.Board(), before);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, moved + 0.5, 1.5, [&] { return m.Board() != before; });
     EXPECT_EQ(m.Game().lFichasP2.size(), 12u);
     m.FinishTurn();
     EXPECT_EQ(m.Game().turnoAct, kPlayer1);
@@ -289,16 +284,14 @@ TEST(CheckersMatch, TheComputerContinuesItsChainedCaptureEvery1Point2SecondsOnTh
     m.Set(Pieces("2@1,1 1@2,2 1@4,4 1@2,4 1@7,7"), kPlayer2);
     const double start = m.h.App().AppTime();
     m.h.Random().PushInt(1);  // the second of the landing squares (5,5) and (1,5)
-    m.AdvanceTo(start + 1.5);
-    EXPECT_EQ(m.Sq(3, 3).estado, kPlayer2);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, start, 1.5, [&] { return m.Sq(3, 3).estado == kPlayer2; });
     EXPECT_TRUE(m.Game().seguirComiendo);
     EXPECT_EQ(m.Destinations(), "") << "the computer's landing squares are not marked for taps";
     ASSERT_TRUE(m.Tap(7, 7));
     EXPECT_EQ(m.Game().casillaSelect, nullptr);
 
-    m.AdvanceTo(start + 1.5 + 1.2 - 2 * headless::Harness::kFrameTime);
-    EXPECT_EQ(m.Sq(3, 3).estado, kPlayer2);
-    m.AdvanceTo(start + 1.5 + 1.2);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, start + 1.5, 1.2,
+                                             [&] { return m.Sq(3, 3).estado == checkers::kEmpty; });
     EXPECT_EQ(m.Board(), Pieces("2@1,5 1@4,4 1@7,7"));
     EXPECT_EQ(m.Game().txtPuntosP2->text, "2");
     m.FinishTurn();

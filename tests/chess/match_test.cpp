@@ -10,6 +10,7 @@
 #include "chess_engine/board.h"
 #include "chess_engine/tile.h"
 #include "support/result_checks.h"
+#include "support/wait_checks.h"
 
 namespace {
 
@@ -303,7 +304,9 @@ TEST(ChessMatch, TheComputerAnswersTwoSecondsLaterAndIgnoresTapsMeanwhile) {
     Match m(tipoPartida::vsCpu);
     ASSERT_TRUE(m.ChooseLevel(3));
     EXPECT_EQ(m.Ia().nivelCPU, 3);
-    m.Play({4, 6}, {4, 4});
+    ASSERT_TRUE(m.Tap({4, 6}));
+    ASSERT_TRUE(m.Tap({4, 4}));  // the tap's frame moves the pawn and starts the wait
+    const double moved = m.h.App().AppTime();
     EXPECT_TRUE(m.Game().CpuPensando());
     // The search starts when the turn passes, in the background, with its depth drawn and logged.
     EXPECT_TRUE(m.Ia().BusquedaPendiente());
@@ -312,10 +315,7 @@ TEST(ChessMatch, TheComputerAnswersTwoSecondsLaterAndIgnoresTapsMeanwhile) {
     ASSERT_TRUE(m.Tap({4, 1}));
     EXPECT_TRUE(m.Marked().empty());
     const std::string before = m.Board();
-    m.h.Advance(1.9);
-    EXPECT_EQ(m.Board(), before);
-    m.h.Advance(0.2);
-    EXPECT_NE(m.Board(), before);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, moved, 2.0, [&] { return m.Board() != before; });
     EXPECT_FALSE(m.Ia().BusquedaPendiente());
     EXPECT_EQ(m.Game().turnoAct(), 1);
     EXPECT_TRUE(m.h.Log().Contains("----CalcularMovIA_externa---- FIN"));

@@ -5,6 +5,7 @@
 #include "morris/morris_fixture.h"
 #include "support/result_checks.h"
 #include "support/turn_badge_checks.h"
+#include "support/wait_checks.h"
 
 namespace {
 
@@ -58,6 +59,17 @@ TEST(MorrisMatch, AgainstTheComputerNothingHappensUntilALevelIsChosenThenItPlace
     ASSERT_EQ(m.Game().lFichasJug2.size(), 1u);
     EXPECT_EQ(m.Game().turnoJugador, kJugador1);
     EXPECT_EQ(m.h.TextOf(morris::objetos::kContadorP2), "8");
+}
+
+TEST(MorrisMatch, TheComputersWaitIsItsDrawAtTheLowestAndHighestEnds) {
+    for (const float draw : {0.0f, 99.0f}) {
+        Match m(tipoPartida::vsCpu, kPlayer2Starts);
+        m.h.Random().PushFloat(draw);   // clamped to the wait's range: 1.0 s, then 2.5 s
+        ASSERT_TRUE(m.ChooseLevel(3));  // the tap's frame starts the wait
+        const double start = m.h.App().AppTime();
+        testsupport::ExpectTheWaitEndsOnItsFrame(m, start, draw == 0.0f ? 1.0 : 2.5,
+                                                 [&] { return m.Game().lFichasJug2.size() == 1; });
+    }
 }
 
 TEST(MorrisMatch, APlacementFillsThePointCountsDownAndPassesTheTurn) {
