@@ -58,6 +58,16 @@ int MarginAtLeast(int beta) {
     return m;
 }
 
+// Whether the exact solve of a position with `empties` empty cells is likely to end within half of
+// `millis`: about 16 ms at 14 empty cells on this machine's kind, some 2.5 times more per cell.
+bool ExactSolveFits(int empties, int millis) {
+    if (empties > kTryExactEmpties) return false;
+    if (millis <= 0) return true;
+    double estimate = 16.0;
+    for (int e = kExactEmpties; e < empties; ++e) estimate *= 2.5;
+    return estimate * 2.0 <= static_cast<double>(millis);
+}
+
 }  // namespace
 
 Searcher::Searcher() : table_(kTableSizeLog2), endgameTable_(kEndgameTableSizeLog2) {}
@@ -261,7 +271,7 @@ SearchResult Searcher::Search(const Board& board, const SearchLimits& limits, co
             const auto spent = SearchControl::Clock::now() - start;
             if (spent * 2 > std::chrono::milliseconds(limits.millis)) break;
         }
-        if (empties <= kTryExactEmpties && depth >= kDepthBeforeExactTry && maxDepth == empties) {
+        if (depth >= kDepthBeforeExactTry && maxDepth == empties && ExactSolveFits(empties, limits.millis)) {
             depth = empties;
         } else {
             ++depth;

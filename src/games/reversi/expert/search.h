@@ -28,7 +28,7 @@ constexpr int TerminalScore(int margin) {
 // that takes (tens of milliseconds); the stop flag and a node cap still end it.
 inline constexpr int kExactEmpties = 14;
 // Up to this many empty cells, once a few iterations have ordered the moves, the search tries the
-// exact solve within its budget.
+// exact solve within its budget when the budget is likely to be enough.
 inline constexpr int kTryExactEmpties = 20;
 
 struct SearchLimits {
