@@ -19,7 +19,8 @@ constexpr Subcommand kSubcommands[] = {
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
     {"chess", tool::RunChess, "chess perft N [FEN]"},
     {"selfplay", tool::RunSelfplay,
-     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess "
+     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--millis M] [--every-frame] | "
+     "selfplay chess "
      "--games N --seed S [--level B] [--every-frame]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
@@ -34,7 +35,9 @@ constexpr std::string_view kDetails =
     "  reversi values FILE      the computer player's value of each legal move of player 2\n"
     "  selfplay reversi         whole matches of the computer against itself through the real scene:\n"
     "                           --games N (1 or more), --seed S (0 to 4294967295),\n"
-    "                           --levels A,B (player 1's level A from 1 to 5, player 2's B from 1 to 3)\n"
+    "                           --levels A,B (player 1's level A from 1 to 5, player 2's B from 1 to 4;\n"
+    "                           4 is the expert for either player), --millis M (the expert's budget per\n"
+    "                           move, default 1000)\n"
     "  selfplay checkers        the same for checkers, with the same options; a match over 400 turns is "
     "undecided\n"
     "  selfplay chess           the same for chess: --games N, --seed S, --level B (the computer's level, 1 "
