@@ -5,15 +5,24 @@
 
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "app/game_manager.h"
+#include "app/game_manager_tree.h"
+#include "app/scenes.h"
 #include "games/reversi/board_rules.h"
+#include "games/reversi/ctrl_ficha_reversi.h"
+#include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/estado_reversi.h"
 #include "games/reversi/expert/bitboard.h"
 #include "games/reversi/expert/perft.h"
 #include "games/reversi/expert/search.h"
+#include "games/reversi/expert_runner.h"
 #include "games/reversi/ia_reversi.h"
+#include "games/reversi/reversi_scene.h"
+#include "platform/headless/harness.h"
 #include "reversi_expert/positions.h"
 
 namespace {
@@ -38,6 +47,51 @@ void BM_ExpertPerft(benchmark::State& state) {
                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ExpertPerft)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// The main thread's share of an expert turn on the real scene: starting the search on the worker
+// (a copy of the board and a queued job) and collecting its answer as the cell to tap. The search
+// itself runs on the worker while the timer is paused.
+void BM_ExpertTurnMainThreadShare(benchmark::State& state) {
+    headless::Harness h;
+    app::RegisterScenes(h.App());
+    h.App().RegisterScene("Bench/Boot", [](engine::Node& root) { app::BuildGameManagerTree(root); });
+    h.Load("Bench/Boot");
+    app::GameManager::Instance()->tipoAct = tipoPartida::multiLocal;
+    h.Load(app::kSceneReversi);
+    auto& game = *h.Get(reversi::objetos::kJuego).GetComponent<reversi::Ctrl_GameReversi>();
+    auto& ia = *h.Get(reversi::objetos::kJuego).GetComponent<reversi::IA_Reversi>();
+    const auto position = Suite(36).front();
+    const reversi::MoveMask moves = reversi::LegalMoves(position.grid, reversi::kPlayer2);
+    for (int x = 0; x < reversi::kBoardSize; ++x) {
+        for (int y = 0; y < reversi::kBoardSize; ++y) {
+            game.CambiarEstadoPos(x, y, position.grid[x][y]);
+            game.mFichas[x][y]->MostrarPosibilidad((moves >> reversi::BitIndex(x, y)) & 1);
+        }
+    }
+    ia.milisExperto = 5;
+    ia.EmpezarBusqueda(reversi::kPlayer2);  // the first search of a match also starts the worker
+    ia.EsperarExperto(std::chrono::seconds(30));
+    benchmark::DoNotOptimize(ia.ObtFichaExperto(reversi::kPlayer2));
+    for (auto _ : state) {
+        ia.EmpezarBusqueda(reversi::kPlayer2);
+        state.PauseTiming();
+        ia.EsperarExperto(std::chrono::seconds(30));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ia.ObtFichaExperto(reversi::kPlayer2));
+        h.Log().Clear();
+    }
+}
+BENCHMARK(BM_ExpertTurnMainThreadShare)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// What the first expert turn of a match adds once: the worker thread's start, and at the end its
+// stop and join.
+void BM_ExpertWorkerStartAndJoin(benchmark::State& state) {
+    for (auto _ : state) {
+        reversi::ExpertRunner runner;
+        benchmark::DoNotOptimize(&runner);
+    }
+}
+BENCHMARK(BM_ExpertWorkerStartAndJoin)->Unit(benchmark::kMicrosecond);
 
 // One search of each suite position to the given depth, with a fresh table each time: the time is
 // the time to that depth for the whole suite (8 positions).
