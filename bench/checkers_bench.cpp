@@ -9,10 +9,11 @@
 #include "games/checkers/board.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
-#include "games/checkers/damas_scene.h"
 #include "games/checkers/perft.h"
 #include "games/checkers/position_text.h"
+#include "games/checkers/scene.h"
 #include "platform/headless/harness.h"
+#include "scene_registry.h"
 
 namespace {
 

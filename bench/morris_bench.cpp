@@ -14,12 +14,13 @@
 #include "games/morris/decisiones.h"
 #include "games/morris/estado_molino.h"
 #include "games/morris/ia_molino.h"
-#include "games/morris/molino_scene.h"
-#include "games/morris/partida.h"
+#include "games/morris/perft.h"
 #include "games/morris/position_text.h"
+#include "games/morris/scene.h"
 #include "morris/reference_search.h"
 #include "morris/scene_position.h"
 #include "platform/headless/harness.h"
+#include "scene_registry.h"
 
 namespace {
 

@@ -14,8 +14,9 @@
 #include "games/reversi/ia_reversi.h"
 #include "games/reversi/perft.h"
 #include "games/reversi/position_text.h"
-#include "games/reversi/reversi_scene.h"
+#include "games/reversi/scene.h"
 #include "platform/headless/harness.h"
+#include "scene_registry.h"
 
 namespace {
 

@@ -21,9 +21,10 @@
 #include "games/reversi/expert/search.h"
 #include "games/reversi/expert_runner.h"
 #include "games/reversi/ia_reversi.h"
-#include "games/reversi/reversi_scene.h"
+#include "games/reversi/scene.h"
 #include "platform/headless/harness.h"
 #include "reversi_expert/positions.h"
+#include "scene_registry.h"
 
 namespace {
 

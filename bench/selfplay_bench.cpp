@@ -8,6 +8,7 @@
 #include "app/scenes.h"
 #include "games/reversi/selfplay.h"
 #include "platform/headless/harness.h"
+#include "scene_registry.h"
 
 namespace {
 

@@ -24,5 +24,5 @@ function(boardgames_generate_sounds)
   add_custom_target(game_sounds ALL DEPENDS ${stamp})
   # Everything built on the core reads clips from the assets folder (the headless backend reads
   # their lengths from the WAV headers), so the sounds come first.
-  add_dependencies(boardgames_core game_sounds)
+  add_dependencies(boardgames_engine game_sounds)
 endfunction()

@@ -8,7 +8,7 @@
 
 #include "engine/random_source.h"
 #include "games/morris/decisiones.h"
-#include "games/morris/partida.h"
+#include "games/morris/perft.h"
 #include "games/morris/position_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,8 @@
 // The desktop app: a phone-shaped window running the board games, or, with --screenshot, one
 // scene drawn into a PNG without a window.
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,6 +11,18 @@
 #include "platform/sdl/desktop_app.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screenshot.h"
+#include "scene_registry.h"
+#include "services/local_analytics_service.h"
+
+namespace {
+
+// The desktop keeps its analytics events in a local file.
+std::unique_ptr<engine::AnalyticsService> LocalAnalytics(const std::filesystem::path& file,
+                                                         engine::Log& log) {
+    return std::make_unique<services::LocalAnalyticsService>(file, log);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,6 +42,7 @@ int main(int argc, char* argv[]) {
     }
     if (options.screenshot) return sdl::RunScreenshot(*options.screenshot, app::RegisterScenes);
     return sdl::RunDesktop(
-        sdl::DesktopOptions{options.scene, app::kSceneSplash, options.renderer, options.analytics},
+        sdl::DesktopOptions{options.scene, app::kSceneSplash, options.renderer,
+                            options.analytics ? sdl::AnalyticsFileService(LocalAnalytics) : nullptr},
         app::RegisterScenes);
 }

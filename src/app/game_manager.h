@@ -10,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
+#include "localization/current_texts.h"
 #include "localization/language_code.h"
 
 namespace engine {
@@ -31,16 +32,13 @@ class Ctrl_FichaMovAnim;
 // translation container, the audio manager, the panels and the canvas under it) across scene
 // loads; a later one removes its object at once. The instance is cleared when its component goes,
 // so every app (every test harness) starts without one.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public localization::CurrentTexts {
   public:
     // Preference keys.
     static constexpr const char* PP_language = "PP_language";
-    static constexpr const char* PP_audioOnOff = "PP_audioOnOff";
     static constexpr const char* kCpuLevelKeyPrefix = "cpu_";
     static constexpr const char* kPartidasJugadasKey = "partidasJugadas";
     static constexpr const char* kRateMostradoKey = "rate_mostrado";
-    // Every DebugPrint line starts with this.
-    static constexpr const char* kDebugPrefix = "--Debug: ";
 
     // Default settings.
     static constexpr float kFrecuenciaIntersticial = 60.0f;
@@ -113,6 +111,9 @@ class GameManager : public engine::Component {
     void IniciarMusica(bool esMenu);
     void PausarMusica();
     std::string GetTraduccion(std::string_view sCode) const;
+    // The language and the table's texts for translated labels and the privacy notice.
+    localization::LanguageCode CurrentLanguage() const override { return language_; }
+    std::string TextOf(std::string_view code) const override { return GetTraduccion(code); }
     void DebugPrint(std::string_view v) const;
 
     // The preference key of a game's stored level, e.g. "cpu_reversi".

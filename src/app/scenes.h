@@ -1,9 +1,5 @@
 #pragma once
 
-namespace engine {
-class App;
-}
-
 namespace app {
 
 // Scene names the app registers.
@@ -13,8 +9,5 @@ inline constexpr const char* kSceneAjedrez = "Scenes/Ajedrez";
 inline constexpr const char* kSceneDamas = "Scenes/Damas";
 inline constexpr const char* kSceneReversi = "Scenes/Reversi";
 inline constexpr const char* kSceneMolino = "Scenes/Molino";
-
-// Registers every scene the app has with `app`. Backends call it once before the first load.
-void RegisterScenes(engine::App& app);
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/preference_store.h"
@@ -28,7 +27,7 @@ void AudioManager::Start() {
     GetNode().KeepAcrossScenes();
     musicSource_ = &GetNode().AddComponent<engine::AudioSource>();
     musicSource_->SetLoop(true);
-    volume_ = GetApp().Services().preferences.GetInt(app::GameManager::PP_audioOnOff, 1) != 0;
+    volume_ = GetApp().Services().preferences.GetInt(PP_audioOnOff, 1) != 0;
     LoadDefaultClips();
     GetApp().AddSceneLoadedListener(this, [this](const std::string&) { OnSceneLoaded(); });
 }
@@ -152,7 +151,7 @@ void AudioManager::StopMusic(bool withFade) {
 
 void AudioManager::StoreSwitch() {
     engine::PreferenceStore& preferences = GetApp().Services().preferences;
-    preferences.SetInt(app::GameManager::PP_audioOnOff, volume_ ? 1 : 0);
+    preferences.SetInt(PP_audioOnOff, volume_ ? 1 : 0);
     if (!preferences.Save()) GetApp().LogLine("Audio: the sound switch could not be saved");
 }
 
@@ -199,11 +198,11 @@ bool AudioManager::Animating() const {
 void AudioManager::Update(float frameTime) {
     // A later manager stays inert; only the instance sweeps and changes the music.
     if (gInstance != this) return;
-    // 1. Sources that finished, were stopped or were paused go.
+    // Sources that finished, were stopped or were paused go.
     for (std::size_t i = fxSources_.size(); i-- > 0;) {
         if (!fxSources_[i]->IsPlaying()) RemoveEffect(i);
     }
-    // 2. Fading sources get quieter, and go once silent.
+    // Fading sources get quieter, and go once silent.
     for (std::size_t i = fxSources_BajarVolumen.size(); i-- > 0;) {
         if (!fxSources_BajarVolumen[i]) continue;
         ManagedSource* source = fxSources_[i];
@@ -213,7 +212,7 @@ void AudioManager::Update(float frameTime) {
             source->SetVolume(std::max(0.0f, source->Volume() - frameTime / FadeSeconds()));
         }
     }
-    // 3. A change of music: fade out, then the next track (if any) at its own volume.
+    // A change of music fades the track out, then plays the next one (if any) at its own volume.
     if (changingMusic_ && musicSource_) {
         const double t = (GetApp().AppTime() - startTime_) / FadeSeconds();
         if (volume_) musicSource_->SetVolume(static_cast<float>(std::clamp(1.0 - t, 0.0, 1.0)));

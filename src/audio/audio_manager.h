@@ -19,6 +19,8 @@ namespace audio {
 // object across scene loads. Later ones stay inert.
 class AudioManager : public engine::Component {
   public:
+    // Preference key of the sound switch.
+    static constexpr const char* PP_audioOnOff = "PP_audioOnOff";
     // Default clip names, loaded at start for every clip the scene left empty.
     static constexpr const char* kClickClip = "click";
     static constexpr const char* kMoveClip = "move";
@@ -79,7 +81,6 @@ class AudioManager : public engine::Component {
     const std::vector<bool>& FxFadingOut() const { return fxSources_BajarVolumen; }
     const std::vector<ManagedSource*>& ManualSources() const { return fxSourcesManual_; }
     engine::AudioSource* MusicSource() const { return musicSource_; }
-    const engine::ClipRef& NextMusicClip() const { return nextMusicClip_; }
     bool IsChangingMusic() const { return changingMusic_; }
 
     // A fade (of scene sounds or of the music) changes volumes on every frame; finished sounds

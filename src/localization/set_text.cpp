@@ -1,7 +1,7 @@
 #include "localization/set_text.h"
 
-#include "app/game_manager.h"
 #include "engine/node.h"
+#include "localization/current_texts.h"
 
 namespace localization {
 
@@ -27,10 +27,10 @@ void SetText::ApplyText(const std::string& text) {
 }
 
 void SetText::CheckAndChangeText() {
-    const app::GameManager* gm = app::GameManager::Instance();
-    if (!gm) return;
-    language_ = gm->language_;
-    text_ = gm->GetTraduccion(textCode);
+    const CurrentTexts* texts = CurrentTexts::Get();
+    if (!texts) return;
+    language_ = texts->CurrentLanguage();
+    text_ = texts->TextOf(textCode);
     ApplyText(text_);
     textChanged = true;
 }
@@ -47,8 +47,8 @@ void SetText::Start() {
 }
 
 bool SetText::Animating() const {
-    const app::GameManager* gm = app::GameManager::Instance();
-    return !textChanged || (gm && language_ != gm->language_);
+    const CurrentTexts* texts = CurrentTexts::Get();
+    return !textChanged || (texts && language_ != texts->CurrentLanguage());
 }
 
 void SetText::Update(float) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/game_manager.h"
 #include "engine/app.h"
+#include "engine/debug_prefix.h"
 #include "engine/node.h"
 #include "engine/ports/analytics_service.h"
 #include "services/firebase_notif_controller.h"
@@ -41,11 +41,7 @@ void FirebaseManager::Update(float /*frameTime*/) {
 }
 
 void FirebaseManager::DebugPrint(std::string_view line) const {
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->DebugPrint(line);
-    } else {
-        GetApp().LogLine(app::GameManager::kDebugPrefix + std::string(line));
-    }
+    GetApp().LogLine(engine::kDebugPrefix + std::string(line));
 }
 
 void FirebaseManager::InitFirebaseSDK() {

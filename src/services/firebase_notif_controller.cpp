@@ -1,6 +1,6 @@
 #include "services/firebase_notif_controller.h"
 
-#include "app/game_manager.h"
+#include "engine/debug_prefix.h"
 #include "engine/platform_services.h"
 #include "engine/ports/push_messaging_service.h"
 
@@ -9,7 +9,7 @@ namespace services {
 namespace {
 
 void DebugLine(engine::Log& log, const std::string& line) {
-    log.Write(app::GameManager::kDebugPrefix + line);
+    log.Write(engine::kDebugPrefix + line);
 }
 
 // A message's fields come from outside: a line break or other control character in them must not

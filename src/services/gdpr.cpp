@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/preference_store.h"
 #include "engine/rich_label.h"
+#include "localization/current_texts.h"
 #include "localization/language_code.h"
 #include "services/firebase_manager.h"
 #include "services/gdpr_texts.h"
@@ -68,8 +68,9 @@ void GDPR::EnableGDPRWindow(bool enable) {
 }
 
 void GDPR::SetGDPRTexts() {
-    const app::GameManager* gm = app::GameManager::Instance();
-    const localization::LanguageCode language = gm ? gm->language_ : localization::LanguageCode::EN;
+    const localization::CurrentTexts* current = localization::CurrentTexts::Get();
+    const localization::LanguageCode language =
+        current ? current->CurrentLanguage() : localization::LanguageCode::EN;
     const GdprTexts& texts = GdprTextsFor(language);
     if (GDPRText) {
         std::string notice(texts.notice);

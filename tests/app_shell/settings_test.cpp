@@ -83,7 +83,7 @@ TEST(Settings, SoundButtonsSwitchSoundAndShowTheirMark) {
 
     ASSERT_TRUE(s.h.Tap(SettingsPath("SoundOff")));
     EXPECT_FALSE(s.Audio().volume_);
-    EXPECT_EQ(std::get<int>(s.h.Preferences().SavedValues().at(app::GameManager::PP_audioOnOff)), 0);
+    EXPECT_EQ(std::get<int>(s.h.Preferences().SavedValues().at(audio::AudioManager::PP_audioOnOff)), 0);
     EXPECT_FALSE(s.h.IsShown(SettingsPath("SoundOn/Mark")));
     EXPECT_TRUE(s.h.IsShown(SettingsPath("SoundOff/Mark")));
     // The menu music and the click that followed the switch are silent.
@@ -93,7 +93,7 @@ TEST(Settings, SoundButtonsSwitchSoundAndShowTheirMark) {
 
     ASSERT_TRUE(s.h.Tap(SettingsPath("SoundOn")));
     EXPECT_TRUE(s.Audio().volume_);
-    EXPECT_EQ(std::get<int>(s.h.Preferences().SavedValues().at(app::GameManager::PP_audioOnOff)), 1);
+    EXPECT_EQ(std::get<int>(s.h.Preferences().SavedValues().at(audio::AudioManager::PP_audioOnOff)), 1);
     EXPECT_TRUE(s.h.IsShown(SettingsPath("SoundOn/Mark")));
     EXPECT_FALSE(s.h.IsShown(SettingsPath("SoundOff/Mark")));
     EXPECT_EQ(s.Manager().asMusica->Volume(), 1.0f);

@@ -23,7 +23,7 @@ class AudioManagerTest : public testsupport::GameManagerFixture {
     engine::ClipRef Clip(const std::string& name) { return H().Audio().LoadClip(name); }
     std::optional<int> SavedSwitch() {
         const auto& saved = H().Preferences().SavedValues();
-        const auto it = saved.find(app::GameManager::PP_audioOnOff);
+        const auto it = saved.find(audio::AudioManager::PP_audioOnOff);
         if (it == saved.end()) return std::nullopt;
         return std::get<int>(it->second);
     }
@@ -221,7 +221,7 @@ class StoredSwitchTest : public AudioManagerTest, public ::testing::WithParamInt
 
 TEST_P(StoredSwitchTest, TheSwitchStartsFromTheStoredValue) {
     headless::HarnessOptions options;
-    if (GetParam().stored) options.preferences[app::GameManager::PP_audioOnOff] = *GetParam().stored;
+    if (GetParam().stored) options.preferences[audio::AudioManager::PP_audioOnOff] = *GetParam().stored;
     Start(options);
     EXPECT_EQ(Audio().GetVolume(), GetParam().on);
     EXPECT_FLOAT_EQ(Audio().PlayClick()->Volume(), GetParam().on ? 1.0f : 0.0f);

@@ -20,8 +20,8 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
-#include "games/checkers/damas_scene.h"
 #include "games/checkers/position_text.h"
+#include "games/checkers/scene.h"
 #include "platform/headless/harness.h"
 #include "support/scene_match.h"
 

@@ -33,14 +33,16 @@ TEST(CheckersPositionText, RefusesWhatIsNoPositionAndSaysWhere) {
     const Case cases[] = {
         {"", "expected 8 rows, found 0"},
         {rows("........", "........") + empty, "expected 8 rows, found 9"},
-        {rows(".......", "........"), "row 0 has 7 characters, expected 8"},
-        {rows("....x...", "........"), "row 0, column 4: unexpected 'x' (expected . 1 2 A or B)"},
-        {rows(std::string("..\x01.....", 8), "........"), "row 0, column 2: unexpected byte 0x01"},
-        {rows(".2......", "........"), "row 0, column 1: a piece on a light square (x + y must be even)"},
+        {rows(".......", "........"), "line 1: 7 characters, expected 8"},
+        {rows("....x...", "........"), "line 1, column 5: unexpected 'x' (expected . 1 2 A or B)"},
+        // Lines and columns are the file's, from 1, blank lines included.
+        {"\n\n" + rows("....x...", "........"), "line 3, column 5: unexpected 'x'"},
+        {rows(std::string("..\x01.....", 8), "........"), "line 1, column 3: unexpected byte 0x01"},
+        {rows(".2......", "........"), "line 1, column 2: a piece on a light square (x + y must be even)"},
         {rows("1.......", "........"),
-         "row 0, column 0: a man of player 1 on its crowning row must be a king"},
+         "line 1, column 1: a man of player 1 on its crowning row must be a king"},
         {rows("........", ".2......"),
-         "row 7, column 1: a man of player 2 on its crowning row must be a king"},
+         "line 8, column 2: a man of player 2 on its crowning row must be a king"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -15,7 +15,6 @@
 
 #include "app/end_of_match_panel.h"
 #include "engine/node.h"
-#include "games/chess/chess_scene.h"
 #include "games/chess/ctrl_casilla.h"
 #include "games/chess/ctrl_ficha_ajedrez.h"
 #include "games/chess/ctrl_ficha_comida.h"
@@ -23,6 +22,7 @@
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/fen.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/chess/scene.h"
 #include "platform/headless/harness.h"
 #include "support/scene_match.h"
 

@@ -1,9 +1,10 @@
 // Self-play through the real scene: matches run to a decision or to the ply limit with every
 // consistency check passing, and a restart brings up a fresh match.
+#include "games/chess/selfplay.h"
+
 #include <gtest/gtest.h>
 
 #include "chess/chess_fixture.h"
-#include "games/chess/selfplay_ajedrez.h"
 
 namespace {
 

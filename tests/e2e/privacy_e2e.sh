@@ -8,14 +8,8 @@
 set -euo pipefail
 
 bin=${1:?usage: privacy_e2e.sh path/to/boardgames}
-for tool in Xvfb xdotool import compare; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed; skipping"; exit 77; }
-done
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-work=$(mktemp -d)
 source "$(dirname "$0")/x11_session.sh"
-trap 'stop_session; rm -rf "$work"' EXIT
+begin_session Xvfb xdotool import compare
 
 accept="GameManager/GDPR/Window/Accept"
 notice="GameManager/GDPR/Window"

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,8 +46,8 @@ TEST(FileAddress, OnlyPlainLocalFileAddressesAreRead) {
 }
 
 TEST(FileAddress, InsideAFolderMeansInsideOnceDotsAndLinksAreResolved) {
-    const fs::path root = fs::temp_directory_path() / ("boardgames_inside_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const testsupport::TempFolder folder("boardgames-inside");
+    const fs::path root = folder.Path();
     fs::create_directories(root / "assets" / "docs");
     fs::create_directories(root / "assets-old");
     std::ofstream(root / "assets" / "docs" / "policy.md") << "x";
@@ -68,7 +70,6 @@ TEST(FileAddress, InsideAFolderMeansInsideOnceDotsAndLinksAreResolved) {
         {assets / "missing.md", false},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::IsFileInsideFolder(c.path, assets), c.inside) << c.path;
-    fs::remove_all(root);
 }
 
 }  // namespace

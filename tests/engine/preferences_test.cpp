@@ -12,6 +12,8 @@
 
 #include "engine/file_preference_store.h"
 #include "platform/headless/headless_services.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -19,24 +21,11 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        // The process id keeps runs from other build folders out of each other's way.
-        dir = fs::temp_directory_path() /
-              ("bg-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "preferences.txt";
-    }
-    void TearDown() override { fs::remove_all(dir); }
     void Write(const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir, file;
+    static std::string Read(const fs::path& p) { return testsupport::FileContents(p); }
+    testsupport::TempFolder folder_{"bg-prefs"};
+    const fs::path dir = folder_.Path();
+    const fs::path file = dir / "preferences.txt";
     headless::CapturedLog log;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/rich_label.h"
 #include "engine/wav_info.h"
 #include "platform/headless/harness.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST(Random, ScriptedValuesComeFirstAndAreClampedIntoTheRange) {
 }
 
 TEST(WavInfo, ReadsTheLengthFromTheHeader) {
-    const auto file = std::filesystem::temp_directory_path() / "bg-wavinfo-test.wav";
+    const testsupport::TempFolder folder("bg-wavinfo");
+    const auto file = folder / "test.wav";
     {
         // 0.5 s of 8 kHz mono 16-bit silence, with an extra chunk before the data.
         const std::uint32_t rate = 8000, byteRate = rate * 2, dataSize = byteRate / 2;
@@ -95,7 +97,6 @@ TEST(WavInfo, ReadsTheLengthFromTheHeader) {
     EXPECT_FLOAT_EQ(*engine::WavDurationSeconds(file), 0.5f);
     std::ofstream(file, std::ios::binary) << "not a wav";
     EXPECT_FALSE(engine::WavDurationSeconds(file).has_value());
-    std::filesystem::remove(file);
 }
 
 TEST(DrawList, FollowsTreeOrderAndAppliesGroupOpacity) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/game_manager_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -15,22 +16,18 @@ namespace fs = std::filesystem;
 // An assets folder of its own for one test, holding the given Texts.csv (or none).
 class TempAssets {
   public:
-    explicit TempAssets(const std::string& name) : folder_(fs::path(testing::TempDir()) / ("texts_" + name)) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~TempAssets() { fs::remove_all(folder_); }
+    explicit TempAssets(const std::string& name) : folder_("texts_" + name) {}
     void WriteTexts(const std::string& csv) const {
         std::ofstream(folder_ / "Texts.csv", std::ios::binary) << csv;
     }
     headless::HarnessOptions Options() const {
         headless::HarnessOptions options;
-        options.assets = folder_;
+        options.assets = folder_.Path();
         return options;
     }
 
   private:
-    fs::path folder_;
+    testsupport::TempFolder folder_;
 };
 
 class GameTextsContainerTest : public testsupport::GameManagerFixture {};

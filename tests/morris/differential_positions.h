@@ -11,7 +11,7 @@
 #include "engine/random_source.h"
 #include "games/morris/board_rules.h"
 #include "games/morris/decisiones.h"
-#include "games/morris/partida.h"
+#include "games/morris/position.h"
 #include "games/morris/position_text.h"
 
 namespace morris_test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/morris/board_rules.h"
-#include "games/morris/partida.h"
+#include "games/morris/perft.h"
 #include "games/morris/position_text.h"
 #include "morris/morris_fixture.h"
 
@@ -90,7 +90,8 @@ TEST(MorrisRules, PositionFilesAreReadAndBadOnesExplained) {
     const Case cases[] = {
         {"1.......\n........\n", "expected 3 lines of cells, found 2"},
         {"1......\n", "square 0 needs 8 cells"},
-        {"1...x...\n", "unexpected character 'x'"},
+        {"1...x...\n", "line 1, column 5: unexpected 'x' (use . 1 2)"},
+        {"\n........\n1......\n", "line 3: square 1 needs 8 cells"},
         {"........\n........\n........\nturn 1\n", "toplace A B\" is missing"},
         {"........\n........\n........\ntoplace 9 9\n", "turn P\" is missing"},
         {"........\n........\n........\ntoplace 9 9\nturn 3\n", "must be 1 or 2"},

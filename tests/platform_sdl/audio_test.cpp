@@ -15,6 +15,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/mixer_audio_device.h"
 #include "platform/sdl/mixer_voice.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -65,12 +66,9 @@ class ScopedEnv {
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
         WriteWav(folder_ / "long.wav", 5.0);
         WriteWav(folder_ / "short.wav", 0.25);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     int LinesContaining(const std::string& fragment) const {
         int n = 0;
@@ -78,7 +76,8 @@ class AudioTest : public ::testing::Test {
         return n;
     }
 
-    fs::path folder_;
+    testsupport::TempFolder temp_{"audio_test"};
+    const fs::path folder_ = temp_.Path();
     headless::CapturedLog log_;
     double clock_ = 0.0;
 };

@@ -11,6 +11,7 @@
 #include "engine/rich_label.h"
 #include "platform/headless/harness.h"
 #include "platform_sdl/software_canvas.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,21 +26,19 @@ bool Near(SDL_Color c, engine::Color e, int tolerance = 6) {
 class FramePainterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("painter_test_" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
         // A red picture twice as wide as high, with a blue square in its right half.
         std::ofstream(folder_ / "flag.svg")
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\">"
                "<rect width=\"20\" height=\"10\" fill=\"#ff0000\"/><rect x=\"10\" width=\"10\" height=\"10\" "
                "fill=\"#0000ff\"/></svg>";
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     engine::Node& AddImage(const char* name, engine::Rect rect, std::string picture, engine::Color color) {
         return ui::MakeImage(h_.App().SceneRoot(), name, rect, std::move(picture), color);
     }
 
-    fs::path folder_;
+    testsupport::TempFolder temp_{"painter_test"};
+    const fs::path folder_ = temp_.Path();
     headless::Harness h_;
 };
 

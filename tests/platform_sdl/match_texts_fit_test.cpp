@@ -22,6 +22,7 @@
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/text_layout.h"
+#include "scene_registry.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/sdl_platform.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 class PreferencesLocationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home_ = fs::temp_directory_path() / ("prefs_test_" + std::to_string(::getpid()));
-        fs::create_directories(home_);
         if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
         // SDL puts per-user data under XDG_DATA_HOME.
         ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
@@ -31,10 +30,10 @@ class PreferencesLocationTest : public ::testing::Test {
         } else {
             ::unsetenv("XDG_DATA_HOME");
         }
-        fs::remove_all(home_);
     }
 
-    fs::path home_;
+    testsupport::TempFolder temp_{"prefs_test"};
+    const fs::path home_ = temp_.Path();
     std::optional<std::string> old_;
     headless::CapturedLog log_;
 };

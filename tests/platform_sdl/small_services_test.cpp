@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_system_actions.h"
 #include "platform/sdl/svg_document.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ TEST(Fonts, DejaVuSansIsFoundWithItsBoldFace) {
 
 TEST(Fonts, NoFontAtAllIsOneClearLogLine) {
     // A fontconfig set-up that knows no font folder.
-    const auto conf =
-        std::filesystem::temp_directory_path() / ("no_fonts_" + std::to_string(::getpid()) + ".conf");
+    const testsupport::TempFolder folder("no_fonts");
+    const auto conf = folder / "fonts.conf";
     std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig></fontconfig>";
     const char* old = std::getenv("FONTCONFIG_FILE");
     const std::string saved = old ? old : "";
@@ -43,7 +44,6 @@ TEST(Fonts, NoFontAtAllIsOneClearLogLine) {
     } else {
         ::unsetenv("FONTCONFIG_FILE");
     }
-    std::filesystem::remove(conf);
     EXPECT_FALSE(files.regular);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("text will not be drawn"), std::string::npos);

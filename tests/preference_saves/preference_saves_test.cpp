@@ -14,6 +14,8 @@
 
 #include "engine/file_preference_store.h"
 #include "platform/headless/headless_services.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -52,26 +54,10 @@ void FillGeneration(engine::PreferenceStore& store, int generation) {
 
 class PreferenceSavesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir =
-            fs::temp_directory_path() /
-            ("bg-prefsaves-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "preferences.txt";
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir, file;
+    static std::string Read(const fs::path& p) { return testsupport::FileContents(p); }
+    testsupport::TempFolder folder_{"bg-prefsaves"};
+    const fs::path dir = folder_.Path();
+    const fs::path file = dir / "preferences.txt";
 };
 
 TEST_F(PreferenceSavesTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {

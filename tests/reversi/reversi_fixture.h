@@ -20,7 +20,7 @@
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ia_reversi.h"
 #include "games/reversi/position_text.h"
-#include "games/reversi/reversi_scene.h"
+#include "games/reversi/scene.h"
 #include "platform/headless/harness.h"
 #include "support/scene_match.h"
 

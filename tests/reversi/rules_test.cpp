@@ -102,12 +102,12 @@ TEST(ReversiRules, PositionTextIsEightLinesOfEightCells) {
         {"........\n........\n...12...\r\n...21...\n\n........\n........   \n........\n........", ""},
         {"........\n", "expected 8 rows, found 1"},
         {"........\n........\n........\n...123..\n........\n........\n........\n........\n",
-         "line 4, column 6: unexpected character '3' (a cell is '.' when empty, '1' or '2')"},
+         "line 4, column 6: unexpected '3' (a cell is '.' when empty, '1' or '2')"},
         {"\n\n..x.....\n", "expected 8 rows, found 1"},
         {"........\n\n........\n..x.....\n........\n........\n........\n........\n........\n",
-         "line 4, column 3: unexpected character 'x' (a cell is '.' when empty, '1' or '2')"},
+         "line 4, column 3: unexpected 'x' (a cell is '.' when empty, '1' or '2')"},
         {".........\n........\n........\n........\n........\n........\n........\n........\n",
-         "line 1 has 9 characters, expected 8"},
+         "line 1: 9 characters, expected 8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -15,6 +15,7 @@
 #include "services/analytics_record.h"
 #include "services/local_analytics_service.h"
 #include "services_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -34,26 +35,7 @@ struct ManualClock {
     }
 };
 
-// A fresh folder of its own under the system's temporary folder, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("boardgames_analytics_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using testsupport::TempFolder;
 
 std::vector<std::string> Lines(const fs::path& file) {
     std::ifstream in(file);

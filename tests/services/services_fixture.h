@@ -16,6 +16,7 @@
 
 #include "app/scenes.h"
 #include "platform/headless/harness.h"
+#include "scene_registry.h"
 #include "services/firebase_manager.h"
 #include "services/gdpr.h"
 

@@ -23,6 +23,7 @@
 #include "engine/node.h"
 #include "games/common/selfplay_base.h"
 #include "platform/headless/harness.h"
+#include "scene_registry.h"
 
 namespace testsupport {
 

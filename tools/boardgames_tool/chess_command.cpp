@@ -7,7 +7,7 @@
 #include "commands.h"
 #include "games/chess/fen.h"
 #include "games/chess/perft.h"
-#include "games/chess/selfplay_ajedrez.h"
+#include "games/chess/selfplay.h"
 #include "platform/headless/harness.h"
 #include "selfplay_runner.h"
 #include "tool_input.h"

@@ -4,7 +4,7 @@
 
 #include "commands.h"
 #include "games/morris/decisiones.h"
-#include "games/morris/partida.h"
+#include "games/morris/perft.h"
 #include "games/morris/position_text.h"
 #include "tool_input.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/game_manager.h"
-#include "app/scenes.h"
 #include "engine/app.h"
+#include "scene_registry.h"
 #include "tool_input.h"
 
 namespace tool {

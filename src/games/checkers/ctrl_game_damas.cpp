@@ -12,17 +12,11 @@
 #include "engine/random_source.h"
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
+#include "games/common/match_controls.h"
 
 namespace checkers {
 
 namespace {
-
-// The set-up order of the men: player 1 on rows 5 to 7, player 2 on rows 0 to 2, each row from
-// left to right.
-constexpr int kInicioP1[kPiecesPerPlayer][2] = {{1, 5}, {3, 5}, {5, 5}, {7, 5}, {0, 6}, {2, 6},
-                                                {4, 6}, {6, 6}, {1, 7}, {3, 7}, {5, 7}, {7, 7}};
-constexpr int kInicioP2[kPiecesPerPlayer][2] = {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {1, 1}, {3, 1},
-                                                {5, 1}, {7, 1}, {0, 2}, {2, 2}, {4, 2}, {6, 2}};
 
 void Quitar(std::vector<Ctrl_CasillaDamas*>& lista, const Ctrl_CasillaDamas* casilla) {
     const auto it = std::find(lista.begin(), lista.end(), casilla);
@@ -87,8 +81,13 @@ void Ctrl_GameDamas::IniciarCasillas() {
 void Ctrl_GameDamas::IniciarPiezas() {
     lFichasP1.clear();
     lFichasP2.clear();
-    for (const auto& p : kInicioP1) CrearFicha(kPlayer1, p[0], p[1]);
-    for (const auto& p : kInicioP2) CrearFicha(kPlayer2, p[0], p[1]);
+    // Row by row, each from left to right: the order in which each player's men are listed.
+    const Board inicio = StartBoard();
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            if (inicio[x][y].player != kEmpty) CrearFicha(inicio[x][y].player, x, y);
+        }
+    }
     piezasInicialesP1_ = kPiecesPerPlayer;
     piezasInicialesP2_ = kPiecesPerPlayer;
 }
@@ -119,13 +118,7 @@ void Ctrl_GameDamas::ActualizarLabelTurno() {
 }
 
 void Ctrl_GameDamas::MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo) {
-    if (indicador) {
-        indicador->color = activo ? engine::Color::White() : engine::Color::Black();
-        if (auto* group = indicador->GetNode().GetComponent<engine::CanvasGroup>()) {
-            group->alpha = activo ? kOpacidadTurnoActivo : kOpacidadTurnoInactivo;
-        }
-    }
-    if (flecha) flecha->GetNode().SetActive(activo);
+    games::MostrarTurno(indicador, flecha, activo);
 }
 
 void Ctrl_GameDamas::ClickCasilla(Ctrl_CasillaDamas& casilla) {
@@ -317,16 +310,11 @@ void Ctrl_GameDamas::DesactivarMarcadoresComer() {
 }
 
 void Ctrl_GameDamas::ClickHome() {
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->MostrarIntersticial();
-        gm->MostrarBanner(false);
-    }
-    GetApp().LoadScene(app::kSceneMenu);
+    games::VolverAlMenu(GetApp());
 }
 
 void Ctrl_GameDamas::ClickRestart() {
-    if (app::GameManager* gm = app::GameManager::Instance()) gm->MostrarIntersticial();
-    GetApp().LoadScene(app::kSceneDamas);
+    games::ReiniciarEscena(GetApp(), app::kSceneDamas);
 }
 
 void Ctrl_GameDamas::Sonar(bool captura) {
@@ -362,8 +350,7 @@ Board Ctrl_GameDamas::ObtTablero() const {
     return tablero;
 }
 
-void Ctrl_GameDamas::ColocarPosicion(const Board& tablero, int turno) {
-    if (!tableroCompleto_) return;
+void Ctrl_GameDamas::SoltarJugadaEnCurso() {
     CancelarEsperas();
     DesactivarMovsPosibles();
     DesactivarMarcadoresComer();
@@ -372,6 +359,11 @@ void Ctrl_GameDamas::ColocarPosicion(const Board& tablero, int turno) {
     seguirComiendo = false;
     casillaSeguir_ = nullptr;
     lSeguir_.clear();
+}
+
+void Ctrl_GameDamas::ColocarPosicion(const Board& tablero, int turno) {
+    if (!tableroCompleto_) return;
+    SoltarJugadaEnCurso();
     lFichasP1.clear();
     lFichasP2.clear();
     for (int y = 0; y < kBoardSize; ++y) {
@@ -409,14 +401,7 @@ Ctrl_GameDamas::Momento Ctrl_GameDamas::Guardar() const {
 }
 
 void Ctrl_GameDamas::Restaurar(const Momento& m) {
-    CancelarEsperas();
-    DesactivarMovsPosibles();
-    DesactivarMarcadoresComer();
-    if (casillaSelect) casillaSelect->Seleccionado(false);
-    casillaSelect = nullptr;
-    seguirComiendo = false;
-    casillaSeguir_ = nullptr;
-    lSeguir_.clear();
+    SoltarJugadaEnCurso();
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
             Ctrl_CasillaDamas& c = *mCasillas[x][y];

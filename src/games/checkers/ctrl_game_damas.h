@@ -36,8 +36,6 @@ class Ctrl_GameDamas : public engine::Component {
     static constexpr float kVueloFichaComida = 0.3f;
     static constexpr int kSorteoInicio = 100;  // player 2 starts on a draw of 51 or more
     static constexpr int kUmbralInicioP2 = 51;
-    static constexpr float kOpacidadTurnoActivo = 1.0f;
-    static constexpr float kOpacidadTurnoInactivo = 0.5f;
 
     // Scene inputs.
     engine::Node* pDificultad = nullptr;
@@ -102,7 +100,6 @@ class Ctrl_GameDamas : public engine::Component {
     bool EnPausa() const;
     // True while the computer waits to move or to continue a chained capture.
     bool CpuPensando() const;
-    bool PartidaIniciada() const { return partidaIniciada_; }
 
     // "" when the grid, the piece lists, the markers, the counters and the turn agree; otherwise
     // what broke.
@@ -144,6 +141,8 @@ class Ctrl_GameDamas : public engine::Component {
     void ActualizarPuntos();
     void Sonar(bool captura);
     void CancelarEsperas();
+    // Drops what a turn in progress holds: waits, marks, the selection and a capture chain.
+    void SoltarJugadaEnCurso();
     void ComprobarEnDepuracion() const;
     Lista& ListaDe(int jugador) { return jugador == kPlayer1 ? lFichasP1 : lFichasP2; }
 

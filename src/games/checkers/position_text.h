@@ -13,6 +13,7 @@ namespace checkers {
 // of a line is column x = 0. Blank lines and trailing spaces or carriage returns are ignored.
 // Pieces must stand on squares where x + y is even, and no man may stand uncrowned on the row
 // where it would have been crowned.
+// A fault is reported at its line and column in the text, both counted from 1.
 struct ParsedPosition {
     std::optional<Board> board;
     std::string error;  // why the text is not a position, when board is empty

@@ -9,7 +9,7 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
-#include "games/checkers/damas_scene.h"
+#include "games/checkers/scene.h"
 
 namespace checkers {
 

@@ -13,6 +13,7 @@
 #include "games/chess/ctrl_ficha_comida.h"
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/common/match_controls.h"
 
 namespace chess {
 
@@ -242,10 +243,6 @@ void Ctrl_GameAjedrez::MarcarMovimientosPosibles(bool marcar) {
     if (propia) propia->MarcarSeleccion(true);
 }
 
-bool Ctrl_GameAjedrez::ComprobarMovimientoNoDejaEnJaque(const Ctrl_FichaAjedrez& ficha, Pos posNueva) {
-    return tablero.ComprobarMovimientoNoDejaEnJaque(ficha.id, posNueva);
-}
-
 bool Ctrl_GameAjedrez::ComprobarMovPosible(const Ctrl_FichaAjedrez* ficha, const Ctrl_Casilla* casilla) {
     if (!ficha || !casilla) return false;
     return tablero.ComprobarMovPosible(ficha->id, {casilla->posX, casilla->posY});
@@ -406,12 +403,7 @@ void Ctrl_GameAjedrez::ActualizarLabelTurno() {
 }
 
 void Ctrl_GameAjedrez::MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo) {
-    if (indicador) {
-        indicador->color = activo ? engine::Color::White() : engine::Color::Black();
-        if (auto* group = indicador->GetNode().GetComponent<engine::CanvasGroup>())
-            group->alpha = activo ? kOpacidadTurnoActivo : kOpacidadTurnoInactivo;
-    }
-    if (flecha) flecha->GetNode().SetActive(activo);
+    games::MostrarTurno(indicador, flecha, activo);
 }
 
 void Ctrl_GameAjedrez::MostrarJaque(Ctrl_FichaAjedrez* rey, bool mostrar) {
@@ -419,16 +411,11 @@ void Ctrl_GameAjedrez::MostrarJaque(Ctrl_FichaAjedrez* rey, bool mostrar) {
 }
 
 void Ctrl_GameAjedrez::ClickHome() {
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->MostrarIntersticial();
-        gm->MostrarBanner(false);
-    }
-    GetApp().LoadScene(app::kSceneMenu);
+    games::VolverAlMenu(GetApp());
 }
 
 void Ctrl_GameAjedrez::ClickRestart() {
-    if (app::GameManager* gm = app::GameManager::Instance()) gm->MostrarIntersticial();
-    GetApp().LoadScene(app::kSceneAjedrez);
+    games::ReiniciarEscena(GetApp(), app::kSceneAjedrez);
 }
 
 std::string Ctrl_GameAjedrez::ConsistencyProblem() const {

@@ -40,8 +40,6 @@ class Ctrl_GameAjedrez : public engine::Component {
     static constexpr float kEsperaCpu = 2.0f;
     static constexpr float kEsperaFin = 2.0f;
     static constexpr float kVueloComida = 0.3f;
-    static constexpr float kOpacidadTurnoActivo = 1.0f;
-    static constexpr float kOpacidadTurnoInactivo = 0.5f;
     static constexpr engine::Color kColorSinMovimientos = engine::Color::Hex(0xE03C31, 0.55f);
 
     // Scene inputs.
@@ -106,7 +104,6 @@ class Ctrl_GameAjedrez : public engine::Component {
     void PromocionarPeon(Ficha iFicha);
     void TerminarTurno();
     bool ComprobarJaqueRey(int iJugadorRey) const { return tablero.ComprobarJaqueRey(iJugadorRey); }
-    bool ComprobarMovimientoNoDejaEnJaque(const Ctrl_FichaAjedrez& ficha, Pos posNueva);
     bool ComprobarMovPosible(const Ctrl_FichaAjedrez* ficha, const Ctrl_Casilla* casilla);
     void ReiniciarCasillas();
     void ActualizarLabelTurno();

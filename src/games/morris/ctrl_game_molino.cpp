@@ -10,6 +10,7 @@
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
+#include "games/common/match_controls.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/ia_molino.h"
@@ -170,21 +171,6 @@ bool Ctrl_GameMolino::ComprobarMolino(const Ctrl_PosicionMolino& posNueva, bool 
     return true;
 }
 
-bool Ctrl_GameMolino::Hay3Iguales(
-    const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
-    for (const Ctrl_PosicionMolino* p : aPosiciones) {
-        if (!p || !p->ficha) return false;
-    }
-    const int jugador = aPosiciones[0]->ficha->numJugador;
-    return aPosiciones[1]->ficha->numJugador == jugador && aPosiciones[2]->ficha->numJugador == jugador;
-}
-
-bool Ctrl_GameMolino::EstaPosicionEnArray(
-    const Ctrl_PosicionMolino& posNueva,
-    const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
-    return std::find(aPosiciones.begin(), aPosiciones.end(), &posNueva) != aPosiciones.end();
-}
-
 void Ctrl_GameMolino::Eliminar1FichaRival() {
     Sonido(&audio::AudioManager::audioPunto);
     TodasPosicionesHabilitar(false);
@@ -331,13 +317,7 @@ void Ctrl_GameMolino::ActualizarLabelTurno() {
 }
 
 void Ctrl_GameMolino::MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo) {
-    if (indicador) {
-        indicador->color = activo ? engine::Color::White() : engine::Color::Black();
-        if (auto* group = indicador->GetNode().GetComponent<engine::CanvasGroup>()) {
-            group->alpha = activo ? kOpacidadTurnoActivo : kOpacidadTurnoInactivo;
-        }
-    }
-    if (flecha) flecha->GetNode().SetActive(activo);
+    games::MostrarTurno(indicador, flecha, activo);
 }
 
 void Ctrl_GameMolino::SetDificultadIA(int dificultad) {
@@ -389,16 +369,11 @@ bool Ctrl_GameMolino::CpuPensando() const {
 }
 
 void Ctrl_GameMolino::ClickHome() {
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->MostrarIntersticial();
-        gm->MostrarBanner(false);
-    }
-    GetApp().LoadScene(app::kSceneMenu);
+    games::VolverAlMenu(GetApp());
 }
 
 void Ctrl_GameMolino::ClickRestart() {
-    if (app::GameManager* gm = app::GameManager::Instance()) gm->MostrarIntersticial();
-    GetApp().LoadScene(app::kSceneMolino);
+    games::ReiniciarEscena(GetApp(), app::kSceneMolino);
 }
 
 void Ctrl_GameMolino::Sonido(engine::ClipRef audio::AudioManager::*clip) {

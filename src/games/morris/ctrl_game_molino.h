@@ -38,8 +38,6 @@ class Ctrl_GameMolino : public engine::Component {
     static constexpr int kUmbralInicioP2 = 51;
     static constexpr float kEsperaCpuMin = 1.0f;  // the computer's random wait before it acts
     static constexpr float kEsperaCpuMax = 2.5f;
-    static constexpr float kOpacidadTurnoActivo = 1.0f;
-    static constexpr float kOpacidadTurnoInactivo = 0.5f;
 
     // Scene inputs.
     std::vector<Ctrl_PosicionMolino*> lPosicionesCuadrado0;
@@ -88,9 +86,6 @@ class Ctrl_GameMolino : public engine::Component {
     bool ComprobarPuedoMover();
     void PasarTurno();
     bool ComprobarMolino(const Ctrl_PosicionMolino& posNueva, bool marcar);
-    bool Hay3Iguales(const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const;
-    bool EstaPosicionEnArray(const Ctrl_PosicionMolino& posNueva,
-                             const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const;
     void Eliminar1FichaRival();
     void DesmarcarMolinos();
     void ReiniciarMarcadoresFichas();

@@ -3,18 +3,13 @@
 #include <charconv>
 #include <vector>
 
+#include "games/common/position_lines.h"
+
 namespace morris {
 
 namespace {
 
 constexpr char kSimbolos[] = {'.', '1', '2'};
-
-std::string_view TrimRight(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
 
 std::vector<std::string_view> Palabras(std::string_view line) {
     std::vector<std::string_view> palabras;
@@ -34,7 +29,7 @@ bool Entero(std::string_view palabra, int& valor) {
 }
 
 ParsedPosition Error(int linea, const std::string& mensaje) {
-    return {std::nullopt, "line " + std::to_string(linea) + ": " + mensaje};
+    return {std::nullopt, games::AtLine(linea) + ": " + mensaje};
 }
 
 }  // namespace
@@ -44,13 +39,9 @@ ParsedPosition ParsePosition(std::string_view text) {
     int cuadrados = 0;
     bool hayColocar = false;
     bool hayTurno = false;
-    int linea = 0;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = TrimRight(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++linea;
-        if (line.empty()) continue;
+    for (const games::PositionLine& leida : games::ReadPositionLines(text)) {
+        const int linea = leida.number;
+        const std::string_view line = leida.text;
         if (cuadrados < kCuadrados) {
             if (line.size() != kPuntosPorCuadrado) {
                 return Error(linea, "square " + std::to_string(cuadrados) + " needs 8 cells, found " +
@@ -59,7 +50,8 @@ ParsedPosition ParsePosition(std::string_view text) {
             for (int i = 0; i < kPuntosPorCuadrado; ++i) {
                 const char c = line[i];
                 if (c != '.' && c != '1' && c != '2') {
-                    return Error(linea, "unexpected character '" + std::string(1, c) + "' (use . 1 2)");
+                    return {std::nullopt,
+                            games::AtColumn(linea, i + 1) + ": " + games::Unexpected(c, "use . 1 2")};
                 }
                 pos.estado.t[Celda(cuadrados, i)] = static_cast<std::int8_t>(c == '.' ? kVacio : c - '0');
             }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/morris/partida.h"
+#include "games/morris/position.h"
 
 namespace morris {
 
@@ -15,6 +15,7 @@ enum class Decision { colocar, mover, eliminar };
 // ('.' empty, '1' and '2' the players' pieces), then the lines "toplace A B" (pieces still to
 // place by players 1 and 2), "turn P" and, optionally, "decide place|move|remove". Blank lines
 // and trailing spaces or carriage returns are ignored; each keyword line appears once.
+// A fault is reported at its line (and column, in a line of cells) in the text, from 1.
 struct PosicionArchivo {
     EstadoPartida estado;
     std::optional<Decision> decidir;

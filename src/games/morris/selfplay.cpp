@@ -12,7 +12,7 @@
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/decisiones.h"
 #include "games/morris/ia_molino.h"
-#include "games/morris/molino_scene.h"
+#include "games/morris/scene.h"
 
 namespace morris {
 

@@ -8,6 +8,7 @@
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
+#include "games/common/match_controls.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ia_reversi.h"
 
@@ -129,13 +130,7 @@ void Ctrl_GameReversi::ActualizarLabelTurno() {
 }
 
 void Ctrl_GameReversi::MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo) {
-    if (indicador) {
-        indicador->color = activo ? engine::Color::White() : engine::Color::Black();
-        if (auto* group = indicador->GetNode().GetComponent<engine::CanvasGroup>()) {
-            group->alpha = activo ? kOpacidadTurnoActivo : kOpacidadTurnoInactivo;
-        }
-    }
-    if (flecha) flecha->GetNode().SetActive(activo);
+    games::MostrarTurno(indicador, flecha, activo);
 }
 
 int Ctrl_GameReversi::ActualizarContadoresFichas() {
@@ -279,16 +274,11 @@ void Ctrl_GameReversi::DesactivarPosibles(bool activar) {
 }
 
 void Ctrl_GameReversi::ClickHome() {
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->MostrarIntersticial();
-        gm->MostrarBanner(false);
-    }
-    GetApp().LoadScene(app::kSceneMenu);
+    games::VolverAlMenu(GetApp());
 }
 
 void Ctrl_GameReversi::ClickRestart() {
-    if (app::GameManager* gm = app::GameManager::Instance()) gm->MostrarIntersticial();
-    GetApp().LoadScene(app::kSceneReversi);
+    games::ReiniciarEscena(GetApp(), app::kSceneReversi);
 }
 
 Grid Ctrl_GameReversi::ObtTablero() const {

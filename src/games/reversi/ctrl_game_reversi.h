@@ -33,8 +33,6 @@ class Ctrl_GameReversi : public engine::Component {
     static constexpr float kPasoVolteo = 0.1f;  // between two flips of one line
     static constexpr int kSorteoInicio = 100;   // player 2 starts on a draw of 51 or more
     static constexpr int kUmbralInicioP2 = 51;
-    static constexpr float kOpacidadTurnoActivo = 1.0f;
-    static constexpr float kOpacidadTurnoInactivo = 0.5f;
 
     // Scene inputs.
     engine::Node* goFichas = nullptr;

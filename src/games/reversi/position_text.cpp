@@ -1,45 +1,17 @@
 #include "games/reversi/position_text.h"
 
-#include <vector>
+#include "games/common/position_lines.h"
 
 namespace reversi {
 
-namespace {
-
-std::string_view TrimRight(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
-
-}  // namespace
-
 ParsedPosition ParsePosition(std::string_view text) {
-    // Each row with its line number in the text, counted from 1 (blank lines are skipped).
-    std::vector<std::string_view> rows;
-    std::vector<int> lineNumbers;
-    for (int lineNumber = 1; !text.empty(); ++lineNumber) {
-        const auto end = text.find('\n');
-        const std::string_view line = TrimRight(text.substr(0, end));
-        if (!line.empty()) {
-            rows.push_back(line);
-            lineNumbers.push_back(lineNumber);
-        }
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    }
-    if (rows.size() != kBoardSize) {
-        return {std::nullopt, "expected 8 rows, found " + std::to_string(rows.size())};
-    }
+    games::PositionGrid rows = games::ReadPositionGrid(text, kBoardSize);
+    if (!rows.error.empty()) return {std::nullopt, rows.error};
     Grid grid{};
     for (int y = 0; y < kBoardSize; ++y) {
-        const std::string_view row = rows[y];
-        const std::string line = "line " + std::to_string(lineNumbers[y]);
-        if (row.size() != kBoardSize) {
-            return {std::nullopt, line + " has " + std::to_string(row.size()) + " characters, expected 8"};
-        }
+        const games::PositionLine& row = rows.rows[static_cast<std::size_t>(y)];
         for (int x = 0; x < kBoardSize; ++x) {
-            switch (row[x]) {
+            switch (row.text[static_cast<std::size_t>(x)]) {
                 case '.':
                     grid[x][y] = kEmpty;
                     break;
@@ -50,9 +22,9 @@ ParsedPosition ParsePosition(std::string_view text) {
                     grid[x][y] = kPlayer2;
                     break;
                 default:
-                    return {std::nullopt, line + ", column " + std::to_string(x + 1) +
-                                              ": unexpected character '" + std::string(1, row[x]) +
-                                              "' (a cell is '.' when empty, '1' or '2')"};
+                    return {std::nullopt, games::AtColumn(row.number, x + 1) + ": " +
+                                              games::Unexpected(row.text[static_cast<std::size_t>(x)],
+                                                                "a cell is '.' when empty, '1' or '2'")};
             }
         }
     }

@@ -11,6 +11,7 @@ namespace reversi {
 // A position written as 8 lines of 8 characters: '.' an empty cell, '1' and '2' the players'
 // discs; the first line is row y = 0 and the first character of a line is column x = 0. Blank
 // lines and trailing spaces or carriage returns are ignored.
+// A fault is reported at its line and column in the text, both counted from 1.
 struct ParsedPosition {
     std::optional<Grid> grid;
     std::string error;  // why the text is not a position, when grid is empty

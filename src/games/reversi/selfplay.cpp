@@ -10,7 +10,7 @@
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ia_reversi.h"
-#include "games/reversi/reversi_scene.h"
+#include "games/reversi/scene.h"
 
 namespace reversi {
 

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_platform.h"
 
 namespace sdl {
 
@@ -15,8 +16,9 @@ struct DesktopOptions {
     std::string preferredScene;
     // The renderer asked for on the command line.
     std::optional<RendererKind> renderer;
-    // False keeps no analytics events (the offline stand-in) instead of the local file.
-    bool analytics = true;
+    // Makes the service that keeps analytics events in the local file; empty keeps none (the
+    // offline stand-in).
+    AnalyticsFileService analytics;
 };
 
 // Opens the app's window (where and how large it was last time) and runs the app until it is

@@ -8,7 +8,6 @@
 
 #include "platform/sdl/preferences_location.h"
 #include "platform/sdl/waking_analytics.h"
-#include "services/local_analytics_service.h"
 
 namespace sdl {
 
@@ -31,8 +30,7 @@ std::unique_ptr<engine::AnalyticsService> MakeAnalytics(const PlatformOptions& o
             const auto file = preferences->parent_path() / kAnalyticsFileName;
             log.Write("Analytics: events are kept in " + file.string() +
                       " (--no-analytics switches this off)");
-            return std::make_unique<WakingAnalytics>(
-                std::make_unique<services::LocalAnalyticsService>(file, log));
+            return std::make_unique<WakingAnalytics>(options.analytics(file, log));
         }
     }
     return std::make_unique<engine::OfflineAnalytics>();

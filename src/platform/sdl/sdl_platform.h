@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@
 
 namespace sdl {
 
+// Makes an analytics service that keeps its events in `file` and reports its problems to `log`.
+using AnalyticsFileService = std::function<std::unique_ptr<engine::AnalyticsService>(
+    const std::filesystem::path& file, engine::Log& log)>;
+
 struct PlatformOptions {
     std::filesystem::path assets;
     // The user's preference file; false keeps preferences in memory only (screenshots, tests).
@@ -30,9 +35,10 @@ struct PlatformOptions {
     std::optional<std::string> languageName;
     std::optional<std::string> country;
     bool openUrls = true;
-    // Keep analytics events in the local analytics file beside the preferences (only with the
-    // user's preference file); false keeps the offline stand-in, which sends nothing anywhere.
-    bool analytics = true;
+    // Makes the service that keeps analytics events in the analytics file beside the preferences
+    // (used only with the user's preference file); empty keeps the offline stand-in, which sends
+    // nothing anywhere. The program wires it: this backend does not know the app's services.
+    AnalyticsFileService analytics;
     // Where log lines go instead of SDL_Log (tests read them); not owned.
     engine::Log* log = nullptr;
 };

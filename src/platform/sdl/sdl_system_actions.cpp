@@ -2,30 +2,18 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <string>
 
 #include "engine/file_address.h"
+#include "engine/text_case.h"
 
 namespace sdl {
 
-namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool IsOpenableWebAddress(std::string_view url) {
     std::string_view rest;
-    if (StartsWithNoCase(url, "https://")) {
+    if (engine::StartsWithNoCase(url, "https://")) {
         rest = url.substr(8);
-    } else if (StartsWithNoCase(url, "http://")) {
+    } else if (engine::StartsWithNoCase(url, "http://")) {
         rest = url.substr(7);
     } else {
         return false;

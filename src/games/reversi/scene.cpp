@@ -1,15 +1,16 @@
-#include "games/reversi/reversi_scene.h"
+#include "games/reversi/scene.h"
 
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/ui/match_widgets.h"
+#include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/common/board_layout.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
@@ -27,8 +28,8 @@ constexpr engine::Rect kTablero = ui::match_layout::kBoard;
 constexpr engine::Rect kBadgeP1 = ui::match_layout::kBadgeP1;
 constexpr engine::Rect kBadgeP2 = ui::match_layout::kBadgeP2;
 constexpr engine::Rect kBadgeFichas{112.0f, 40.0f, 230.0f, 60.0f};
-constexpr float kMargenTablero = 32.0f;
-constexpr float kCelda = 72.0f;
+constexpr float kMargenTablero = games::board_layout::kMargen;
+constexpr float kCelda = games::board_layout::kCasilla;
 constexpr float kMargenDisco = 4.0f;
 constexpr engine::Rect kAvisoPasar{50.0f, 265.0f, 540.0f, 110.0f};
 // The notice's text keeps clear of the pill's rounded ends.

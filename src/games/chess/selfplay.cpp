@@ -1,4 +1,4 @@
-#include "games/chess/selfplay_ajedrez.h"
+#include "games/chess/selfplay.h"
 
 #include <algorithm>
 #include <string>
@@ -8,12 +8,12 @@
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/random_source.h"
-#include "games/chess/chess_scene.h"
 #include "games/chess/ctrl_casilla.h"
 #include "games/chess/ctrl_ficha_ajedrez.h"
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/chess/scene.h"
 
 namespace chess {
 

@@ -1,9 +1,9 @@
-#include "games/morris/molino_scene.h"
+#include "games/morris/scene.h"
 
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/ui/match_widgets.h"
+#include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"

@@ -8,6 +8,9 @@
 
 namespace morris {
 
+// A player left with fewer pieces than this, and none to place, has lost.
+inline constexpr int kFichasParaSeguir = 3;
+
 // A match position between two turns: the board, the pieces each player still has to place and
 // the player to move. The match is in its placing phase while someone still has a piece to place.
 struct EstadoPartida {
@@ -25,11 +28,5 @@ struct EstadoPartida {
 // player already beaten (two pieces and nothing to place) or a mover who cannot move. With
 // `eliminando` the player to move has just completed a mill and is to remove a piece.
 std::string ProblemaPosicion(const EstadoPartida& e, bool eliminando = false);
-
-// Counts the sequences of exactly `turnos` complete turns from `e` under the match's rules: a
-// placement or a move, and, when it completes a mill, the choice of the removed piece (each
-// removable piece is a sequence of its own). A match that ends with the last turn counts as one
-// sequence; one that ends earlier counts nothing.
-std::uint64_t Perft(const EstadoPartida& e, int turnos);
 
 }  // namespace morris

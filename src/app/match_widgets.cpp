@@ -1,4 +1,4 @@
-#include "app/ui/match_widgets.h"
+#include "app/match_widgets.h"
 
 #include <algorithm>
 #include <utility>

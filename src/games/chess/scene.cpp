@@ -1,9 +1,9 @@
-#include "games/chess/chess_scene.h"
+#include "games/chess/scene.h"
 
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/ui/match_widgets.h"
+#include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
@@ -17,6 +17,7 @@
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/common/board_layout.h"
 #include "localization/set_text.h"
 
 namespace chess {
@@ -32,8 +33,8 @@ constexpr engine::Rect kTablero{40.0f, 276.0f, 640.0f, 640.0f};
 constexpr engine::Rect kBadgeP1{40.0f, 952.0f, 290.0f, 90.0f};
 constexpr engine::Rect kBandejaP1{350.0f, 962.0f, 330.0f, 70.0f};
 constexpr engine::Rect kJaque{200.0f, 1068.0f, 320.0f, 76.0f};
-constexpr float kMargenTablero = 32.0f;
-constexpr float kCasilla = 72.0f;
+constexpr float kMargenTablero = games::board_layout::kMargen;
+constexpr float kCasilla = games::board_layout::kCasilla;
 // A tray: six slots in a row, each with its counter badge at the top right corner.
 constexpr float kHueco = 50.0f;
 constexpr float kHuecoPaso = 55.0f;

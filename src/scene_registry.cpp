@@ -1,12 +1,13 @@
-#include "app/scenes.h"
+#include "scene_registry.h"
 
 #include "app/menu_scene.h"
+#include "app/scenes.h"
 #include "app/splash_scene.h"
 #include "engine/app.h"
-#include "games/checkers/damas_scene.h"
-#include "games/chess/chess_scene.h"
-#include "games/morris/molino_scene.h"
-#include "games/reversi/reversi_scene.h"
+#include "games/checkers/scene.h"
+#include "games/chess/scene.h"
+#include "games/morris/scene.h"
+#include "games/reversi/scene.h"
 
 namespace app {
 

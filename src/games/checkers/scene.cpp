@@ -1,9 +1,9 @@
-#include "games/checkers/damas_scene.h"
+#include "games/checkers/scene.h"
 
 #include <string>
 
 #include "app/end_of_match_panel.h"
-#include "app/ui/match_widgets.h"
+#include "app/match_widgets.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
 #include "engine/image.h"
@@ -12,6 +12,7 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
+#include "games/common/board_layout.h"
 
 namespace checkers {
 
@@ -26,9 +27,9 @@ constexpr engine::Rect kBadgeP2 = ui::match_layout::kBadgeP2;
 // The pile shows a piece of the opponent: the captured ones fly to it.
 constexpr engine::Rect kBadgePila{112.0f, 50.0f, 46.0f, 46.0f};
 constexpr engine::Rect kBadgePuntos{168.0f, 42.0f, 170.0f, 60.0f};
-constexpr float kMargenTablero = 32.0f;
+constexpr float kMargenTablero = games::board_layout::kMargen;
 constexpr float kGiroTablero = 90.0f;
-constexpr float kCasilla = 72.0f;
+constexpr float kCasilla = games::board_layout::kCasilla;
 constexpr float kMargenFicha = 2.0f;
 // The no-moves marker is the selection highlight, greyed.
 constexpr engine::Color kColorNoMovs = engine::Color::Hex(0x8C8C8C, 0.85f);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class App;
+class Image;
+}  // namespace engine
+
+namespace games {
+
+// What the four games' match controllers do alike: how a player's turn indicator shows whose
+// turn it is, and where the home and restart buttons lead.
+
+// The turn indicator's opacity while it is its player's turn, and while it is not.
+inline constexpr float kOpacidadTurnoActivo = 1.0f;
+inline constexpr float kOpacidadTurnoInactivo = 0.5f;
+
+// The indicator white and opaque with its arrow shown for the player on turn, black and faded
+// with no arrow for the other; either picture may be missing.
+void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
+
+// Home: an interstitial, the banner hidden, then the menu.
+void VolverAlMenu(engine::App& app);
+
+// Restart: an interstitial, then the game's own scene again.
+void ReiniciarEscena(engine::App& app, const std::string& escena);
+
+}  // namespace games
