@@ -107,6 +107,10 @@ Bits StableDiscs(Bits discs, Bits filled) {
 }
 
 int Evaluate(const Board& board) {
+    return Evaluate(board, Moves(board.me, board.opp), Moves(board.opp, board.me));
+}
+
+int Evaluate(const Board& board, Bits myMoves, Bits theirMoves) {
     const Bits me = board.me;
     const Bits opp = board.opp;
     const Bits filled = me | opp;
@@ -114,7 +118,7 @@ int Evaluate(const Board& board) {
     const int empties = std::popcount(empty);
 
     int score = 0;
-    score += kMobilityWeight * (std::popcount(Moves(me, opp)) - std::popcount(Moves(opp, me)));
+    score += kMobilityWeight * (std::popcount(myMoves) - std::popcount(theirMoves));
 
     const Bits frontier = Neighbours(empty) & filled;
     score -= kFrontierWeight * (std::popcount(frontier & me) - std::popcount(frontier & opp));
@@ -126,8 +130,12 @@ int Evaluate(const Board& board) {
         score -= kCWeight * (std::popcount(me & zone.c) - std::popcount(opp & zone.c));
     }
 
-    const FullLines full = FullLinesOf(filled);
-    score += kStableWeight * (std::popcount(StableFrom(me, full)) - std::popcount(StableFrom(opp, full)));
+    // Before any corner is taken a stable disc needs four full lines through it, which the middle
+    // game hardly ever has: the count is left out there, for speed.
+    if (filled & kCorners) {
+        const FullLines full = FullLinesOf(filled);
+        score += kStableWeight * (std::popcount(StableFrom(me, full)) - std::popcount(StableFrom(opp, full)));
+    }
 
     if (empties < kDiscBalanceFrom) {
         score += kDiscBalanceWeight * (kDiscBalanceFrom - empties) * board.DiscMargin();

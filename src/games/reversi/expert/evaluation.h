@@ -16,6 +16,8 @@ inline constexpr int kDiscUnit = 100;
 inline constexpr int kEvalBound = 9000;
 
 int Evaluate(const Board& board);
+// The same with the legal moves of both players already at hand.
+int Evaluate(const Board& board, Bits myMoves, Bits theirMoves);
 
 // The discs of `discs` that can never turn again in a position where `filled` are the occupied
 // cells: in each of the four line directions either the line through the disc is full, or a

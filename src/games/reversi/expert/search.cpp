@@ -83,8 +83,10 @@ int Searcher::Pvs(const Board& board, const ZobristKeys& keys, int depth, int al
     if (depth >= board.EmptyCount()) return SolveWithin(board, alpha, beta, control);
     if (depth <= 0) {
         // A finished game is scored by its margin, not guessed at.
-        if (Moves(board) == 0 && Moves(board.Passed()) == 0) return TerminalScore(board.DiscMargin());
-        return Evaluate(board);
+        const Bits mine = Moves(board);
+        const Bits theirs = Moves(board.Passed());
+        if (mine == 0 && theirs == 0) return TerminalScore(board.DiscMargin());
+        return Evaluate(board, mine, theirs);
     }
 
     int hashMove = kNoMove;
@@ -109,7 +111,9 @@ int Searcher::Pvs(const Board& board, const ZobristKeys& keys, int depth, int al
     const auto& killers = killers_[std::min(ply, 127)];
     for (; moves != 0; moves &= moves - 1) {
         const int square = std::countr_zero(moves);
-        const Bits flips = Flips(board.me, board.opp, square);
+        // Near the leaves the flips wait until the move is searched: a cut-off spares most of them.
+        const bool orderByReplies = depth >= kMobilityOrderingDepth;
+        const Bits flips = orderByReplies ? Flips(board.me, board.opp, square) : 0;
         int key;
         if (square == hashMove) {
             key = kInfinity;
@@ -119,7 +123,7 @@ int Searcher::Pvs(const Board& board, const ZobristKeys& keys, int depth, int al
             key = kInfinity - 2;
         } else {
             key = history_[square] / 16 + 64 * kSquareOrder[square];
-            if (depth >= kMobilityOrderingDepth) {
+            if (orderByReplies) {
                 const Bits replies = Moves(Play(board, square, flips));
                 key -= 256 * (std::popcount(replies) + std::popcount(replies & kCorners));
             }
@@ -133,7 +137,8 @@ int Searcher::Pvs(const Board& board, const ZobristKeys& keys, int depth, int al
     int best = -kInfinity;
     int bestMove = kNoMove;
     for (int i = 0; i < count; ++i) {
-        const OrderedMove& m = list[i];
+        OrderedMove& m = list[i];
+        if (m.flips == 0) m.flips = Flips(board.me, board.opp, m.square);
         const Board child = Play(board, m.square, m.flips);
         const ZobristKeys childKeys = KeysAfterMove(keys, m.square, m.flips);
         int value;
