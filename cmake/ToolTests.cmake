@@ -16,6 +16,17 @@ set(TOOL_TESTS
   "reversi_perft_depth_bounded|reversi perft 13|prints N must be a whole number from 0 to 12"
   "reversi_values_opening|reversi values <data>/reversi_start.txt|prints ^3 2 6\n2 3 6\n5 4 6\n4 5 6\n$"
   "reversi_values_names_the_cell_characters|reversi values <data>/reversi_bad_cell.txt|prints line 3, column 3: unexpected 'x' \\(a cell is '\\.' when empty, '1' or '2'\\)"
+  # The expert's move: exact near the end (the margin the plain minimax finds too), a pass, a
+  # finished match, and the options and files it refuses.
+  "reversi_think_exact_ending|reversi think <data>/reversi_think_ending.txt|prints ^c8 score -1200 exact depth 10 nodes [0-9]+ time [0-9]+ ms\n$"
+  "reversi_think_depth|reversi think <data>/reversi_think_ending.txt --depth 3|prints ^[a-h][1-8] score -?[0-9]+ depth 3 nodes [0-9]+ time [0-9]+ ms\n$"
+  "reversi_think_pass|reversi think <data>/reversi_think_pass.txt --millis 50|prints ^-- score "
+  "reversi_think_match_over|reversi think <data>/reversi_think_over.txt|exits 3 prints ^no move\n$"
+  "reversi_think_depth_bounded|reversi think <data>/reversi_think_ending.txt --depth 0|exits 2 prints --depth must be a whole number from 1 to 64"
+  "reversi_think_one_limit|reversi think <data>/reversi_think_ending.txt --millis 5 --depth 3|exits 2 prints either --millis M or --depth D"
+  "reversi_think_needs_the_turn|reversi think <data>/reversi_start.txt|exits 1 prints reversi_start.txt: the last line must be"
+  "selfplay_reversi_expert|selfplay reversi --games 1 --seed 3 --levels 3,4 --millis 5|prints \ntotal: 1 matches at levels 3,4: player 1 won [01], player 2 won [01], draws [01], undecided 0, "
+  "selfplay_reversi_millis_bounded|selfplay reversi --games 1 --seed 3 --levels 3,4 --millis 0|exits 2 prints --millis must be a positive whole number"
   "selfplay_reversi|selfplay reversi --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: "
   # Self-play's last line, as scripts/soak.sh reads it.
   "selfplay_reversi_total_line|selfplay reversi --games 2 --seed 9 --levels 1,3|prints \ntotal: 2 matches at levels 1,3: player 1 won [0-9]+, player 2 won [0-9]+, draws [0-9]+, undecided 0, "

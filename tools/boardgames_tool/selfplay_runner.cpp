@@ -50,6 +50,11 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
             << " and B from 1 to " << command.maxLevelP2 << "\n";
         return false;
     }
+    if (command.takesMillis && flag == "--millis") {
+        if (ParseNumber(value, parsed.millis) && parsed.millis > 0) return true;
+        err << command.prefix << "--millis must be a positive whole number of milliseconds\n";
+        return false;
+    }
     err << command.prefix << "unknown option " << flag << "\n";
     return false;
 }
