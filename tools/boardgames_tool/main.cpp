@@ -17,7 +17,7 @@ constexpr Subcommand kSubcommands[] = {
     {"texts", tool::RunTexts, "texts check FILE | texts get FILE LANG CODE"},
     {"reversi", tool::RunReversi, "reversi perft N | reversi values FILE"},
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
-    {"chess", tool::RunChess, "chess perft N [FEN]"},
+    {"chess", tool::RunChess, "chess perft N [FEN] | chess uci"},
     {"selfplay", tool::RunSelfplay,
      "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess "
      "--games N --seed S [--level B] [--every-frame]"},
@@ -47,6 +47,8 @@ constexpr std::string_view kDetails =
     "  checkers perft N         count the sequences of N complete turns from the start, N from 0 to 11\n"
     "  checkers values FILE     the computer player's value of each candidate move of player 2\n"
     "  chess perft N [FEN]      count the move sequences of N plies from FEN (default: the start), N 0 to 6\n"
+    "  chess uci                the chess expert as a UCI engine on standard input and output, playing\n"
+    "                           standard chess (castling not out of, through or into check; draws)\n"
     "  chess-engine bestmove FILE  the engine's move for black: --depth D (0 to 8), or --level L with\n"
     "                           --seed S (0 to 4294967295) as the app plays; --moved-pawns auto (pawns off\n"
     "                           their first row count as moved, the default) or none\n"
