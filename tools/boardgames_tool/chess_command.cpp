@@ -41,10 +41,14 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
 
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay chess: ",
-    .usage = "usage: boardgames-tool selfplay chess --games N --seed S [--level B] [--every-frame]\n",
+    .usage =
+        "usage: boardgames-tool selfplay chess --games N --seed S [--level B | --levels A,B] [--millis M] "
+        "[--every-frame]\n",
     .scene = app::kSceneAjedrez,
     .juego = juegos::ajedrez,
-    .singleLevel = true};
+    .singleLevel = true,
+    .maxLevelP2 = 4,
+    .otherLevelP1 = 4};
 // What the controller logs when it replaces the engine's move by a random legal one.
 constexpr const char* kLineaRespaldo = "random legal move is played";
 

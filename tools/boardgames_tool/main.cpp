@@ -20,7 +20,7 @@ constexpr Subcommand kSubcommands[] = {
     {"chess", tool::RunChess, "chess perft N [FEN] | chess uci"},
     {"selfplay", tool::RunSelfplay,
      "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess "
-     "--games N --seed S [--level B] [--every-frame]"},
+     "--games N --seed S [--level B | --levels A,B] [--millis M] [--every-frame]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
     {"morris", tool::RunMorris, "morris perft N [FILE] | morris values FILE"},
@@ -38,8 +38,10 @@ constexpr std::string_view kDetails =
     "  selfplay checkers        the same for checkers, with the same options; a match over 400 turns is "
     "undecided\n"
     "  selfplay chess           the same for chess: --games N, --seed S, --level B (the computer's level, 1 "
-    "to 3);\n"
-    "                           player 1 plays random legal moves; a match over 300 plies is undecided\n"
+    "to 4);\n"
+    "                           player 1 plays random legal moves; a match over 300 plies is undecided;\n"
+    "                           --levels A,B with A 4 makes player 1 the Expert; --millis M is the\n"
+    "                           Expert's budget per move (default 1000)\n"
     "  selfplay morris          the same for nine men's morris, with the same options (moves are drags)\n"
     "  morris perft N [FILE]    count the sequences of N complete turns from FILE (default: the empty "
     "board)\n"

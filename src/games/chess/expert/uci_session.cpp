@@ -188,13 +188,13 @@ void UciSession::Go(const std::string& args) {
     worker_ = std::thread([this, limits] {
         Position pos = position_;
         const SearchResult r = searcher_.Search(pos, limits, stop_, [this](const SearchResult& it) {
-            std::string pv;
-            for (Move m : it.pv) pv += " " + MoveText(m);
             const auto millis = static_cast<long long>(it.millis);
             const long long nps = millis > 0 ? static_cast<long long>(it.nodes) * 1000 / millis : 0;
-            Write("info depth " + std::to_string(it.depth) + " score " + ScoreText(it.score) + " nodes " +
-                  std::to_string(it.nodes) + " nps " + std::to_string(nps) + " time " +
-                  std::to_string(millis) + " pv" + pv);
+            std::ostringstream info;
+            info << "info depth " << it.depth << " score " << ScoreText(it.score) << " nodes " << it.nodes
+                 << " nps " << nps << " time " << millis << " pv";
+            for (Move m : it.pv) info << ' ' << MoveText(m);
+            Write(info.str());
         });
         Write("bestmove " + MoveText(r.move));
     });
