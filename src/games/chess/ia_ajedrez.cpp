@@ -74,6 +74,7 @@ void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
         if (!experto_) experto_ = std::make_unique<expert::SearchRunner>();
         expert::SearchLimits limits;
         limits.millis = millisExperto;
+        limits.depth = profundidadExperto;
         // The computer's pawns become queens at once, so the search promotes to queens alone.
         experto_->Start(expert::FromTablero(game.tablero, true), limits);
         return;
@@ -95,6 +96,7 @@ void IA_Ajedrez::CalcularMovExperto(Ctrl_GameAjedrez& game) {
         expert::Position pos = expert::FromTablero(game.tablero, true);
         expert::SearchLimits limits;
         limits.millis = millisExperto;
+        limits.depth = profundidadExperto;
         const std::atomic<bool> nunca{false};
         r = expert::Search(pos, limits, nunca);
     }

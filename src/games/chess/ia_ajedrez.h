@@ -46,8 +46,10 @@ class IA_Ajedrez : public engine::Component {
     Ctrl_FichaAjedrez* fichaMov = nullptr;
     Ctrl_Casilla* casillaMov = nullptr;
     int nivelCPU = kNivelInicial;
-    // The expert's time budget per move.
+    // The expert's time budget per move (0: none) and deepest iteration (0: no limit); tests set a
+    // depth so that the answer does not depend on the machine's speed.
     int millisExperto = kMillisExperto;
+    int profundidadExperto = 0;
     // The search behind CalcularMovIA_externa, run on Board::Instance() once the position is
     // there; by default the engine's alpha-beta search at nivelCPU. Tests put another answer here.
     std::function<chess_engine::Move(int nivel, engine::RandomSource& random)> buscar;
