@@ -112,7 +112,10 @@ void UciSession::SetPosition(const std::string& args) {
     std::string word;
     if (kind == "startpos") {
         fen = kStartFen;
-        words >> word;
+        if (words >> word && word != "moves") {
+            Write("info string expected moves after the position, not " + word);
+            return;
+        }
     } else if (kind == "fen") {
         while (words >> word && word != "moves") fen += (fen.empty() ? "" : " ") + word;
     } else {
@@ -123,10 +126,6 @@ void UciSession::SetPosition(const std::string& args) {
     std::optional<Position> pos = Position::FromFen(fen, error);
     if (!pos) {
         Write("info string bad fen: " + error);
-        return;
-    }
-    if (!word.empty() && word != "moves") {
-        Write("info string expected moves after the position, not " + word);
         return;
     }
     while (words >> word) {
