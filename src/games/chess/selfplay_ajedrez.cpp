@@ -53,7 +53,10 @@ std::optional<SelfPlayAjedrez::Result> SelfPlayAjedrez::PlayMatch() {
     if (!Check(game != nullptr, "no chess match in the scene \"" + app_.CurrentSceneName() + "\"")) return {};
     if (!Check(!game->Terminada() && game->Jugadas() == 0, "the match has already begun")) return {};
     const auto nivelCpu = [game] { return game->ia ? game->ia->nivelCPU : 0; };
-    if (game->ia) game->ia->millisExperto = options_.millisExperto;
+    if (game->ia) {
+        game->ia->millisExperto = options_.millisExperto;
+        game->ia->profundidadExperto = options_.profundidadExperto;
+    }
     if (options_.nivelP2 == IA_Ajedrez::kNivelExperto &&
         !app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2))) {
         // A panel without an Expert button: the level goes in through the controller's input.
@@ -114,6 +117,7 @@ bool SelfPlayAjedrez::ElegirExperto(Ctrl_GameAjedrez& game, Ctrl_FichaAjedrez*& 
     expert::Position pos = expert::FromTablero(game.tablero, false);
     expert::SearchLimits limits;
     limits.millis = options_.millisExperto;
+    limits.depth = options_.profundidadExperto;
     const std::atomic<bool> nunca{false};
     const expert::SearchResult r = experto_->Search(pos, limits, nunca);
     if (!Check(!r.move.IsNone(), "player 1 has a legal move but the expert found none")) return false;

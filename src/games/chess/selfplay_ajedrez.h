@@ -30,9 +30,10 @@ class Searcher;
 class SelfPlayAjedrez : public games::SelfPlayBase {
   public:
     struct Options {
-        int nivelP2 = 2;           // the computer's level, tapped on the difficulty panel (1 to 3), or 4
-        int nivelP1 = 1;           // 1: random legal moves; 4: the expert's moves
-        int millisExperto = 1000;  // the expert's budget per move, for either player
+        int nivelP2 = 2;             // the computer's level, tapped on the difficulty panel (1 to 3), or 4
+        int nivelP1 = 1;             // 1: random legal moves; 4: the expert's moves
+        int millisExperto = 1000;    // the expert's budget per move, for either player
+        int profundidadExperto = 0;  // and its deepest iteration (0: no limit), for repeatable tests
         // There is no draw rule, so a match this long stops as undecided.
         int maxPlies = 300;
     };
