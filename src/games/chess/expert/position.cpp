@@ -338,7 +338,8 @@ bool Position::IsPseudoLegal(Move m) const {
     const Cell c = board_[m.from];
     if (!c || SideOf(c) != side_) return false;
     MoveList list;
-    // Rare enough (hash and killer moves) that generating the piece's moves is cheap enough.
+    // Asked once per node for the hash move: generating every move and looking it up is the plain
+    // way to be sure, and costs less than a move searched from a stale entry.
     GenerateMoves(list);
     for (Move x : list)
         if (x == m) return true;
