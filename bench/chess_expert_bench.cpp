@@ -95,16 +95,25 @@ void MainThreadShare(benchmark::State& state, const SuitePosition& position) {
     chess::expert::SearchLimits limits;
     limits.millis = 0;
     limits.depth = 2;
+    double startSeconds = 0.0;
+    double collectSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         runner.Start(chess::expert::FromTablero(tablero, true), limits);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double started =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         while (!runner.Ready()) std::this_thread::yield();
         const auto collect = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(runner.Take());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - collect).count();
-        state.SetIterationTime(seconds);
+        const double collected =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - collect).count();
+        startSeconds += started;
+        collectSeconds += collected;
+        state.SetIterationTime(started + collected);
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["start_us"] = startSeconds / n * 1e6;
+    state.counters["collect_us"] = collectSeconds / n * 1e6;
 }
 
 void HardestLevel(benchmark::State& state, const SuitePosition& position) {

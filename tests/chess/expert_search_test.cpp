@@ -7,11 +7,13 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "chess/chess_fixture.h"
 #include "games/chess/expert/board_bridge.h"
 #include "games/chess/expert/evaluation.h"
 #include "games/chess/expert/search.h"
+#include "games/chess/expert/search_runner.h"
 #include "games/chess/expert/uci_text.h"
 
 namespace {
@@ -232,6 +234,33 @@ TEST(ExpertSearch, ANodeLimitGivesTheSameAnswerEveryTime) {
     EXPECT_EQ(ra.depth, rb.depth);
     EXPECT_LT(ra.nodes, limits.nodes + 5000);
     EXPECT_EQ(a.Fen(), b.Fen());
+}
+
+TEST(ExpertSearchRunner, ANewStartStopsTheRunningSearchAndAnswersTheNewPosition) {
+    chess::expert::SearchRunner runner;
+    EXPECT_FALSE(runner.Take().has_value());
+    SearchLimits forever;
+    forever.millis = 0;
+    runner.Start(Standard("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"), forever);
+    EXPECT_TRUE(runner.Running());
+    EXPECT_FALSE(runner.Take().has_value());
+
+    SearchLimits shallow;
+    shallow.millis = 0;
+    shallow.depth = 3;
+    Position mate = Standard("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    runner.Start(mate, shallow);
+    while (!runner.Ready()) std::this_thread::yield();
+    const auto r = runner.Take();
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(chess::expert::MoveText(r->move), "a1a8");
+    EXPECT_FALSE(runner.Running());
+
+    // Stopped, a search leaves no answer behind.
+    runner.Start(mate, forever);
+    runner.Stop();
+    EXPECT_FALSE(runner.Running());
+    EXPECT_FALSE(runner.Take().has_value());
 }
 
 }  // namespace
