@@ -64,7 +64,13 @@ TEST(ExpertUci, StopEndsAnInfiniteSearchWithABestMove) {
     uci.Handle("go infinite");
     uci.Handle("stop");
     BestMove(out, "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 1");
-    // A "go" with nothing after it is answered too, when the input ends.
+    // A mate in one settles the search at once; an infinite one answers at "stop" all the same.
+    uci.Handle("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    uci.Handle("go infinite");
+    EXPECT_TRUE(uci.Handle("isready"));
+    uci.Handle("stop");
+    EXPECT_EQ(BestMove(out, "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"), "a1a8");
+    // A bounded "go" with nothing after it is answered too, when the input ends.
     std::ostringstream out2;
     {
         UciSession second(out2);
@@ -72,6 +78,14 @@ TEST(ExpertUci, StopEndsAnInfiniteSearchWithABestMove) {
         second.Run(in);
     }
     BestMove(out2, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    // An infinite one is stopped then.
+    std::ostringstream out3;
+    {
+        UciSession third(out3);
+        std::istringstream in("position startpos\ngo infinite\n");
+        third.Run(in);
+    }
+    BestMove(out3, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
 
 TEST(ExpertUci, AnnouncesAMateAsAMate) {

@@ -1,6 +1,7 @@
 #include "games/chess/expert/uci_session.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -56,7 +57,11 @@ void UciSession::Wait() {
 }
 
 void UciSession::StopSearch() {
-    stop_ = true;
+    {
+        std::lock_guard<std::mutex> lock(stopMutex_);
+        stop_ = true;
+    }
+    stopped_.notify_all();
     Wait();
 }
 
@@ -65,7 +70,9 @@ void UciSession::Run(std::istream& in) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!Handle(line)) break;
     }
-    // The answer to a last "go" still comes, as for a "stop" when the input ends.
+    // When the input ends, a last search still answers: a bounded one when it is done, an infinite
+    // one at once, as if stopped.
+    if (infinite_) StopSearch();
     Wait();
 }
 
@@ -184,7 +191,8 @@ void UciSession::Go(const std::string& args) {
     if (!infinite && limits.millis == 0 && times[side] >= 0)
         limits.millis = MoveBudget(times[side], increments[side], movesToGo);
     stop_ = false;
-    worker_ = std::thread([this, limits] {
+    infinite_ = infinite;
+    worker_ = std::thread([this, limits, infinite] {
         Position pos = position_;
         const SearchResult r = searcher_.Search(pos, limits, stop_, [this](const SearchResult& it) {
             const auto millis = static_cast<long long>(it.millis);
@@ -195,6 +203,11 @@ void UciSession::Go(const std::string& args) {
             for (Move m : it.pv) info << ' ' << MoveText(m);
             Write(info.str());
         });
+        // An infinite search answers only when told to stop, even when it has settled sooner.
+        if (infinite) {
+            std::unique_lock<std::mutex> lock(stopMutex_);
+            stopped_.wait(lock, [this] { return stop_.load(); });
+        }
         Write("bestmove " + MoveText(r.move));
     });
 }

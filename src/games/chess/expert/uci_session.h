@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <iosfwd>
 #include <mutex>
 #include <string>
@@ -41,7 +42,12 @@ class UciSession {
     Position position_;
     Searcher searcher_;
     std::atomic<bool> stop_{false};
+    // Wakes an infinite search that has finished and waits for "stop" to answer.
+    std::mutex stopMutex_;
+    std::condition_variable stopped_;
     std::thread worker_;
+    // The running search waits for "stop" (go infinite).
+    bool infinite_ = false;
 };
 
 // The time one move may take, in milliseconds, from the clock of the side to move, its
