@@ -69,7 +69,7 @@ void BM_ExpertTurnMainThreadShare(benchmark::State& state) {
             game.mFichas[x][y]->MostrarPosibilidad((moves >> reversi::BitIndex(x, y)) & 1);
         }
     }
-    ia.milisExperto = 5;
+    ia.millisExperto = 5;
     ia.EmpezarBusqueda(reversi::kPlayer2);  // the first search of a match also starts the worker
     ia.EsperarExperto(std::chrono::seconds(30));
     benchmark::DoNotOptimize(ia.ObtFichaExperto(reversi::kPlayer2));

@@ -79,6 +79,9 @@ set(TOOL_TESTS
   # Mistakes on the tool's command line are refused rather than read as something else.
   "selfplay_refuses_a_repeated_option|selfplay reversi --games 1 --seed 1 --seed 2|prints --seed is given more than once"
   "chess_engine_refuses_a_repeated_option|chess-engine bestmove <data>/chess_start.txt --depth 3 --depth 4|prints --depth is given more than once"
+  "selfplay_chess_expert_white|selfplay chess --games 1 --seed 5 --levels 4,3 --millis 20|prints \ntotal: 1 matches at levels 4,3: "
+  "selfplay_chess_expert_black|selfplay chess --games 1 --seed 5 --levels 1,4 --millis 20|prints \ntotal: 1 matches at levels 1,4: "
+  "selfplay_chess_levels_refused|selfplay chess --games 1 --seed 5 --levels 2,3|exits 2 prints --levels must be A,B with A 1 \\(random moves\\) or 4 and B from 1 to 4"
 )
 
 foreach(row IN LISTS TOOL_TESTS)

@@ -30,7 +30,7 @@ int Discs(Match& m) {
 
 TEST(ReversiExpertLevel, AQuickSearchIsPlayedWhenTheGamesPauseEnds) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
-    m.Ia().milisExperto = 20;
+    m.Ia().millisExperto = 20;
     m.Game().SetDificultad(IA_Reversi::kNivelExperto);
     ASSERT_EQ(m.Ia().nivelIA, IA_Reversi::kNivelExperto);
     const reversi::MoveMask marks = m.Marks();
@@ -56,7 +56,7 @@ TEST(ReversiExpertLevel, AQuickSearchIsPlayedWhenTheGamesPauseEnds) {
 TEST(ReversiExpertLevel, ASlowSearchIsAwaitedFrameByFrameAndPlayedWhenItAnswers) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
     // A budget no frame of this test comes near: the search is still thinking after the pause.
-    m.Ia().milisExperto = 600000;
+    m.Ia().millisExperto = 600000;
     m.Game().SetDificultad(IA_Reversi::kNivelExperto);
     m.h.Advance(Ctrl_GameReversi::kEsperaCpu + 1.0);
     EXPECT_EQ(Discs(m), 4);
@@ -73,7 +73,7 @@ TEST(ReversiExpertLevel, ASlowSearchIsAwaitedFrameByFrameAndPlayedWhenItAnswers)
 
 TEST(ReversiExpertLevel, AnAnswerForAnotherPositionIsNeverPlayed) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
-    m.Ia().milisExperto = 20;
+    m.Ia().millisExperto = 20;
     m.Game().SetDificultad(IA_Reversi::kNivelExperto);
     m.Ia().EsperarExperto(kWorkerBound);
     // The board changes after the search answered (a disc far from the marked cells): the answer
@@ -87,7 +87,7 @@ TEST(ReversiExpertLevel, AnAnswerForAnotherPositionIsNeverPlayed) {
 
 TEST(ReversiExpertLevel, LeavingTheSceneStopsTheSearch) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
-    m.Ia().milisExperto = 600000;
+    m.Ia().millisExperto = 600000;
     m.Game().SetDificultad(IA_Reversi::kNivelExperto);
     m.h.Advance(0.5);
     ASSERT_TRUE(m.Ia().EsperandoExperto());

@@ -75,7 +75,7 @@ TEST_P(ReversiSelfPlayExpert, MatchesEndCleanly) {
     const Levels levels = GetParam();
     reversi_test::Match m(tipoPartida::vsCpu, reversi_test::kPlayer1Starts);
     reversi::SelfPlay::Options options{levels.p1, levels.p2};
-    options.milisExperto = 5;
+    options.millisExperto = 5;
     reversi::SelfPlay selfplay(m.h.App(), m.SelfPlayDriver(), options);
     for (int match = 0; match < kMatchesPerPair; ++match) {
         SCOPED_TRACE(match);

@@ -19,8 +19,7 @@ constexpr SelfplayCommand kCommand{
         "[--every-frame]\n",
     .scene = app::kSceneReversi,
     .juego = juegos::reversi,
-    .maxLevelP2 = reversi::IA_Reversi::kNivelExperto,
-    .takesMillis = true};
+    .maxLevelP2 = reversi::IA_Reversi::kNivelExperto};
 
 int RunSelfplayReversi(const Args& args, std::ostream& out, std::ostream& err) {
     long long moves = 0;

@@ -29,8 +29,8 @@ struct SelfplayCommand {
     int maxLevelP1 = 5;
     // The difficulty panel offers these levels.
     int maxLevelP2 = 3;
-    // The game has an expert level whose budget --millis sets.
-    bool takesMillis = false;
+    // With singleLevel, --levels A,B is taken too, A being 1 or this level (0: not taken).
+    int otherLevelP1 = 0;
 };
 
 struct SelfplayArgs {
@@ -104,7 +104,7 @@ int RunSelfplayMatches(const Args& args, const SelfplayCommand& command, std::os
     // Where player 1 has no level (chess: random legal moves), only the computer's is set.
     if constexpr (requires { options.nivelP1; }) options.nivelP1 = parsed->levelP1;
     options.nivelP2 = parsed->levelP2;
-    if constexpr (requires { options.milisExperto; }) options.milisExperto = parsed->millis;
+    if constexpr (requires { options.millisExperto; }) options.millisExperto = parsed->millis;
     typename Play::Driver driver;
     driver.frame = h.FrameDriver();
     driver.tap = h.TapDriver();

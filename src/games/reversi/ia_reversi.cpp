@@ -37,7 +37,7 @@ void IA_Reversi::EmpezarTurnoCpu() {
 void IA_Reversi::EmpezarBusqueda(int jugador) {
     if (!game) return;
     if (!experto_) experto_ = std::make_unique<ExpertRunner>();
-    experto_->Start(game->ObtTablero(), jugador, milisExperto);
+    experto_->Start(game->ObtTablero(), jugador, millisExperto);
 }
 
 bool IA_Reversi::EsperandoExperto() const {

@@ -38,7 +38,7 @@ class IA_Reversi : public engine::Component {
     // Set by the difficulty panel.
     int nivelIA = kNivelMixto;
     // The expert's time budget per move.
-    int milisExperto = 1000;
+    int millisExperto = 1000;
     Ctrl_GameReversi* game = nullptr;
 
     IA_Reversi();

@@ -45,7 +45,7 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
 
     // The computer's level, tapped on the difficulty panel; where the panel has no button for the
     // expert, the level goes in through the panel's own handler.
-    if (game->iaReversi) game->iaReversi->milisExperto = options_.milisExperto;
+    if (game->iaReversi) game->iaReversi->millisExperto = options_.millisExperto;
     const auto nivelCpu = [game] { return game->iaReversi ? game->iaReversi->nivelIA : 0; };
     const bool sinBoton =
         app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2)) == nullptr;
