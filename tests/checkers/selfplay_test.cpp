@@ -71,8 +71,8 @@ TEST(CheckersSelfPlayExpert, TheExpertWinsOnEitherSideAgainstTheHardestLevel) {
         SCOPED_TRACE(std::to_string(p1) + "," + std::to_string(p2));
         checkers_test::Match m(tipoPartida::vsCpu, checkers_test::kPlayer2Starts);
         SelfPlay::Options options{p1, p2, 400, 60.0};
-        options.expertLimits.millis = 0;
-        options.expertLimits.depth = 6;
+        options.millisExperto = 0;
+        options.profundidadExperto = 6;
         SelfPlay play(m.h.App(), m.SelfPlayDriver(), options);
         const auto result = play.PlayMatch();
         ASSERT_TRUE(result) << play.Error();

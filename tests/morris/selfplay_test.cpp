@@ -40,8 +40,8 @@ TEST(MorrisSelfPlay, TheExpertWinsOnEitherSideAgainstTheLookAheadLevel) {
         SCOPED_TRACE(std::to_string(p1) + "," + std::to_string(p2));
         morris_test::Match m(tipoPartida::vsCpu, morris_test::kPlayer2Starts);
         morris::SelfPlay::Options options{p1, p2, 400};
-        options.expertLimits.millis = 0;
-        options.expertLimits.depth = 4;
+        options.millisExperto = 0;
+        options.profundidadExperto = 4;
         morris::SelfPlay selfplay(m.h.App(),
                                   {[&m] { m.h.Frame(); }, [&m](engine::Node& n) { return m.h.Tap(n); },
                                    [&m](engine::Vec2 a, engine::Vec2 b) { m.h.Drag(a, b); }},

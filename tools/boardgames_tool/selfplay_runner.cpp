@@ -37,16 +37,26 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
         if (!hasSeed) err << command.prefix << "--seed must be a whole number from 0 to 4294967295\n";
         return hasSeed;
     }
-    if (flag == "--millis") {
-        if (ParseNumber(value, parsed.millis) && parsed.millis > 0) return true;
-        err << command.prefix << "--millis must be a positive whole number\n";
-        return false;
-    }
     if (command.singleLevel && flag == "--level") {
         if (ParseNumber(value, parsed.levelP2) && parsed.levelP2 >= kMinLevel &&
             parsed.levelP2 <= command.maxLevelP2)
             return true;
         err << command.prefix << "--level must be from " << kMinLevel << " to " << command.maxLevelP2 << "\n";
+        return false;
+    }
+    if (command.singleLevel && command.otherLevelP1 && flag == "--levels") {
+        SelfplayCommand pair = command;
+        pair.maxLevelP1 = command.otherLevelP1;
+        if (ParseLevelPair(value, pair, parsed) &&
+            (parsed.levelP1 == kMinLevel || parsed.levelP1 == command.otherLevelP1))
+            return true;
+        err << command.prefix << "--levels must be A,B with A " << kMinLevel << " (random moves) or "
+            << command.otherLevelP1 << " and B from 1 to " << command.maxLevelP2 << "\n";
+        return false;
+    }
+    if (flag == "--millis") {
+        if (ParseNumber(value, parsed.millis) && parsed.millis > 0) return true;
+        err << command.prefix << "--millis must be a positive whole number of milliseconds\n";
         return false;
     }
     if (!command.singleLevel && flag == "--levels") {

@@ -44,6 +44,11 @@ std::optional<games::SearchLimits> ParseThinkLimits(const Args& args, const std:
     return std::nullopt;
 }
 
+// A position to think on; one where the match is over is read too, and answered "no move".
+morris::ParsedPosition ParseMorrisPosition(std::string_view text) {
+    return morris::ParsePosition(text, true);
+}
+
 template <class Result>
 void PrintAnswer(std::ostream& out, const std::string& move, const Result& r) {
     out << move << " score " << r.score << " depth " << r.depth << " nodes " << r.nodes << " time "
@@ -93,7 +98,7 @@ int RunMorrisThink(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string prefix = "boardgames-tool: morris think: ";
     const auto limits = ParseThinkLimits(args, prefix, err);
     if (!limits) return 2;
-    const auto pos = ReadPositionFile(args[1], "morris think", err, morris::ParsePosition,
+    const auto pos = ReadPositionFile(args[1], "morris think", err, ParseMorrisPosition,
                                       &morris::ParsedPosition::posicion);
     if (!pos) return 1;
     const morris::EstadoPartida& e = pos->estado;

@@ -100,7 +100,7 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
 }
 
 bool SelfPlay::ChooseComputerLevel(Ctrl_GameDamas& game) {
-    if (game.iaDamas) game.iaDamas->limitesExperto = options_.expertLimits;
+    if (game.iaDamas) game.iaDamas->limitesExperto = LimitesExperto();
     const auto nivelCpu = [&game] { return game.iaDamas ? game.iaDamas->nivelIA : 0; };
     if (app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2)) ||
         options_.nivelP2 != Ctrl_IaDamas::kNivelExperto) {

@@ -28,8 +28,10 @@ class SelfPlay : public games::SelfPlayBase {
         int maxTurnos = 400;
         // A turn takes a few seconds of app time; one that lasts this long is stuck.
         double maxSegundosTurno = 60.0;
-        // The expert's budget per move (level 4, either player).
-        games::SearchLimits expertLimits;
+        // The expert's budget per move (level 4, either player), and a depth limit instead for
+        // matches that must play the same every time (with millisExperto 0).
+        int millisExperto = 1000;
+        int profundidadExperto = 0;
     };
     struct Result {
         int winner = 0;  // 1 or 2; 0 when the match stopped undecided
@@ -55,6 +57,13 @@ class SelfPlay : public games::SelfPlayBase {
     bool CheckEnd(const Ctrl_GameDamas& game, const Result& result);
     // Taps the level's button, or gives the controller the level when the panel has no button
     // for it.
+    // The expert's limits from the options.
+    games::SearchLimits LimitesExperto() const {
+        games::SearchLimits limits;
+        limits.millis = options_.millisExperto;
+        limits.depth = options_.profundidadExperto;
+        return limits;
+    }
     bool ChooseComputerLevel(Ctrl_GameDamas& game);
 
     Options options_;

@@ -32,8 +32,10 @@ class SelfPlay : public games::SelfPlayBase {
         // No turn takes longer than the computer's longest wait; a match with no turn for this long
         // is stuck.
         double maxSecondsPerTurn = 10.0;
-        // The expert's budget per turn (level 4, either player).
-        games::SearchLimits expertLimits;
+        // The expert's budget per turn (level 4, either player), and a depth limit instead for
+        // matches that must play the same every time (with millisExperto 0).
+        int millisExperto = 1000;
+        int profundidadExperto = 0;
     };
     struct Result {
         int winner = 0;  // 1 or 2, or 0 for a match stopped as undecided
@@ -71,6 +73,13 @@ class SelfPlay : public games::SelfPlayBase {
     bool Random();
     // Taps the level's button, or gives the controller the level when the panel has no button
     // for it.
+    // The expert's limits from the options.
+    games::SearchLimits LimitesExperto() const {
+        games::SearchLimits limits;
+        limits.millis = options_.millisExperto;
+        limits.depth = options_.profundidadExperto;
+        return limits;
+    }
     bool ChooseComputerLevel(Ctrl_GameMolino& game);
     // Player 1's expert turn: the placement or move, its removal kept by the computer player.
     std::optional<Candidato> ExpertTurn(Ctrl_GameMolino& game);
