@@ -126,8 +126,8 @@ void BM_CheckersExpertMainThreadShare(benchmark::State& state) {
     game.ColocarPosicion(*checkers::ParsePosition(kSuite[1].board).board, checkers::kPlayer2);
     checkers::Ctrl_IaDamas& ia = *game.iaDamas;
     ia.nivelIA = checkers::Ctrl_IaDamas::kNivelExperto;
-    ia.limitesExperto.millis = 0;
-    ia.limitesExperto.depth = 6;
+    ia.millisExperto = 0;
+    ia.profundidadExperto = 6;
     for (auto _ : state) {
         ia.EmpezarTurno();
         state.PauseTiming();

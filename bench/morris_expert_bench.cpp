@@ -139,8 +139,8 @@ void BM_MorrisExpertMainThreadShare(benchmark::State& state) {
     h.Frame();
     morris::IA_Molino& ia = *raiz.GetComponent<morris::IA_Molino>();
     ia.nivelCPU = morris::IA_Molino::kNivelExperto;
-    ia.limitesExperto.millis = 0;
-    ia.limitesExperto.depth = 6;
+    ia.millisExperto = 0;
+    ia.profundidadExperto = 6;
     for (auto _ : state) {
         ia.EmpezarTurno();
         state.PauseTiming();

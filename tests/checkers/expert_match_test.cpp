@@ -19,6 +19,14 @@ using checkers_test::kPlayer2Starts;
 using checkers_test::Match;
 using checkers_test::Pieces;
 
+// The expert's budget: no time limit and a depth limit make its answers the same every run; no
+// limit at all leaves only the stop flag to end a search.
+template <class Ia>
+void Limit(Ia& ia, int millis, int depth) {
+    ia.millisExperto = millis;
+    ia.profundidadExperto = depth;
+}
+
 games::SearchLimits Depth(int depth) {
     games::SearchLimits limits;
     limits.millis = 0;
@@ -28,7 +36,7 @@ games::SearchLimits Depth(int depth) {
 
 TEST(CheckersExpertMatch, AQuickAnswerIsPlayedWhenTheComputersPauseIsOver) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
-    m.Ia().limitesExperto = Depth(5);
+    Limit(m.Ia(), 0, 5);
     const std::string start = m.Board();
     m.Game().SetDificultad(Ctrl_IaDamas::kNivelExperto);
     m.Ia().EsperarRespuesta();
@@ -48,7 +56,7 @@ TEST(CheckersExpertMatch, AQuickAnswerIsPlayedWhenTheComputersPauseIsOver) {
 
 TEST(CheckersExpertMatch, TheChainTheExpertChoseIsPlayedStepByStep) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
-    m.Ia().limitesExperto = Depth(3);
+    Limit(m.Ia(), 0, 3);
     m.Game().SetDificultad(Ctrl_IaDamas::kNivelExperto);
     // From (1,1) the man may go on over (4,4) and (6,6) to be crowned, or turn off over (2,4).
     m.Set(Pieces("2@1,1 1@2,2 1@4,4 1@2,4 1@6,6"), kPlayer2);
@@ -61,9 +69,7 @@ TEST(CheckersExpertMatch, TheChainTheExpertChoseIsPlayedStepByStep) {
 TEST(CheckersExpertMatch, ASlowSearchLetsFramesRunAndRestartStopsIt) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
     // No limit at all: only the stop flag ends this search.
-    games::SearchLimits unlimited;
-    unlimited.millis = 0;
-    m.Ia().limitesExperto = unlimited;
+    Limit(m.Ia(), 0, 0);
     const std::string start = m.Board();
     m.Game().SetDificultad(Ctrl_IaDamas::kNivelExperto);
     m.AdvanceTo(Ctrl_GameDamas::kEsperaCpu * 2);
@@ -81,14 +87,12 @@ TEST(CheckersExpertMatch, ASlowSearchLetsFramesRunAndRestartStopsIt) {
 
 TEST(CheckersExpertMatch, ANewPositionStopsTheSearchOfTheOldOne) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
-    games::SearchLimits unlimited;
-    unlimited.millis = 0;
-    m.Ia().limitesExperto = unlimited;
+    Limit(m.Ia(), 0, 0);
     m.Game().SetDificultad(Ctrl_IaDamas::kNivelExperto);
     ASSERT_FALSE(m.Ia().RespuestaLista());
     // Setting a position cancels the computer's waits: its search stops with them, and the new
     // turn's search begins.
-    m.Ia().limitesExperto = Depth(2);
+    Limit(m.Ia(), 0, 2);
     m.Set(Pieces("2@1,1 1@4,6"), kPlayer2);
     m.Ia().EsperarRespuesta();
     m.AdvanceTo(m.h.App().AppTime() + Ctrl_GameDamas::kEsperaCpu + 0.05);

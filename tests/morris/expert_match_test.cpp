@@ -19,6 +19,14 @@ using morris_test::kPlayer2Starts;
 using morris_test::Match;
 namespace expert = morris::expert;
 
+// The expert's budget: no time limit and a depth limit make its answers the same every run; no
+// limit at all leaves only the stop flag to end a search.
+template <class Ia>
+void Limit(Ia& ia, int millis, int depth) {
+    ia.millisExperto = millis;
+    ia.profundidadExperto = depth;
+}
+
 games::SearchLimits Depth(int depth) {
     games::SearchLimits limits;
     limits.millis = 0;
@@ -37,7 +45,7 @@ expert::Move Expected(const morris::EstadoPartida& estado, int depth) {
 
 TEST(MorrisExpertMatch, TheFirstPlacementComesWhenTheComputersWaitIsOver) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
-    m.Ia().limitesExperto = Depth(3);
+    Limit(m.Ia(), 0, 3);
     m.Game().SetDificultadIA(IA_Molino::kNivelExperto);
     m.Ia().EsperarRespuesta();
     m.AdvanceTo(Ctrl_GameMolino::kEsperaCpuMin - 0.05);
@@ -54,7 +62,7 @@ TEST(MorrisExpertMatch, TheFirstPlacementComesWhenTheComputersWaitIsOver) {
 
 TEST(MorrisExpertMatch, TheRemovalIsThePieceTheExpertChoseWithItsMove) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
-    m.Ia().limitesExperto = Depth(3);
+    Limit(m.Ia(), 0, 3);
     m.Game().SetDificultadIA(IA_Molino::kNivelExperto);
     // Player 1 flies with three pieces: any mill of player 2 wins, and every removal does. The
     // expert takes the one it chose, which is not the one-move player's.
@@ -84,9 +92,7 @@ TEST(MorrisExpertMatch, TheRemovalIsThePieceTheExpertChoseWithItsMove) {
 
 TEST(MorrisExpertMatch, ASlowSearchLetsFramesRunAndRestartStopsIt) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
-    games::SearchLimits unlimited;
-    unlimited.millis = 0;
-    m.Ia().limitesExperto = unlimited;
+    Limit(m.Ia(), 0, 0);
     m.Game().SetDificultadIA(IA_Molino::kNivelExperto);
     m.AdvanceTo(2 * Ctrl_GameMolino::kEsperaCpuMax);
     EXPECT_EQ(m.Game().lFichasJug2.size(), 0u);

@@ -18,6 +18,13 @@ void Ctrl_IaDamas::Start() {
     if (!game) game = GetComponent<Ctrl_GameDamas>();
 }
 
+games::SearchLimits Ctrl_IaDamas::LimitesExperto() const {
+    games::SearchLimits limits;
+    limits.millis = millisExperto;
+    limits.depth = profundidadExperto;
+    return limits;
+}
+
 void Ctrl_IaDamas::OnDestroy() {
     PararBusqueda();
 }
@@ -26,7 +33,7 @@ void Ctrl_IaDamas::EmpezarTurno() {
     planSeguir_.clear();
     if (nivelIA != kNivelExperto || !game) return;
     if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
-    experto_->Start(expert::Position(game->ObtTablero(), kPlayer2), limitesExperto);
+    experto_->Start(expert::Position(game->ObtTablero(), kPlayer2), LimitesExperto());
 }
 
 bool Ctrl_IaDamas::RespuestaLista() const {
@@ -55,7 +62,7 @@ Ctrl_IaDamas::Jugada Ctrl_IaDamas::JugadaExperta(int jugador) {
             return JugadaCalculada(jugador);
         }
     } else {
-        r = experto_->SearchNow(expert::Position(game->ObtTablero(), jugador), limitesExperto);
+        r = experto_->SearchNow(expert::Position(game->ObtTablero(), jugador), LimitesExperto());
     }
     if (!r->hasMove) return {};
     const expert::Move& m = r->move;

@@ -49,8 +49,10 @@ class Ctrl_IaDamas : public engine::Component {
 
     Ctrl_GameDamas* game = nullptr;
     int nivelIA = kNivelAleatorio;
-    // The expert's budget per move.
-    games::SearchLimits limitesExperto;
+    // The expert's budget per move in milliseconds (0: none), and a depth limit (0: none) for
+    // tools and tests that must get the same answer every time.
+    int millisExperto = 1000;
+    int profundidadExperto = 0;
 
     Ctrl_IaDamas();
     ~Ctrl_IaDamas() override;
@@ -98,6 +100,7 @@ class Ctrl_IaDamas : public engine::Component {
     // player's without one), a search now for player 1 (self-play). Keeps the rest of a chain in
     // planSeguir_.
     Jugada JugadaExperta(int jugador);
+    games::SearchLimits LimitesExperto() const;
 
     std::unique_ptr<expert::ExpertPlayer> experto_;
     // The landing squares still to come of the chain the expert chose.

@@ -100,7 +100,10 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
 }
 
 bool SelfPlay::ChooseComputerLevel(Ctrl_GameDamas& game) {
-    if (game.iaDamas) game.iaDamas->limitesExperto = LimitesExperto();
+    if (game.iaDamas) {
+        game.iaDamas->millisExperto = options_.millisExperto;
+        game.iaDamas->profundidadExperto = options_.profundidadExperto;
+    }
     const auto nivelCpu = [&game] { return game.iaDamas ? game.iaDamas->nivelIA : 0; };
     if (app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2)) ||
         options_.nivelP2 != Ctrl_IaDamas::kNivelExperto) {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "games/common/search_limits.h"
 #include "games/common/selfplay_base.h"
 
 namespace engine {
@@ -57,13 +56,6 @@ class SelfPlay : public games::SelfPlayBase {
     bool CheckEnd(const Ctrl_GameDamas& game, const Result& result);
     // Taps the level's button, or gives the controller the level when the panel has no button
     // for it.
-    // The expert's limits from the options.
-    games::SearchLimits LimitesExperto() const {
-        games::SearchLimits limits;
-        limits.millis = options_.millisExperto;
-        limits.depth = options_.profundidadExperto;
-        return limits;
-    }
     bool ChooseComputerLevel(Ctrl_GameDamas& game);
 
     Options options_;

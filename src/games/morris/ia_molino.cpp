@@ -31,6 +31,13 @@ void IA_Molino::Start() {
     if (!game) game = GetComponent<Ctrl_GameMolino>();
 }
 
+games::SearchLimits IA_Molino::LimitesExperto() const {
+    games::SearchLimits limits;
+    limits.millis = millisExperto;
+    limits.depth = profundidadExperto;
+    return limits;
+}
+
 void IA_Molino::OnDestroy() {
     PararBusqueda();
 }
@@ -47,7 +54,7 @@ void IA_Molino::EmpezarTurno() {
     eliminarPlan_ = expert::kNone;
     if (nivelCPU != kNivelExperto || !game) return;
     if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
-    experto_->Start(expert::Position(EstadoActual(kJugador2)), limitesExperto);
+    experto_->Start(expert::Position(EstadoActual(kJugador2)), LimitesExperto());
 }
 
 bool IA_Molino::RespuestaLista() const {
@@ -76,7 +83,7 @@ std::optional<expert::Move> IA_Molino::TurnoExperto(int jugador) {
             return std::nullopt;
         }
     } else {
-        r = experto_->SearchNow(expert::Position(EstadoActual(jugador)), limitesExperto);
+        r = experto_->SearchNow(expert::Position(EstadoActual(jugador)), LimitesExperto());
     }
     if (!r->hasMove) return std::nullopt;
     GetApp().LogLine("IA_Molino: expert score " + std::to_string(r->score) + ", depth " +

@@ -42,8 +42,10 @@ class IA_Molino : public engine::Component {
 
     int nivelCPU = 2;
     Ctrl_GameMolino* game = nullptr;
-    // The expert's budget per turn.
-    games::SearchLimits limitesExperto;
+    // The expert's budget per turn in milliseconds (0: none), and a depth limit (0: none) for
+    // tools and tests that must get the same answer every time.
+    int millisExperto = 1000;
+    int profundidadExperto = 0;
 
     IA_Molino();
     ~IA_Molino() override;
@@ -83,6 +85,7 @@ class IA_Molino : public engine::Component {
   private:
     int FichasJug2() const;
     EstadoPartida EstadoActual(int jugador) const;
+    games::SearchLimits LimitesExperto() const;
 
     std::unique_ptr<expert::ExpertPlayer> experto_;
     int eliminarPlan_ = expert::kNone;

@@ -113,7 +113,10 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
 }
 
 bool SelfPlay::ChooseComputerLevel(Ctrl_GameMolino& game) {
-    if (game.iaMolino) game.iaMolino->limitesExperto = LimitesExperto();
+    if (game.iaMolino) {
+        game.iaMolino->millisExperto = options_.millisExperto;
+        game.iaMolino->profundidadExperto = options_.profundidadExperto;
+    }
     const auto nivelCpu = [&game] { return game.iaMolino ? game.iaMolino->nivelCPU : 0; };
     if (app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2)) ||
         options_.nivelP2 != IA_Molino::kNivelExperto) {
@@ -129,7 +132,8 @@ bool SelfPlay::ChooseComputerLevel(Ctrl_GameMolino& game) {
 
 std::optional<Candidato> SelfPlay::ExpertTurn(Ctrl_GameMolino& game) {
     if (!game.iaMolino) return std::nullopt;
-    game.iaMolino->limitesExperto = LimitesExperto();
+    game.iaMolino->millisExperto = options_.millisExperto;
+    game.iaMolino->profundidadExperto = options_.profundidadExperto;
     const std::optional<expert::Move> m = game.iaMolino->TurnoExperto(kJugador1);
     if (!m) return std::nullopt;
     return Candidato{m->from, m->to};

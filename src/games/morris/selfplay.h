@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/geometry.h"
-#include "games/common/search_limits.h"
 #include "games/common/selfplay_base.h"
 #include "games/morris/decisiones.h"
 
@@ -73,13 +72,6 @@ class SelfPlay : public games::SelfPlayBase {
     bool Random();
     // Taps the level's button, or gives the controller the level when the panel has no button
     // for it.
-    // The expert's limits from the options.
-    games::SearchLimits LimitesExperto() const {
-        games::SearchLimits limits;
-        limits.millis = options_.millisExperto;
-        limits.depth = options_.profundidadExperto;
-        return limits;
-    }
     bool ChooseComputerLevel(Ctrl_GameMolino& game);
     // Player 1's expert turn: the placement or move, its removal kept by the computer player.
     std::optional<Candidato> ExpertTurn(Ctrl_GameMolino& game);
