@@ -84,6 +84,7 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
     app.LoadSceneNow(options.scene);
     const long frames = std::lround(options.seconds / kStep);
     std::size_t nextTap = 0;
+    std::size_t nextKey = 0;
     for (long frame = 0; frame < frames; ++frame) {
         const double frameTime = app.AppTime() + kStep;
         while (nextTap < options.taps.size() && options.taps[nextTap].time <= frameTime + 1e-9) {
@@ -92,6 +93,15 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
             app.PointerDown(options.taps[nextTap].point);
             app.PointerUp(options.taps[nextTap].point);
             ++nextTap;
+        }
+        for (; nextKey < options.keys.size() && options.keys[nextKey].time <= frameTime + 1e-9; ++nextKey) {
+            const ScheduledKey& scheduled = options.keys[nextKey];
+            if (scheduled.key) {
+                app.KeyDown(*scheduled.key);
+            } else {
+                app.TextInput(scheduled.text);
+                app.KeyDown({engine::Key::Enter});
+            }
         }
         platform.Step(kStep);
     }
