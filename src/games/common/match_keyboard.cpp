@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/app.h"
+#include "engine/ports/clipboard.h"
 #include "localization/set_text.h"
 
 namespace games {
@@ -196,6 +197,7 @@ void MatchKeyboard::Submit() {
 }
 
 void MatchKeyboard::Update(float) {
+    board_->Observe();
     if (gestures_.empty()) return;
     if (!board_->ReadyForGesture()) {
         if (GetApp().AppTime() - waitingSince_ > kGestureWaitSeconds) gestures_.clear();

@@ -51,6 +51,7 @@ class MatchKeyboard final : public engine::KeyHandler {
   protected:
     void Start() override;
     void Update(float frameTime) override;
+    // Idle frames may be skipped: a move only happens on a frame that runs.
     bool Animating() const override { return !gestures_.empty(); }
 
   private:

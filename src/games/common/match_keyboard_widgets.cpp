@@ -31,14 +31,15 @@ MatchKeyboard& AddMatchKeyboard(engine::Node& raiz, engine::Node& board, float c
                             "move_typed",
                             ui::Fitted(ui::InkStyle(kPillTextSize, true, engine::TextAlign::Left)));
     keyboard.typedLabel =
-        ui::MakeLabel(typed, "Jugada",
-                      {kPillInset + inner * kCaptionShare, -kPillLift, inner * (1 - kCaptionShare), kKeyPill.h},
-                      "", ui::Fitted(ui::InkStyle(kPillTextSize, true, engine::TextAlign::Left)))
+        ui::MakeLabel(
+            typed, "Jugada",
+            {kPillInset + inner * kCaptionShare, -kPillLift, inner * (1 - kCaptionShare), kKeyPill.h}, "",
+            ui::Fitted(ui::InkStyle(kPillTextSize, true, engine::TextAlign::Left)))
             .GetComponent<engine::Label>();
     keyboard.typedPill = &typed;
 
-    engine::Node& notice =
-        ui::MakePillNotice(board, "KeyNotice", kKeyPill, "move_illegal", kPillTextSize, kPillInset, kPillLift);
+    engine::Node& notice = ui::MakePillNotice(board, "KeyNotice", kKeyPill, "move_illegal", kPillTextSize,
+                                              kPillInset, kPillLift);
     keyboard.noticePill = &notice;
     keyboard.noticeText = notice.Find("Texto")->GetComponent<localization::SetText>();
     return keyboard;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The moves played so far in a match, found from the outside: the live position's text is looked
+// up among the texts each legal move leads to from the last position seen, so the list follows
+// taps, typed moves and the computer alike without the controllers reporting anything. Positions
+// on the way (discs still turning, a promotion not yet chosen) match no move and are passed over.
+namespace games {
+
+template <class State>
+class MoveWatch {
+  public:
+    struct Next {
+        std::string text;  // the move as players write it
+        State state;       // the position after it
+    };
+    using Successors = std::function<std::vector<Next>(const State&)>;
+    using Key = std::function<std::string(const State&)>;
+
+    MoveWatch(Successors successors, Key key) : successors_(std::move(successors)), key_(std::move(key)) {}
+
+    bool Started() const { return state_.has_value(); }
+    // The position the match starts from (once its first player is known).
+    void Start(State start) {
+        lastKey_ = key_(start);
+        state_ = std::move(start);
+        nexts_.clear();
+        nextsKnown_ = false;
+    }
+    // The live position's key, as `key` gives it; a move is recorded when it is one move on.
+    void See(const std::string& liveKey) {
+        if (!state_ || liveKey == lastKey_ || liveKey == lastMiss_) return;
+        if (!nextsKnown_) {
+            for (Next& next : successors_(*state_)) nexts_.push_back({key_(next.state), std::move(next)});
+            nextsKnown_ = true;
+        }
+        for (auto& [key, next] : nexts_) {
+            if (key != liveKey) continue;
+            moves_.push_back(next.text);
+            State after = std::move(next.state);
+            Start(std::move(after));
+            return;
+        }
+        lastMiss_ = liveKey;
+    }
+    const std::vector<std::string>& Moves() const { return moves_; }
+    // The last position reached by a whole move.
+    const std::optional<State>& Current() const { return state_; }
+
+  private:
+    Successors successors_;
+    Key key_;
+    std::optional<State> state_;
+    std::string lastKey_;
+    std::string lastMiss_;
+    std::vector<std::pair<std::string, Next>> nexts_;
+    bool nextsKnown_ = false;
+    std::vector<std::string> moves_;
+};
+
+}  // namespace games
