@@ -74,4 +74,16 @@ class MatchKeyboard final : public engine::KeyHandler {
     engine::TaskId noticeTask_ = engine::kNoTask;
 };
 
+// Hands the keys on to the match's keyboard from a panel that answers back but is part of the
+// move (the chess promotion chooser), so the panel's buttons can be chosen with the cursor.
+class KeyForwarder final : public engine::KeyHandler {
+  public:
+    explicit KeyForwarder(MatchKeyboard& keyboard) : keyboard_(keyboard) {}
+    void OnKey(const engine::KeyEvent& key) override { keyboard_.OnKey(key); }
+    void OnText(std::string_view text) override { keyboard_.OnText(text); }
+
+  private:
+    MatchKeyboard& keyboard_;
+};
+
 }  // namespace games
