@@ -111,10 +111,6 @@ void MatchKeyboard::OnKey(const engine::KeyEvent& key) {
                 ShowTyped();
             }
             break;
-        case engine::Key::Escape:
-            typed_.clear();
-            ShowTyped();
-            break;
         default:
             break;
     }
