@@ -50,3 +50,26 @@ TEST(CheckersKeyboard, TypedChainRefusedStepAndTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CheckersKeyboard, AShortCaptureNamingTwoChainsIsAmbiguous) {
+    checkers_test::Match m(tipoPartida::multiLocal, checkers_test::kPlayer1Starts);
+    m.h.Advance(0.5);
+    // From 26 to 10 over 21 and 14, or over 22 and 15.
+    m.Set(checkers_test::Pieces("1@2,6 2@1,5 2@1,3 2@3,5 2@3,3 1@7,7"), checkers::kPlayer1);
+    m.h.Advance(0.5);
+    const checkers::Board before = m.Game().ObtTablero();
+    m.h.Type("26x10");
+    m.h.PressKey(engine::Key::Enter);
+    EXPECT_EQ(m.h.TextOf("Damas/Tablero/KeyNotice/Texto"), "More than one move fits");
+    m.h.Advance(1.0);
+    EXPECT_EQ(m.Game().ObtTablero(), before);
+    m.h.Type("26x19x10");
+    m.h.PressKey(engine::Key::Enter);
+    m.h.Advance(3.0);
+    EXPECT_EQ(m.Game().ObtTablero(), checkers_test::BoardOf(checkers_test::Pieces("1@2,2 2@1,5 2@1,3 1@7,7")))
+        << m.Board();
+}
+
+}  // namespace

@@ -23,7 +23,7 @@ TEST(ChessKeyboard, TypedMovesAmbiguityAndTheClipboard) {
     const std::string before = m.Board();
     m.h.Type("Nd2");
     m.h.PressKey(Key::Enter);
-    EXPECT_EQ(m.h.TextOf("Ajedrez/Tablero/KeyNotice/Texto"), "Which piece? Say more");
+    EXPECT_EQ(m.h.TextOf("Ajedrez/Tablero/KeyNotice/Texto"), "More than one move fits");
     m.h.Advance(1.0);
     m.h.Type("Ke3");
     m.h.PressKey(Key::Enter);
