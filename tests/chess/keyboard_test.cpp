@@ -49,10 +49,10 @@ TEST(ChessKeyboard, TypedPromotionAndTheCursorOnTheChooser) {
     EXPECT_NE(m.Board().find('N'), std::string::npos) << m.Board();
     // Black promotes from the keyboard alone: the cursor walks to g2, then g1, then the chooser.
     m.h.PressKey(Key::Down);
-    while (m.h.App().FindObject("Ajedrez/Tablero/KeyCursor")->WorldRect().Center().y <
+    while (m.h.App().FindObject("Ajedrez/KeyCursor")->WorldRect().Center().y <
            m.Square({6, 6}).GetNode().WorldRect().Center().y - 1)
         m.h.PressKey(Key::Down);
-    while (m.h.App().FindObject("Ajedrez/Tablero/KeyCursor")->WorldRect().Center().x <
+    while (m.h.App().FindObject("Ajedrez/KeyCursor")->WorldRect().Center().x <
            m.Square({6, 6}).GetNode().WorldRect().Center().x - 1)
         m.h.PressKey(Key::Right);
     m.h.PressKey(Key::Enter);
@@ -62,6 +62,10 @@ TEST(ChessKeyboard, TypedPromotionAndTheCursorOnTheChooser) {
     ASSERT_TRUE(m.h.IsShown("Ajedrez/Promocion"));
     // The chooser's points: the cursor comes to the middle one, then goes to the leftmost.
     for (int i = 0; i < 4; ++i) m.h.PressKey(Key::Left);
+    // Drawn over the chooser, on its first piece.
+    EXPECT_TRUE(m.h.IsShown("Ajedrez/KeyCursor"));
+    EXPECT_EQ(m.h.Get("Ajedrez/KeyCursor").WorldRect().Center(),
+              m.h.Get("Ajedrez/Promocion/Card/Opcion0").WorldRect().Center());
     m.h.PressKey(Key::Enter);  // the rook
     for (int i = 0; i < 4; ++i) m.h.PressKey(Key::Right);
     m.h.PressKey(Key::Enter);  // the button

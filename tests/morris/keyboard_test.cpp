@@ -36,8 +36,8 @@ TEST(MorrisKeyboard, TypedPlacementsARefusedTurnAndTheCursor) {
 
 // Presses arrows until the cursor stands on `target`, left or right first, then up or down.
 void WalkCursorTo(Match& m, const engine::Node& target) {
-    const auto cursorCentre = [&m] { return m.h.Get("Molino/Tablero/KeyCursor").WorldRect().Center(); };
-    if (!m.h.IsShown("Molino/Tablero/KeyCursor")) m.h.PressKey(Key::Up);
+    const auto cursorCentre = [&m] { return m.h.Get("Molino/KeyCursor").WorldRect().Center(); };
+    if (!m.h.IsShown("Molino/KeyCursor")) m.h.PressKey(Key::Up);
     const engine::Vec2 goal = target.WorldRect().Center();
     for (int i = 0; i < 20 && std::abs(cursorCentre().x - goal.x) > 1; ++i)
         m.h.PressKey(cursorCentre().x < goal.x ? Key::Right : Key::Left);
@@ -78,11 +78,11 @@ TEST(MorrisKeyboard, TypedMoveWithItsRemovalThenACursorMoveWithoutADrag) {
     // Player 2 picks b6 up with Enter and puts it on b4 with Enter: no drag by hand.
     WalkCursorTo(m, m.Game().PuntoDeCelda(Cell("b6"))->GetNode());
     m.h.PressKey(Key::Enter);
-    EXPECT_TRUE(m.h.IsShown("Molino/Tablero/KeyPicked"));
+    EXPECT_TRUE(m.h.IsShown("Molino/KeyPicked"));
     WalkCursorTo(m, m.Game().PuntoDeCelda(Cell("b4"))->GetNode());
     m.h.PressKey(Key::Enter);
     m.h.Advance(2.0);
-    EXPECT_FALSE(m.h.IsShown("Molino/Tablero/KeyPicked"));
+    EXPECT_FALSE(m.h.IsShown("Molino/KeyPicked"));
     EXPECT_EQ(m.Game().ObtTablero()[Cell("b4")], morris::kJugador2);
     EXPECT_EQ(m.Game().ObtTablero()[Cell("b6")], morris::kVacio);
     EXPECT_EQ(m.Game().turnoJugador, morris::kJugador1);

@@ -50,9 +50,9 @@ TEST(ReversiKeyboard, TypedMovePlaysAndARefusedOneChangesNothing) {
 TEST(ReversiKeyboard, CursorPlaysBothPlayersAndTheClipboardFollows) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     m.h.Advance(0.5);
-    EXPECT_FALSE(m.h.IsShown("Reversi/Tablero/KeyCursor"));
+    EXPECT_FALSE(m.h.IsShown("Reversi/KeyCursor"));
     m.h.PressKey(Key::Right);  // shows the cursor at d4
-    EXPECT_TRUE(m.h.IsShown("Reversi/Tablero/KeyCursor"));
+    EXPECT_TRUE(m.h.IsShown("Reversi/KeyCursor"));
     m.h.PressKey(Key::Right);
     m.h.PressKey(Key::Right);
     m.h.PressKey(Key::Enter);  // f4

@@ -146,7 +146,7 @@ void MatchKeyboard::PlaceCursor() {
     const engine::Vec2 centre = CentreOf(*point->node);
     const engine::Vec2 half = cursor->size * 0.5f;
     cursor->SetWorldPosition({centre.x - half.x, centre.y - half.y, cursor->WorldPosition().z});
-    cursor->SetActive(true);
+    cursor->SetActive(board_->ReadyForGesture());
 }
 
 void MatchKeyboard::ActAtCursor() {
@@ -194,6 +194,14 @@ void MatchKeyboard::Submit() {
 
 void MatchKeyboard::Update(float) {
     board_->Observe();
+    // The cursor shows where a person may act, and follows the points (a chooser that opened).
+    const bool showCursor = cursor_ >= 0 && board_->ReadyForGesture();
+    if (showCursor) PlaceCursor();
+    if (cursor && cursor->ActiveSelf() != showCursor) cursor->SetActive(showCursor);
+    if (pickedNode_ && !board_->ReadyForGesture()) {
+        pickedNode_ = nullptr;
+        if (picked) picked->SetActive(false);
+    }
     if (gestures_.empty()) return;
     if (!board_->ReadyForGesture()) {
         if (GetApp().AppTime() - waitingSince_ > kGestureWaitSeconds) gestures_.clear();

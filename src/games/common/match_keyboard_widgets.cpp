@@ -22,8 +22,8 @@ constexpr float kCaptionShare = 0.5f;
 MatchKeyboard& AddMatchKeyboard(engine::Node& raiz, engine::Node& board, float cellSize,
                                 std::unique_ptr<BoardKeys> keys) {
     auto& keyboard = raiz.AddComponent<MatchKeyboard>(std::move(keys));
-    keyboard.picked = &ui::MakeImage(board, "KeyPicked", {0.0f, 0.0f, cellSize, cellSize}, "square_selected");
-    keyboard.cursor = &ui::MakeImage(board, "KeyCursor", {0.0f, 0.0f, cellSize, cellSize}, "board_cursor");
+    keyboard.picked = &ui::MakeImage(raiz, "KeyPicked", {0.0f, 0.0f, cellSize, cellSize}, "square_selected");
+    keyboard.cursor = &ui::MakeImage(raiz, "KeyCursor", {0.0f, 0.0f, cellSize, cellSize}, "board_cursor");
 
     engine::Node& typed = ui::MakeImage(board, "KeyMove", kKeyPill, "turn_badge");
     const float inner = kKeyPill.w - 2 * kPillInset;

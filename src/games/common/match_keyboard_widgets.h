@@ -9,10 +9,11 @@
 namespace games {
 
 // Puts the keyboard on the match's top object `raiz` (the one that answers back) with its
-// widgets on `board`: the cursor frame and the picked-up mark (`cellSize` square, over the
-// pieces), and in the board's middle the pill showing the move being typed ("KeyMove") and the
-// notice of a move that cannot be played ("KeyNotice"). Call it once the board's pieces exist, so
-// the cursor draws over them.
+// widgets: on `raiz` the cursor frame ("KeyCursor") and the picked-up mark ("KeyPicked"), squares
+// of `cellSize`, and in the middle of `board` the pill showing the move being typed ("KeyMove")
+// and the notice of a move that cannot be played ("KeyNotice"). Call it once the board and any
+// panel whose buttons the cursor visits (the promotion chooser) exist, so the cursor draws over
+// them; panels made later cover it, and the cursor only shows while a person may act.
 MatchKeyboard& AddMatchKeyboard(engine::Node& raiz, engine::Node& board, float cellSize,
                                 std::unique_ptr<BoardKeys> keys);
 
