@@ -106,7 +106,7 @@ std::string UsageText() {
            "repeatable\n"
            "  --key         press the key NAME (an SDL key name such as Left, Return, Z, with ctrl+ and\n"
            "                shift+ before it: ctrl+shift+c) at app time T; repeatable\n"
-           "  --type        type TEXT, then press Enter, at app time T; repeatable\n"
+           "  --type        type TEXT at app time T, then press Enter on the next frame; repeatable\n"
            "  --print-rect  print \"PATH x y w h shown|hidden\" for the object at PATH (scene first, then "
            "the\n"
            "                objects kept across scenes) at the end; repeatable\n"
