@@ -112,7 +112,8 @@ std::string UsageText() {
            "                objects kept across scenes) at the end; repeatable\n"
            "  --help        this text;  --version  the app's version\n"
            "In the window: Escape goes back (closes a panel, leaves a match, quits from the menu); F11\n"
-           "switches fullscreen.\n"
+           "switches fullscreen. In a match: type a move and press Enter, or move the cursor with the\n"
+           "arrows and tap with Enter or Space; Ctrl+C copies the position, Ctrl+Shift+C the match.\n"
            "Environment: BOARDGAMES_ASSETS=DIR reads the texts, pictures and sounds from DIR;\n"
            "SDL_RENDER_DRIVER=NAME asks SDL for that renderer.\n";
 }
