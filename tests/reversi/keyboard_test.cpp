@@ -2,6 +2,7 @@
 // notice and changes nothing, and the clipboard gets the position and the match.
 #include <gtest/gtest.h>
 
+#include "games/common/match_keyboard.h"
 #include "games/reversi/notation.h"
 #include "reversi/reversi_fixture.h"
 
@@ -70,6 +71,25 @@ TEST(ReversiKeyboard, CursorPlaysBothPlayersAndTheClipboardFollows) {
     m.h.PressCharacter('c', true);
     EXPECT_EQ(m.h.Clipboard().text, reversi::PositionText(m.Game().ObtTablero(), 1));
     EXPECT_NE(m.h.Clipboard().text.find("turn 1"), std::string::npos);
+}
+
+TEST(ReversiKeyboard, UndoKeysGoToTheMatchUnlessBackspaceEditsTheTypedMove) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    m.h.Advance(0.5);
+    int undos = 0;
+    auto& keyboard = *m.h.Get(reversi::objetos::kJuego).GetComponent<games::MatchKeyboard>();
+    keyboard.onUndo = [&undos] { ++undos; };
+    m.h.PressCharacter('z', true);
+    EXPECT_EQ(undos, 1);
+    m.h.Type("f4");
+    EXPECT_TRUE(keyboard.MoveBeingTyped());
+    m.h.PressKey(Key::Backspace);
+    m.h.PressKey(Key::Backspace);
+    EXPECT_EQ(undos, 1);
+    EXPECT_FALSE(keyboard.MoveBeingTyped());
+    EXPECT_FALSE(m.h.IsShown("Reversi/Tablero/KeyMove"));
+    m.h.PressKey(Key::Backspace);
+    EXPECT_EQ(undos, 2);
 }
 
 TEST(ReversiKeyboard, KeysWaitForThePersonsTurnAndAnOpenPanelTakesThem) {

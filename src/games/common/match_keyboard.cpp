@@ -86,6 +86,7 @@ std::optional<BoardPoint> MatchKeyboard::CursorPoint() {
 void MatchKeyboard::OnKey(const engine::KeyEvent& key) {
     if (key.ctrl) {
         if (key.key == engine::Key::Character && key.character == 'c') Copy(key.shift);
+        if (key.key == engine::Key::Character && key.character == 'z' && onUndo) onUndo();
         return;
     }
     switch (key.key) {
@@ -109,6 +110,8 @@ void MatchKeyboard::OnKey(const engine::KeyEvent& key) {
             if (!typed_.empty()) {
                 DropLastCharacter(typed_);
                 ShowTyped();
+            } else if (onUndo) {
+                onUndo();
             }
             break;
         default:

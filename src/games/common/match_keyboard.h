@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ class MatchKeyboard final : public engine::KeyHandler {
     engine::Label* typedLabel = nullptr;
     engine::Node* noticePill = nullptr;
     localization::SetText* noticeText = nullptr;
+
+    // What Ctrl+Z, and Backspace while no move is being typed, do (the match's undo); nothing
+    // while unset.
+    std::function<void()> onUndo;
 
     void OnKey(const engine::KeyEvent& key) override;
     void OnText(std::string_view text) override;
