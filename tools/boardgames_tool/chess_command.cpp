@@ -28,6 +28,11 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
     if (!depth) return 2;
     std::string fen;
     for (std::size_t i = 2; i < args.size(); ++i) fen += (i > 2 ? " " : "") + args[i];
+    // No FEN at all means the start position; a FEN given empty is a mistake, not a request for it.
+    if (args.size() > 2 && fen.find_first_not_of(' ') == std::string::npos) {
+        err << "boardgames-tool: chess perft: the FEN is empty (leave it out for the start position)\n";
+        return 1;
+    }
     if (fen.empty()) fen = kStartFen;
     std::string error;
     const auto tablero = chess::ParseFen(fen, error);

@@ -1,6 +1,7 @@
 #include "selfplay_runner.h"
 
 #include <iomanip>
+#include <set>
 #include <string>
 
 #include "app/game_manager.h"
@@ -49,6 +50,11 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
             << " and B from 1 to " << command.maxLevelP2 << "\n";
         return false;
     }
+    if (command.takesMillis && flag == "--millis") {
+        if (ParseNumber(value, parsed.millis) && parsed.millis > 0) return true;
+        err << command.prefix << "--millis must be a positive whole number of milliseconds\n";
+        return false;
+    }
     err << command.prefix << "unknown option " << flag << "\n";
     return false;
 }
@@ -56,8 +62,13 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
 bool ParseOptions(const Args& args, const SelfplayCommand& command, SelfplayArgs& parsed, std::ostream& err) {
     bool hasGames = false;
     bool hasSeed = false;
+    std::set<std::string> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (!given.insert(flag).second) {
+            err << command.prefix << flag << " is given more than once\n";
+            return false;
+        }
         if (flag == "--every-frame") {
             parsed.everyFrame = true;
             continue;

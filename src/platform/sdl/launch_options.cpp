@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <utility>
 
 #include "localization/language_code.h"
@@ -128,6 +129,7 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
     bool screenshot = false;
     bool screenshotOnly = false;
     std::string screenshotFlag;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
@@ -153,6 +155,12 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
                    "--size, "
                    "--tap, --key, --type and --print-rect";
         if (i + 1 >= args.size()) return "missing value after " + flag;
+        // Only --tap, --key, --type and --print-rect add up; any other option given twice would
+        // silently lose one of its values.
+        constexpr std::string_view kRepeatable[] = {"--tap", "--key", "--type", "--print-rect"};
+        if (std::find(std::begin(kRepeatable), std::end(kRepeatable), flag) == std::end(kRepeatable) &&
+            !given.insert(flag).second)
+            return flag + " is given more than once";
         const std::string& value = args[++i];
         if (flag == "--scene") {
             options.scene = value;
