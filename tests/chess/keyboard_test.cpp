@@ -40,6 +40,20 @@ TEST(ChessKeyboard, TypedMovesAmbiguityAndTheClipboard) {
     EXPECT_NE(m.h.Clipboard().text.find("[White "), std::string::npos);
 }
 
+TEST(ChessKeyboard, AFinishedMatchIsCopiedWithItsResult) {
+    Match m(tipoPartida::multiLocal);
+    m.h.Advance(0.5);
+    for (const char* move : {"f3", "e5", "g4"}) TypeMove(m, move);
+    m.h.Type("Qh4");
+    m.h.PressKey(Key::Enter);
+    m.h.Advance(0.2);
+    ASSERT_TRUE(m.Game().Terminada());
+    // Copied from under the result panel (the rating prompt, when it comes, takes the keys).
+    m.h.PressCharacter('c', true, true);
+    EXPECT_NE(m.h.Clipboard().text.find("[Result \"0-1\"]"), std::string::npos) << m.h.Clipboard().text;
+    EXPECT_NE(m.h.Clipboard().text.find("2. g4 Qh4# 0-1"), std::string::npos) << m.h.Clipboard().text;
+}
+
 TEST(ChessKeyboard, TypedPromotionAndTheCursorOnTheChooser) {
     Match m(tipoPartida::multiLocal);
     m.h.Advance(0.5);

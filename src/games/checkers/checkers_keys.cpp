@@ -7,6 +7,7 @@
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/common/match_header.h"
 #include "games/common/match_record.h"
+#include "games/common/match_result.h"
 
 namespace checkers {
 
@@ -74,6 +75,14 @@ std::string CheckersKeys::MatchText() {
     header.firstPlayer = firstPlayer_;
     games::MatchRecord record = games::NewMatchRecord(header, true);
     for (const TurnoDamas& turn : turns_) record.AddMove(TurnText(turn));
+    // The match ends when the player to move has no move left: the last turn's player won.
+    if (game_.terminado && !turns_.empty()) {
+        const Casilla last = turns_.back().camino.back();
+        const Board board = game_.ObtTablero();
+        games::SetResult(
+            record, games::ResultOf(
+                        board[static_cast<std::size_t>(last.x)][static_cast<std::size_t>(last.y)].player));
+    }
     return games::FormatMatchRecord(record);
 }
 

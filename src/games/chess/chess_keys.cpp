@@ -5,6 +5,7 @@
 #include "games/chess/ia_ajedrez.h"
 #include "games/common/match_header.h"
 #include "games/common/match_record.h"
+#include "games/common/match_result.h"
 
 namespace chess {
 
@@ -118,6 +119,10 @@ std::string ChessKeys::MatchText() {
     header.level = twoPlayers_ ? 0 : ia_.nivelCPU;
     games::MatchRecord record = games::NewMatchRecord(header, false);
     for (const std::string& move : watch_.Moves()) record.AddMove(move);
+    // The side to move without a legal move has lost, in check or not (the house rule).
+    const auto& current = watch_.Current();
+    if (current && MatchOver(current->tablero))
+        games::SetResult(record, games::ResultOf(current->tablero.turnoAct == kJugador1 ? 2 : 1));
     return games::FormatMatchRecord(record);
 }
 

@@ -10,6 +10,8 @@
 // up among the texts each legal move leads to from the last position seen, so the list follows
 // taps, typed moves and the computer alike without the controllers reporting anything. Positions
 // on the way (discs still turning, a promotion not yet chosen) match no move and are passed over.
+// A live position that is no move on but one the match went through (a move taken back) cuts the
+// list back to it.
 namespace games {
 
 template <class State>
@@ -27,10 +29,9 @@ class MoveWatch {
     bool Started() const { return state_.has_value(); }
     // The position the match starts from (once its first player is known).
     void Start(State start) {
-        lastKey_ = key_(start);
-        state_ = std::move(start);
-        nexts_.clear();
-        nextsKnown_ = false;
+        moves_.clear();
+        history_.clear();
+        Reach(std::move(start));
     }
     // The live position's key, as `key` gives it; a move is recorded when it is one move on.
     void See(const std::string& liveKey) {
@@ -43,7 +44,15 @@ class MoveWatch {
             if (key != liveKey) continue;
             moves_.push_back(next.text);
             State after = std::move(next.state);
-            Start(std::move(after));
+            Reach(std::move(after));
+            return;
+        }
+        for (std::size_t ply = history_.size() - 1; ply-- > 0;) {
+            if (history_[ply].first != liveKey) continue;
+            State back = std::move(history_[ply].second);
+            history_.resize(ply);
+            moves_.resize(ply);
+            Reach(std::move(back));
             return;
         }
         lastMiss_ = liveKey;
@@ -53,6 +62,15 @@ class MoveWatch {
     const std::optional<State>& Current() const { return state_; }
 
   private:
+    void Reach(State state) {
+        lastKey_ = key_(state);
+        lastMiss_.clear();
+        history_.push_back({lastKey_, state});
+        state_ = std::move(state);
+        nexts_.clear();
+        nextsKnown_ = false;
+    }
+
     Successors successors_;
     Key key_;
     std::optional<State> state_;
@@ -61,6 +79,8 @@ class MoveWatch {
     std::vector<std::pair<std::string, Next>> nexts_;
     bool nextsKnown_ = false;
     std::vector<std::string> moves_;
+    // The key and position before each move and after the last: history_[n] is after n moves.
+    std::vector<std::pair<std::string, State>> history_;
 };
 
 }  // namespace games

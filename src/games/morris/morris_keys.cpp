@@ -2,6 +2,7 @@
 
 #include "games/common/match_header.h"
 #include "games/common/match_record.h"
+#include "games/common/match_result.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
@@ -97,6 +98,9 @@ std::string MorrisKeys::MatchText() {
     header.firstPlayer = firstPlayer_;
     games::MatchRecord record = games::NewMatchRecord(header, true);
     for (const std::string& move : watch_.Moves()) record.AddMove(move);
+    const auto& current = watch_.Current();
+    if (current && MatchOver(*current))
+        games::SetResult(record, games::ResultOf(current->turno == kJugador1 ? kJugador2 : kJugador1));
     return games::FormatMatchRecord(record);
 }
 

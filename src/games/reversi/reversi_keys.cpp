@@ -2,6 +2,7 @@
 
 #include "games/common/match_header.h"
 #include "games/common/match_record.h"
+#include "games/common/match_result.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ia_reversi.h"
 
@@ -78,6 +79,12 @@ std::string ReversiKeys::MatchText() {
     header.firstPlayer = firstPlayer_;
     games::MatchRecord record = games::NewMatchRecord(header, true);
     for (const std::string& move : watch_.Moves()) record.AddMove(move);
+    const auto& current = watch_.Current();
+    if (current && MatchOver(current->grid)) {
+        const int p1 = CountDiscs(current->grid, kPlayer1);
+        const int p2 = CountDiscs(current->grid, kPlayer2);
+        games::SetResult(record, games::ResultOf(p1 > p2 ? kPlayer1 : p2 > p1 ? kPlayer2 : 0));
+    }
     return games::FormatMatchRecord(record);
 }
 
