@@ -54,6 +54,15 @@ TEST(ChessKeyboard, AFinishedMatchIsCopiedWithItsResult) {
     EXPECT_NE(m.h.Clipboard().text.find("2. g4 Qh4# 0-1"), std::string::npos) << m.h.Clipboard().text;
 }
 
+TEST(ChessKeyboard, ATypedPromotionInAMatchIsCopiedWithItsPiece) {
+    Match m(tipoPartida::multiLocal);
+    m.h.Advance(0.5);
+    for (const char* move : {"h4", "g5", "hxg5", "h6", "gxh6", "Bg7", "hxg7", "Nf6", "g7h8r"})
+        TypeMove(m, move);
+    m.h.PressCharacter('c', true, true);
+    EXPECT_NE(m.h.Clipboard().text.find("5. gxh8=R"), std::string::npos) << m.h.Clipboard().text;
+}
+
 TEST(ChessKeyboard, TypedPromotionAndTheCursorOnTheChooser) {
     Match m(tipoPartida::multiLocal);
     m.h.Advance(0.5);

@@ -20,7 +20,8 @@ Watch MakeWatch() {
             for (const int step : {-2, -1, 1, 2}) {
                 const int to = square + step;
                 if (to >= 0 && to <= 9)
-                    nexts.push_back({std::to_string(square) + ">" + std::to_string(to), to});
+                    nexts.push_back(
+                        {[square, to] { return std::to_string(square) + ">" + std::to_string(to); }, to});
             }
             return nexts;
         },

@@ -16,12 +16,14 @@ constexpr int kLado = 8;
 // The chooser's pieces from the left, as its buttons show them.
 constexpr Ficha kOpciones[] = {Ficha::torre, Ficha::caballo, Ficha::alfil, Ficha::reina};
 
-std::vector<Watch::Next> NextStates(const PosicionAjedrez& p) {
+// The moves from `p` whose piece now stands on its target on the live board `live`.
+std::vector<Watch::Next> NextStates(const PosicionAjedrez& p, const TableroAjedrez& live) {
     std::vector<Watch::Next> out;
     for (const MovimientoAjedrez& mov : LegalMovimientos(p.tablero)) {
+        if (live.PiezaEn(mov.destino.x, mov.destino.y) != mov.ficha) continue;
         PosicionAjedrez after = p;
         Play(after, mov);
-        out.push_back({San(p.tablero, mov), std::move(after)});
+        out.push_back({[&p, mov] { return San(p.tablero, mov); }, std::move(after)});
     }
     return out;
 }
@@ -46,7 +48,8 @@ ChessKeys::ChessKeys(Ctrl_GameAjedrez& game, const IA_Ajedrez& ia, engine::Node&
       squares_(squares),
       chooser_(chooser),
       twoPlayers_(twoPlayers),
-      watch_(NextStates, [](const PosicionAjedrez& p) { return BoardKey(p.tablero); }) {}
+      watch_([this](const PosicionAjedrez& p) { return NextStates(p, game_.tablero); },
+             [](const PosicionAjedrez& p) { return BoardKey(p.tablero); }, true) {}
 
 engine::Node* ChessKeys::Square(Pos pos) const {
     Ctrl_Casilla* casilla = game_.Casilla(pos);
@@ -77,6 +80,12 @@ void ChessKeys::Observe() {
         watch_.Start({game_.tablero, 0, 1});
         return;
     }
+    std::array<int, 65> now{};
+    for (int k = 0; k < kLado * kLado; ++k)
+        now[static_cast<std::size_t>(k)] = game_.ObtSituacionCasilla(k % kLado, k / kLado);
+    now[64] = game_.turnoAct();
+    if (now == seen_) return;
+    seen_ = now;
     watch_.See(BoardKey(game_.tablero));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ class ChessKeys final : public games::BoardKeys {
     engine::Node& chooser_;
     bool twoPlayers_;
     games::MoveWatch<PosicionAjedrez> watch_;
+    // What each square holds and the side to move when last looked at: the position's text is
+    // only written again when this changes.
+    std::array<int, 65> seen_{};
 };
 
 }  // namespace chess

@@ -18,13 +18,19 @@ template <class State>
 class MoveWatch {
   public:
     struct Next {
-        std::string text;  // the move as players write it
-        State state;       // the position after it
+        // The move as players write it, asked only of the move that was played; it may read the
+        // position before the move, which stays in place until then.
+        std::function<std::string()> text;
+        State state;  // the position after it
     };
     using Successors = std::function<std::vector<Next>(const State&)>;
     using Key = std::function<std::string(const State&)>;
 
-    MoveWatch(Successors successors, Key key) : successors_(std::move(successors)), key_(std::move(key)) {}
+    // With `fromLivePosition` the successors may be narrowed down by looking at the live position
+    // (only the moves that end where a piece now stands), so they are asked again for each new
+    // live position instead of once per position reached.
+    MoveWatch(Successors successors, Key key, bool fromLivePosition = false)
+        : successors_(std::move(successors)), key_(std::move(key)), fromLive_(fromLivePosition) {}
 
     bool Started() const { return state_.has_value(); }
     // The position the match starts from (once its first player is known).
@@ -36,13 +42,14 @@ class MoveWatch {
     // The live position's key, as `key` gives it; a move is recorded when it is one move on.
     void See(const std::string& liveKey) {
         if (!state_ || liveKey == lastKey_ || liveKey == lastMiss_) return;
-        if (!nextsKnown_) {
+        if (!nextsKnown_ || fromLive_) {
+            nexts_.clear();
             for (Next& next : successors_(*state_)) nexts_.push_back({key_(next.state), std::move(next)});
             nextsKnown_ = true;
         }
         for (auto& [key, next] : nexts_) {
             if (key != liveKey) continue;
-            moves_.push_back(next.text);
+            moves_.push_back(next.text());
             State after = std::move(next.state);
             Reach(std::move(after));
             return;
@@ -73,6 +80,7 @@ class MoveWatch {
 
     Successors successors_;
     Key key_;
+    bool fromLive_ = false;
     std::optional<State> state_;
     std::string lastKey_;
     std::string lastMiss_;

@@ -16,7 +16,8 @@ using Watch = games::MoveWatch<EstadoPartida>;
 
 std::vector<Watch::Next> NextStates(const EstadoPartida& e) {
     std::vector<Watch::Next> out;
-    for (const TurnoMolino& turno : LegalTurnos(e)) out.push_back({TurnText(turno), Play(e, turno)});
+    for (const TurnoMolino& turno : LegalTurnos(e))
+        out.push_back({[turno] { return TurnText(turno); }, Play(e, turno)});
     return out;
 }
 
@@ -64,7 +65,13 @@ void MorrisKeys::Observe() {
         return;
     }
     // A mill's removal is part of its turn: the position counts once the piece is gone.
-    if (!game_.eliminandoFicha) watch_.See(morris::PositionText(Live()));
+    if (game_.eliminandoFicha) return;
+    const EstadoPartida live = Live();
+    if (live.t == seenBoard_ && live.faltan == seenToPlace_ && live.turno == seenTurn_) return;
+    seenBoard_ = live.t;
+    seenToPlace_ = live.faltan;
+    seenTurn_ = live.turno;
+    watch_.See(morris::PositionText(live));
 }
 
 games::TypedMove MorrisKeys::Read(std::string_view text) {

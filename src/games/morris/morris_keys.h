@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ class MorrisKeys final : public games::BoardKeys {
     bool twoPlayers_;
     int firstPlayer_ = kJugador1;
     games::MoveWatch<EstadoPartida> watch_;
+    // The position when last looked at: its text is only written on a change.
+    Tablero seenBoard_{};
+    std::array<int, 2> seenToPlace_{};
+    int seenTurn_ = 0;
 };
 
 }  // namespace morris

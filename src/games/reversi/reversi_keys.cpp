@@ -15,7 +15,7 @@ using Watch = games::MoveWatch<ReversiTurnState>;
 std::vector<Watch::Next> NextStates(const ReversiTurnState& s) {
     std::vector<Watch::Next> out;
     for (const Movimiento& mov : LegalMovimientos(s.grid, s.turn))
-        out.push_back({MoveText(mov), {Play(s.grid, mov, s.turn), Opponent(s.turn)}});
+        out.push_back({[mov] { return MoveText(mov); }, {Play(s.grid, mov, s.turn), Opponent(s.turn)}});
     return out;
 }
 
@@ -53,7 +53,11 @@ void ReversiKeys::Observe() {
         watch_.Start({game_.ObtTablero(), game_.turnoJugador});
         return;
     }
-    watch_.See(reversi::PositionText(game_.ObtTablero(), game_.turnoJugador));
+    const Grid grid = game_.ObtTablero();
+    if (grid == seenGrid_ && game_.turnoJugador == seenTurn_) return;
+    seenGrid_ = grid;
+    seenTurn_ = game_.turnoJugador;
+    watch_.See(reversi::PositionText(grid, game_.turnoJugador));
 }
 
 games::TypedMove ReversiKeys::Read(std::string_view text) {

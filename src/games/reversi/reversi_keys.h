@@ -42,6 +42,9 @@ class ReversiKeys final : public games::BoardKeys {
     bool twoPlayers_;
     int firstPlayer_ = kPlayer1;
     games::MoveWatch<ReversiTurnState> watch_;
+    // The grid and turn when last looked at: the position's text is only written on a change.
+    Grid seenGrid_{};
+    int seenTurn_ = 0;
 };
 
 }  // namespace reversi
