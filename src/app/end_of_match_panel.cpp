@@ -1,11 +1,14 @@
 #include "app/end_of_match_panel.h"
 
+#include <string_view>
+#include <utility>
+
 #include "app/game_manager.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
 #include "engine/image.h"
-#include "engine/key_handler.h"
+#include "engine/keys.h"
 
 namespace app {
 
@@ -30,6 +33,36 @@ class Giro : public engine::Component {
         rotation.z += kGradosPorSegundo * frameTime;
         if (rotation.z >= 360.0f) rotation.z -= 360.0f;
     }
+};
+
+// The keyboard while the result or the final board shows: the keys `takes` accepts run `action`;
+// the rest (the match's copy shortcuts) go on to the match's own keyboard on an object above.
+class ResultKeys final : public engine::KeyHandler {
+  public:
+    ResultKeys(std::function<bool(const engine::KeyEvent&)> takes, std::function<void()> action)
+        : takes_(std::move(takes)), action_(std::move(action)) {}
+
+    void OnKey(const engine::KeyEvent& key) override {
+        if (takes_(key)) {
+            action_();
+        } else if (engine::KeyHandler* match = MatchKeys()) {
+            match->OnKey(key);
+        }
+    }
+    void OnText(std::string_view text) override {
+        if (engine::KeyHandler* match = MatchKeys()) match->OnText(text);
+    }
+
+  private:
+    engine::KeyHandler* MatchKeys() const {
+        for (engine::Node* up = GetNode().Parent(); up; up = up->Parent()) {
+            if (auto* handler = up->GetComponent<engine::KeyHandler>()) return handler;
+        }
+        return nullptr;
+    }
+
+    std::function<bool(const engine::KeyEvent&)> takes_;
+    std::function<void()> action_;
 };
 
 // What the card holds, in card coordinates.
@@ -246,14 +279,18 @@ Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPict
                          [&fin] { fin.VerTablero(); }, kButtonTextSize)
                          .GetComponent<engine::Button>();
     ui::JoinFitGroup(*fin.btnTablero->GetNode().Find("Label"), kButtonGroup);
-    panel.AddComponent<engine::KeyHandler>(engine::Key::Space, [&fin] { fin.VerTablero(); });
+    // Space shows the final board.
+    panel.AddComponent<ResultKeys>(
+        [](const engine::KeyEvent& key) { return !key.ctrl && key.key == engine::Key::Space; },
+        [&fin] { fin.VerTablero(); });
 
     // The final board: a clear layer over the whole screen takes the tap that brings the result
-    // back, and Space or back do the same.
+    // back, and any key (but the copy shortcuts) or back do the same.
     engine::Node& ver = Hidden(ui::MakeImage(
         parent, "VerTablero", {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "", ui::palette::kClear));
     ver.AddComponent<engine::Button>([&fin] { fin.VolverAlResultado(); });
-    ver.AddComponent<engine::KeyHandler>(engine::Key::Space, [&fin] { fin.VolverAlResultado(); });
+    ver.AddComponent<ResultKeys>([](const engine::KeyEvent& key) { return !key.ctrl; },
+                                 [&fin] { fin.VolverAlResultado(); });
     ver.AddComponent<engine::BackHandler>([&fin] { fin.VolverAlResultado(); });
     engine::Node& note = ui::MakeImage(ver, "Aviso", kShowNote, "turn_badge");
     ui::MakeTranslatedLabel(note, "Texto", ui::PillTextBox({kShowNote.w, kShowNote.h}), "result_show",

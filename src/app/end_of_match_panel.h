@@ -82,7 +82,7 @@ class Ctrl_FinAjedrez : public engine::Component {
     // The reason line under the result: why the match ended; reversi's counts go into its text.
     void MostrarMotivo(MotivoFin motivo, int puntosP1 = 0, int puntosP2 = 0);
     // The final board: hides the panel (the board beneath shows as the match left it) until a
-    // tap, Space or back brings it back.
+    // tap, a key or back brings it back.
     void VerTablero();
     void VolverAlResultado();
     // A result was shown; the panel may be hidden meanwhile to look at the board.

@@ -121,18 +121,41 @@ BackHandler* TopBackHandler(Node& node) {
     return node.GetComponent<BackHandler>();
 }
 
-// The topmost shown handler of `key` in `node`'s subtree, in drawing order from the top.
-KeyHandler* TopKeyHandler(Node& node, Key key) {
+// The object that hears the keyboard in `node`'s subtree: the topmost shown one with a key
+// handler or a back handler, in drawing order from the top.
+Node* TopKeyOwner(Node& node) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
     const auto& children = node.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (KeyHandler* found = TopKeyHandler(**it, key)) return found;
+        if (Node* found = TopKeyOwner(**it)) return found;
     }
-    KeyHandler* own = node.GetComponent<KeyHandler>();
-    return own && own->Answers() == key ? own : nullptr;
+    if (node.GetComponent<KeyHandler>() || node.GetComponent<BackHandler>()) return &node;
+    return nullptr;
 }
 
 }  // namespace
+
+void App::KeyDown(const KeyEvent& key) {
+    keyQueue_.push_back({key, {}});
+}
+
+void App::TextInput(std::string text) {
+    if (!text.empty()) keyQueue_.push_back({std::nullopt, std::move(text)});
+}
+
+void App::DeliverKey(const QueuedKey& event) {
+    Node* owner = TopKeyOwner(*persistentRoot_);
+    if (!owner) owner = TopKeyOwner(*sceneRoot_);
+    // A panel that answers back and not the keyboard keeps the keys from the objects beneath it.
+    KeyHandler* handler = owner ? owner->GetComponent<KeyHandler>() : nullptr;
+    if (!handler || !handler->IsStarted()) return;
+    if (event.key) {
+        handler->OnKey(*event.key);
+    } else {
+        handler->OnText(event.text);
+    }
+    ++changeStamp_;
+}
 
 void App::DeliverBack() {
     BackHandler* handler = TopBackHandler(*persistentRoot_);
@@ -144,14 +167,6 @@ void App::DeliverBack() {
     }
     lastBack_ = handler->Closable() ? BackResult::Handled : BackResult::StayedOpen;
     handler->OnBack();
-    ++changeStamp_;
-}
-
-void App::DeliverKey(Key key) {
-    KeyHandler* handler = TopKeyHandler(*persistentRoot_, key);
-    if (!handler) handler = TopKeyHandler(*sceneRoot_, key);
-    if (!handler) return;
-    handler->OnKey();
     ++changeStamp_;
 }
 
@@ -326,7 +341,7 @@ bool App::AnimatingSubtree(Node& node) {
 }
 
 bool App::Idle() {
-    if (!pointerQueue_.empty() || pendingBacks_ > 0 || !pendingKeys_.empty() || pendingStarts_ ||
+    if (!pointerQueue_.empty() || pendingBacks_ > 0 || !keyQueue_.empty() || pendingStarts_ ||
         sweepPending_ || pendingScene_) {
         return false;
     }
@@ -349,11 +364,12 @@ void App::Step(float frameTime) {
     nextFrameRequested_ = false;
     for (; pendingBacks_ > 0 && !quitRequested_; --pendingBacks_) DeliverBack();
     pendingBacks_ = 0;
-    std::vector<Key> keys;
-    keys.swap(pendingKeys_);
-    for (const Key key : keys) {
-        if (!quitRequested_) DeliverKey(key);
+    while (!keyQueue_.empty() && !quitRequested_) {
+        const QueuedKey event = std::move(keyQueue_.front());
+        keyQueue_.pop_front();
+        DeliverKey(event);
     }
+    keyQueue_.clear();
     StartPending();
     UpdateSubtree(*sceneRoot_, frameTime);
     UpdateSubtree(*persistentRoot_, frameTime);

@@ -10,7 +10,7 @@
 
 #include "engine/geometry.h"
 #include "engine/input.h"
-#include "engine/key_handler.h"
+#include "engine/keys.h"
 #include "engine/node.h"
 #include "engine/platform_services.h"
 #include "engine/task_scheduler.h"
@@ -81,11 +81,14 @@ class App {
     // What the last delivered back did.
     enum class BackResult { None, Handled, StayedOpen, Quit };
     BackResult LastBackResult() const { return lastBack_; }
-    // A key was pressed. On the next Step, after back, the topmost shown KeyHandler for it answers;
-    // with none, nothing happens.
-    void PressKey(Key key) { pendingKeys_.push_back(key); }
     // Set once back found nothing to close: the backend ends the app (saving first).
     bool QuitRequested() const { return quitRequested_; }
+
+    // --- keyboard ---
+    // A key press or typed text, delivered on the next Step after back to the topmost shown
+    // KeyHandler (see engine/keys.h), in the order they came.
+    void KeyDown(const KeyEvent& key);
+    void TextInput(std::string text);
 
     // --- the loop ---
     void Step(float frameTime);
@@ -127,7 +130,11 @@ class App {
     Node* HitTestSubtree(Node& node, Vec2 position);
     bool AnimatingSubtree(Node& node);
     void DeliverBack();
-    void DeliverKey(Key key);
+    struct QueuedKey {
+        std::optional<KeyEvent> key;  // a key press, or else typed text
+        std::string text;
+    };
+    void DeliverKey(const QueuedKey& event);
 
     PlatformServices services_;
     TaskScheduler tasks_;
@@ -144,7 +151,7 @@ class App {
     // An object was destroyed or a component removed since the last sweep.
     bool sweepPending_ = false;
     int pendingBacks_ = 0;
-    std::vector<Key> pendingKeys_;
+    std::deque<QueuedKey> keyQueue_;
     BackResult lastBack_ = BackResult::None;
     bool quitRequested_ = false;
     bool nextFrameRequested_ = false;

@@ -4,7 +4,8 @@
 // that shrink to fit keep to their own lines. Hidden panels and notices count too, with their
 // texts looked up as they would show. Siblings that shrink together (a panel's buttons, the two
 // badges' names, the difficulty levels, the menu's game cards) form one group each, laid out at
-// the one size the group's longest text needs.
+// the one size the group's longest text needs. Each text the keyboard's notice and typed-move
+// pill can show is tried too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -205,6 +206,19 @@ TEST(MatchTextsFit, EveryTextOfEveryMatchScreenStaysInItsBox) {
                 ASSERT_FALSE(labels.empty());
                 ExpectEveryTextFits(labels, {std::begin(kMatchGroups), std::end(kMatchGroups)}, fonts);
                 ExpectFilledTextsFit(*root, fonts);
+                // The keyboard's notice shows one of its texts at a time, and the typed-move pill
+                // the longest moves players type.
+                engine::Node& notice = h.Get(std::string(screen.root) + "/Tablero/KeyNotice/Texto");
+                for (const char* code : {"move_illegal", "move_ambiguous", "move_wait"}) {
+                    notice.GetComponent<localization::SetText>()->textCode = code;
+                    notice.GetComponent<localization::SetText>()->CheckAndChangeText();
+                    ExpectFits(notice, {}, fonts);
+                }
+                engine::Node& typed = h.Get(std::string(screen.root) + "/Tablero/KeyMove/Jugada");
+                for (const char* move : {"Nbxd2+", "e7e8=Q#", "26x17x10x3", "d6-d5xa1"}) {
+                    typed.GetComponent<engine::Label>()->text = move;
+                    ExpectFits(typed, {}, fonts);
+                }
             }
         }
     }

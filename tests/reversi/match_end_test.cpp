@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reversi/reversi_fixture.h"
+#include "support/result_checks.h"
 
 namespace {
 
@@ -72,10 +73,12 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
               engine::PreferenceStore::Value{app::GameManager::kInitNivelCpu - 1});
     EXPECT_EQ(m.Playing(m.Audio().audioLose), 1);
     EXPECT_EQ(m.Playing(m.Audio().audioWin), 0);
+    testsupport::ExpectTheResultShows(m, fin, juegos::reversi, kPlayer2);
 
     // The player declines the rating, looks at the result for a while and goes home.
     ASSERT_TRUE(m.h.Tap(*m.Gm().pRate->Find("Card/No")));
-    // The final board: the panel's button, Space, a tap anywhere and back hide and bring it back.
+    // The final board: the panel's button and Space hide the result; a tap, a key or back bring it
+    // back.
     const std::string board = m.Board();
     const std::string panel = reversi::objetos::kFin;
     ASSERT_TRUE(m.h.Tap(panel + "/Card/Tablero"));
@@ -85,9 +88,16 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
     EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "a tap brings the result back";
     m.h.PressKey(engine::Key::Space);
     EXPECT_FALSE(fin.GetNode().ActiveSelf());
-    m.h.PressKey(engine::Key::Space);
+    m.h.PressCharacter('q');
+    EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "any key brings it back";
+    // The copy shortcut still reaches the match's keyboard, over the result and the board.
+    m.h.PressCharacter('c', true, true);
+    EXPECT_EQ(m.h.Clipboard().writes, 1);
     EXPECT_TRUE(fin.GetNode().ActiveSelf());
     m.h.PressKey(engine::Key::Space);
+    m.h.PressCharacter('c', true, true);
+    EXPECT_EQ(m.h.Clipboard().writes, 2);
+    EXPECT_FALSE(fin.GetNode().ActiveSelf());
     EXPECT_EQ(m.h.PressBack(), engine::App::BackResult::Handled);
     EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "back brings the result back rather than leaving";
     EXPECT_FALSE(m.h.IsShown("Reversi/VerTablero"));
@@ -124,9 +134,7 @@ TEST(ReversiMatchEnd, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
     EXPECT_EQ(fin.lTxtPuntosP1Reversi[kPlayer2]->text, "0");
     EXPECT_EQ(fin.lTxtPuntosP2Reversi[kPlayer2]->text, "3");
     EXPECT_EQ(fin.txtMotivo->text, "Discs counted: 0 – 3");
-    EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
-    EXPECT_FALSE(m.h.Preferences().HasKey(app::GameManager::CpuLevelKey(juegos::reversi)))
-        << "a two-player match leaves the computer's level alone";
+    testsupport::ExpectTheResultShows(m, fin, juegos::reversi, kPlayer2);
 }
 
 }  // namespace

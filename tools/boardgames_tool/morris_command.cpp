@@ -15,11 +15,24 @@ namespace {
 // Depth 6 from the empty board takes about 2.6 s and each turn multiplies it by about 20: depth 8
 // finishes in minutes, depth 9 would take hours.
 constexpr int kMaxPerftDepth = 8;
-constexpr const char* kUsage = "usage: boardgames-tool morris perft N [FILE] | morris values FILE\n";
+constexpr const char* kUsage =
+    "usage: boardgames-tool morris perft N [FILE] | morris values FILE | morris think FILE [--millis M | "
+    "--depth "
+    "D]\n";
 
+morris::ParsedPosition ParseAnyPosition(std::string_view text) {
+    return morris::ParsePosition(text, true);
+}
+morris::ParsedPosition ParsePositionToPlay(std::string_view text) {
+    return morris::ParsePosition(text);
+}
+
+// Perft counts a finished match as it counts any other position (no sequence from it), while the
+// computer's values need a turn to play.
 std::optional<morris::PosicionArchivo> ReadPosition(const std::string& path, std::string_view command,
-                                                    std::ostream& err) {
-    return ReadPositionFile(path, command, err, morris::ParsePosition, &morris::ParsedPosition::posicion);
+                                                    std::ostream& err, bool aceptarTerminada = false) {
+    return ReadPositionFile(path, command, err, aceptarTerminada ? ParseAnyPosition : ParsePositionToPlay,
+                            &morris::ParsedPosition::posicion);
 }
 
 // From the empty board with player 1 to move, or from FILE.
@@ -28,7 +41,7 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
     if (!depth) return 2;
     morris::EstadoPartida start;
     if (args.size() == 3) {
-        const auto pos = ReadPosition(args[2], "morris perft", err);
+        const auto pos = ReadPosition(args[2], "morris perft", err, true);
         if (!pos) return 1;
         if (pos->decidir == morris::Decision::eliminar) {
             err << "boardgames-tool: morris perft: " << args[2]
@@ -96,6 +109,7 @@ int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
 int RunMorris(const Args& args, std::ostream& out, std::ostream& err) {
     if ((args.size() == 2 || args.size() == 3) && args[0] == "perft") return RunPerft(args, out, err);
     if (args.size() == 2 && args[0] == "values") return RunValues(args, out, err);
+    if (args.size() >= 2 && args[0] == "think") return RunMorrisThink(args, out, err);
     err << kUsage;
     return 2;
 }

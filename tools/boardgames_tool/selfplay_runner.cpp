@@ -44,6 +44,21 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
         err << command.prefix << "--level must be from " << kMinLevel << " to " << command.maxLevelP2 << "\n";
         return false;
     }
+    if (command.singleLevel && command.otherLevelP1 && flag == "--levels") {
+        SelfplayCommand pair = command;
+        pair.maxLevelP1 = command.otherLevelP1;
+        if (ParseLevelPair(value, pair, parsed) &&
+            (parsed.levelP1 == kMinLevel || parsed.levelP1 == command.otherLevelP1))
+            return true;
+        err << command.prefix << "--levels must be A,B with A " << kMinLevel << " (random moves) or "
+            << command.otherLevelP1 << " and B from 1 to " << command.maxLevelP2 << "\n";
+        return false;
+    }
+    if (flag == "--millis") {
+        if (ParseNumber(value, parsed.millis) && parsed.millis > 0) return true;
+        err << command.prefix << "--millis must be a positive whole number of milliseconds\n";
+        return false;
+    }
     if (!command.singleLevel && flag == "--levels") {
         if (ParseLevelPair(value, command, parsed)) return true;
         err << command.prefix << "--levels must be A,B with A from 1 to " << command.maxLevelP1

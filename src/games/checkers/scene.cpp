@@ -1,5 +1,6 @@
 #include "games/checkers/scene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -9,10 +10,12 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/checkers/checkers_keys.h"
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/common/board_layout.h"
+#include "games/common/match_keyboard_widgets.h"
 
 namespace checkers {
 
@@ -125,6 +128,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
         tablero, "Casillas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
+    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers));
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

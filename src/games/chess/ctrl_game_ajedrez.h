@@ -39,6 +39,9 @@ class Ctrl_GameAjedrez : public engine::Component {
     static constexpr int tam = kTam;
     static constexpr float kEsperaCpu = 2.0f;
     static constexpr float kEsperaFin = 2.0f;
+    // When the expert is still thinking at the end of the pause, its answer is looked for again
+    // this often, without holding up a frame.
+    static constexpr float kReintentoExperto = 0.02f;
     static constexpr float kVueloComida = 0.3f;
     static constexpr engine::Color kColorSinMovimientos = engine::Color::Hex(0xE03C31, 0.55f);
 
@@ -101,6 +104,8 @@ class Ctrl_GameAjedrez : public engine::Component {
     void MarcarMovimientosPosibles(bool marcar);
     int ObtSituacionCasilla(int posX, int posY) const { return tablero.ObtSituacionCasilla(posX, posY); }
     bool TurnoHumano() const;
+    // The level is chosen (or the match is for two) and play has begun.
+    bool Iniciada() const { return partidaIniciada_; }
     // Plays the selected piece to `casilla` for real.
     void MovACasilla(Ctrl_Casilla& casilla);
     // The chooser's confirm: promotes the pawn that reached its last row and ends the turn.

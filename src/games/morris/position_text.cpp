@@ -43,7 +43,7 @@ std::string Quoted(std::string_view line) {
 
 }  // namespace
 
-ParsedPosition ParsePosition(std::string_view text) {
+ParsedPosition ParsePosition(std::string_view text, bool aceptarTerminada) {
     PosicionArchivo pos;
     int cuadrados = 0;
     bool hayColocar = false;
@@ -97,7 +97,8 @@ ParsedPosition ParsePosition(std::string_view text) {
         return {std::nullopt, "expected 3 lines of cells, found " + std::to_string(cuadrados)};
     if (!hayColocar) return {std::nullopt, "the line \"toplace A B\" is missing"};
     if (!hayTurno) return {std::nullopt, "the line \"turn P\" is missing"};
-    if (std::string problema = ProblemaPosicion(pos.estado, pos.decidir == Decision::eliminar);
+    if (std::string problema =
+            ProblemaPosicion(pos.estado, pos.decidir == Decision::eliminar, aceptarTerminada);
         !problema.empty())
         return {std::nullopt, problema};
     return {pos, {}};

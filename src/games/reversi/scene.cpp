@@ -1,5 +1,6 @@
 #include "games/reversi/scene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -11,11 +12,13 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "games/common/board_layout.h"
+#include "games/common/match_keyboard_widgets.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
 #include "games/reversi/disc_animation.h"
 #include "games/reversi/ia_reversi.h"
+#include "games/reversi/reversi_keys.h"
 
 namespace reversi {
 
@@ -92,7 +95,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameReversi>();
-    raiz.AddComponent<IA_Reversi>().game = &game;
+    auto& ia = raiz.AddComponent<IA_Reversi>();
+    ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
     // While the match runs, leaving or restarting asks first.
     const ui::MatchActions acciones =
@@ -118,6 +122,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
+    games::AddMatchKeyboard(raiz, tablero, kCelda,
+                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/key_mapping.h"
 
 namespace sdl {
 
@@ -36,14 +37,12 @@ bool DesktopLoop::HandleKey(const SDL_KeyboardEvent& key) {
             // A held key does not go on closing what lies beneath.
             if (!key.repeat) platform_.App().Back();
             return true;
-        case SDLK_SPACE:
-            if (!key.repeat) platform_.App().PressKey(engine::Key::Space);
-            return true;
         case SDLK_F11:
             if (!key.repeat) window_.ToggleFullscreen();
             redraw_ = true;
             return true;
         default:
+            platform_.App().KeyDown(ToKeyEvent(key.keysym.sym, key.keysym.mod));
             return true;
     }
 }
@@ -54,6 +53,10 @@ bool DesktopLoop::Handle(const SDL_Event& event) {
             return false;
         case SDL_KEYDOWN:
             return HandleKey(event.key);
+        case SDL_TEXTINPUT:
+            // A shortcut held with Ctrl types nothing.
+            if ((SDL_GetModState() & KMOD_CTRL) == 0) platform_.App().TextInput(event.text.text);
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MOVED:
