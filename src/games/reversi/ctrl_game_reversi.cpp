@@ -98,7 +98,9 @@ void Ctrl_GameReversi::IniciarTurno() {
     if (goAvisoPasar) goAvisoPasar->SetActive(false);
     ActualizarLabelTurno();
     ActualizarContadoresFichas();
+    RegistrarInicioTurno();
     CalcularPosibles();
+    ActualizarDeshacer();
     AsegurarConsistencia();
     if (!terminado && !TurnoHumano() && puedeMover) {
         tareaCpu_ = Delay(kEsperaCpu, [this] {
@@ -161,6 +163,7 @@ void Ctrl_GameReversi::CalcularPosibles() {
     if (hayVacia && puedeMover) return;
     if (hayVacia && anteriorPudoMover) {
         if (goAvisoPasar) goAvisoPasar->SetActive(true);
+        jugadaPendiente_ = games::MoveMark{turnoJugador, true};
         EsperarYPasarTurno();
         return;
     }
@@ -191,6 +194,8 @@ void Ctrl_GameReversi::ClickFicha(Ctrl_FichaReversi& ficha) {
     SonidoMover();
     ficha.SetEstado(turnoJugador);
     DesactivarPosibles(false);
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima(Cell{ficha.posX, ficha.posY});
 
     // Every enclosed line flips, all lines side by side.
     const Grid tablero = ObtTablero();
@@ -198,6 +203,7 @@ void Ctrl_GameReversi::ClickFicha(Ctrl_FichaReversi& ficha) {
 
     // The turn passes after the pause.
     EsperarYPasarTurno();
+    ActualizarDeshacer();
     AsegurarConsistencia();
 }
 
@@ -222,7 +228,7 @@ void Ctrl_GameReversi::ConvertirFichas(std::vector<Ctrl_FichaReversi*> lFichas, 
                              SonidoMover();
                          }});
     }
-    RunSequence(std::move(steps));
+    tareasVolteo_.push_back(RunSequence(std::move(steps)));
 }
 
 void Ctrl_GameReversi::EsperarYPasarTurno() {
@@ -248,6 +254,7 @@ void Ctrl_GameReversi::Terminar() {
     }
     // The game manager's end-of-match bookkeeping.
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);
+    ActualizarDeshacer();
     AsegurarConsistencia();
 }
 
