@@ -57,6 +57,8 @@ void Ctrl_GameDamas::Start() {
     ActualizarLabelTurno();
     ActualizarPuntos();
     if (gm) gm->MostrarBanner(true);
+    if (partidaIniciada_) RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameDamas::IniciarCasillas() {
@@ -108,6 +110,7 @@ void Ctrl_GameDamas::SetDificultad(int iDificultad) {
     partidaIniciada_ = true;
     if (iaDamas) iaDamas->nivelIA = iDificultad;
     if (pDificultad) pDificultad->SetActive(false);
+    RegistrarInicioTurno();
     if (turnoAct == kPlayer2) EsperarYMovIa();
     if (app::GameManager* gm = app::GameManager::Instance()) gm->IniciarMusica(false);
 }
@@ -138,6 +141,17 @@ void Ctrl_GameDamas::ClickCasilla(Ctrl_CasillaDamas& casilla) {
 }
 
 void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas& d) {
+    // A chain's next capture adds its landing to the move begun by the first.
+    if (llevarHistorial) {
+        std::vector<std::array<int, 2>> casillas;
+        if (seguirComiendo && casillaSeguir_ == &o)
+            casillas = ultimo_;
+        else
+            casillas.push_back({o.posX, o.posY});
+        casillas.push_back({d.posX, d.posY});
+        MarcarUltimo(std::move(casillas));
+        jugadaPendiente_ = games::MoveMark{o.estado == kPlayer1 ? kPlayer1 : kPlayer2, false};
+    }
     Lista& lista = ListaDe(o.estado == kPlayer1 ? kPlayer1 : kPlayer2);
     Quitar(lista, &o);
     lista.push_back(&d);
@@ -178,6 +192,7 @@ void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas&
     }
     if (!d.esReyna && (d.posY == kFarRowP1 || d.posY == kFarRowP2)) d.Promocionar(true);
     if (!seguirComiendo) EsperarYCambiarTurno();
+    ActualizarDeshacer();
     ComprobarEnDepuracion();
 }
 
@@ -237,6 +252,8 @@ void Ctrl_GameDamas::CambiarTurno() {
     if (casillaSelect) casillaSelect->Seleccionado(false);
     casillaSelect = nullptr;
     ComprobarOpcionesMovimiento();
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameDamas::EsperarYMovIa() {
@@ -385,6 +402,13 @@ void Ctrl_GameDamas::ColocarPosicion(const Board& tablero, int turno) {
     ActualizarLabelTurno();
     if (partidaIniciada_ && tipoAct == tipoPartida::vsCpu && turnoAct == kPlayer2) EsperarYMovIa();
     ComprobarOpcionesMovimiento();
+    // The record starts again from the position set.
+    if (llevarHistorial && historial_.Begun()) {
+        jugadaPendiente_.reset();
+        MarcarUltimo({});
+        historial_.Begin(MomentoActual());
+        ActualizarDeshacer();
+    }
 }
 
 Ctrl_GameDamas::Momento Ctrl_GameDamas::Guardar() const {
