@@ -51,6 +51,8 @@ void Ctrl_GameAjedrez::Start() {
     } else if (pDificultad) {
         pDificultad->SetActive(true);
     }
+    if (partidaIniciada_) RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameAjedrez::IniciarCasillas() {
@@ -156,6 +158,13 @@ void Ctrl_GameAjedrez::CargarPosicion(const TableroAjedrez& nuevo) {
     MostrarJaque(ReyP2(), jaque && tablero.turnoAct == kJugador2);
     if (txtJauqe) txtJauqe->GetNode().SetActive(jaque);
     ActualizarLabelTurno();
+    // The record starts again from the position loaded.
+    if (historial_.Begun()) {
+        jugadaPendiente_.reset();
+        ultimo_.reset();
+        historial_.Begin(MomentoActual());
+        ActualizarDeshacer();
+    }
 }
 
 void Ctrl_GameAjedrez::ColocarWidget(Ctrl_FichaAjedrez& ficha) {
@@ -201,6 +210,8 @@ void Ctrl_GameAjedrez::SetDificultad(int nivelIA) {
     partidaIniciada_ = true;
     if (pDificultad) pDificultad->SetActive(false);
     if (ia) ia->nivelCPU = nivelIA;
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
     if (app::GameManager* gm = app::GameManager::Instance()) gm->IniciarMusica(false);
 }
 
@@ -269,8 +280,11 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
     MarcarMovimientosPosibles(false);
     f->FichaSeleccionada(false);
 
+    const int mueve = tablero.turnoAct;
     const Jugada jugada = tablero.Mover(f->id, destino);
     ++jugadas_;
+    jugadaPendiente_ = games::MoveMark{mueve, false};
+    ultimo_ = std::array<Pos, 2>{jugada.origen, jugada.destino};
     if (jugada.comida != TableroAjedrez::kSinPieza) ComerFicha(jugada.comida, jugada.tipoComida);
     if (jugada.torre != TableroAjedrez::kSinPieza) {
         if (Ctrl_FichaAjedrez* torre = Componente(jugada.torre)) ColocarWidget(*torre);
@@ -292,6 +306,7 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
         }
     }
     if (!hayPromocionPeon) TerminarTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameAjedrez::ComerFicha(int id, Ficha tipo) {
@@ -362,6 +377,8 @@ void Ctrl_GameAjedrez::TerminarTurno() {
     if (tablero.turnoAct == kJugador2) {
         if (app::GameManager* gm = app::GameManager::Instance()) gm->MostrarIntersticialAjedrez();
     }
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
 #ifndef NDEBUG
     const std::string problema = ConsistencyProblem();
     if (!problema.empty()) GetApp().LogLine("Ctrl_GameAjedrez: " + problema);

@@ -41,6 +41,14 @@ void IA_Ajedrez::EsperarBusqueda() {
     if (respuesta_.valid()) respuesta_.wait();
 }
 
+void IA_Ajedrez::DescartarBusqueda() {
+    if (!respuesta_.valid()) return;
+    respuesta_.get();
+    engine::Log& log = GetApp().Services().log;
+    lineasBusqueda_.PasarA(log);
+    log.Write("IA_Ajedrez: the search's answer is discarded");
+}
+
 bool IA_Ajedrez::CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador) {
     const auto mov = ElegirMovimientoAleatorio(game.tablero, numJugador, GetApp().Services().random);
     if (!mov) return false;

@@ -57,6 +57,9 @@ class IA_Ajedrez : public engine::Component {
     // nullptr when the answer has no tiles or names an empty square; the controller checks the
     // move against the rules.
     void CalcularMovIA_externa(Ctrl_GameAjedrez& game, int numJugador);
+    // Waits for a background search still running and drops its answer (the position it was
+    // searching has been taken back).
+    void DescartarBusqueda();
     // True while a background search is running or its answer is unread.
     bool BusquedaPendiente() const { return respuesta_.valid(); }
 
