@@ -36,8 +36,8 @@ inline constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
 inline constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
 inline constexpr engine::Rect kTitle{150.0f, 10.0f, 420.0f, 80.0f};
 // With an undo button beside home, the title keeps the rest of the bar.
-inline constexpr engine::Rect kUndo{150.0f, 0.0f, 100.0f, 100.0f};
-inline constexpr engine::Rect kTitleBesideUndo{260.0f, 10.0f, 310.0f, 80.0f};
+inline constexpr engine::Rect kUndo{144.0f, 0.0f, 100.0f, 100.0f};
+inline constexpr engine::Rect kTitleBesideUndo{250.0f, 10.0f, 326.0f, 80.0f};
 // The square board between the players' wide badges: player 2's across the board, player 1's at
 // the near side, as two people sharing the device sit.
 inline constexpr engine::Rect kBoard{40.0f, 316.0f, 640.0f, 640.0f};

@@ -62,7 +62,9 @@ void Ctrl_GameMolino::Start() {
     if (PartidaDosJugadores()) {
         iniciada_ = true;
         if (gm) gm->IniciarMusica(false);
+        RegistrarInicioTurno();
     }
+    ActualizarDeshacer();
 }
 
 bool Ctrl_GameMolino::PartidaDosJugadores() const {
@@ -150,6 +152,8 @@ void Ctrl_GameMolino::ClickPosicion(Ctrl_PosicionMolino& posMolino) {
     --numFichasJugadoresFaltan[turnoJugador - 1];
     ListaDe(turnoJugador).push_back(ficha);
     ActualizarContador(turnoJugador);
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima({posMolino.Celda()});
 
     if (ComprobarMolino(posMolino, true)) {
         Eliminar1FichaRival();
@@ -197,6 +201,7 @@ void Ctrl_GameMolino::Eliminar1FichaRival() {
     for (Ctrl_FichaMolino* f : ListaRival()) f->MarcarEliminar((removibles & Bit(f->posAct->Celda())) != 0);
 
     if (goAvisoEliminar) goAvisoEliminar->SetActive(TurnoHumano());
+    ActualizarDeshacer();
     if (!TurnoHumano()) TurnoIAEliminarFicha();
 }
 
@@ -290,6 +295,8 @@ void Ctrl_GameMolino::PasarTurno() {
         turnoJugador = kJugador1;
     }
     ActualizarLabelTurno();
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& posCercanaDrag) {
@@ -299,6 +306,8 @@ void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& p
         return;
     }
     Sonido(&audio::AudioManager::audioMover);
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima({ficha.posAct->Celda(), posCercanaDrag.Celda()});
     ficha.posAct->ficha = nullptr;
     ficha.SetPosicionAct(posCercanaDrag);
     if (ComprobarMolino(posCercanaDrag, true)) {
@@ -324,6 +333,7 @@ void Ctrl_GameMolino::Terminar(int iGanador) {
         pFin->GetNode().SetActive(true);
     }
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(iGanador);
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameMolino::ActualizarLabelTurno() {
@@ -342,6 +352,8 @@ void Ctrl_GameMolino::SetDificultadIA(int dificultad) {
     if (pDificultad) pDificultad->SetActive(false);
     if (iaMolino) iaMolino->nivelCPU = dificultad;
     if (app::GameManager* gm = app::GameManager::Instance()) gm->IniciarMusica(false);
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
     if (turnoJugador == kJugador2) TurnoIAColocar();
 }
 
