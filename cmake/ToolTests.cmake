@@ -4,7 +4,7 @@
 # with ARGUMENTS, split as a shell would (so a quoted argument may hold spaces); in them <data>
 # stands for tests/tool_data and <assets> for the shipped assets folder. CHECK says what passes:
 # empty, a zero exit status; "fails", any other status; "exits N", status N exactly;
-# "prints REGEX", output that REGEX matches.
+# "prints REGEX", output that REGEX matches; "exits N prints REGEX", both.
 set(TOOL_DATA ${CMAKE_SOURCE_DIR}/tests/tool_data)
 set(TOOL_TESTS
   "texts_check_shipped_table|texts check <assets>/Texts.csv|"
@@ -41,6 +41,17 @@ set(TOOL_TESTS
   "help|--help|prints usage: boardgames-tool COMMAND[^\n]*\n.*--levels A,B.*--version"
   "version|--version|prints ^boardgames-tool [0-9]+\\.[0-9]+\\.[0-9]+\n$"
   "unknown_command_names_the_commands|frobnicate|prints unknown command 'frobnicate'\\; the commands are texts reversi [a-z -]*selfplay"
+  # Saved matches of the four games replayed to their final position, and the refusals of a file
+  # that does not replay (its line, its move, a non-zero exit).
+  "match_check_chess|match check <data>/match_chess.pgn|prints ^q4rk1/1b1nbppp/2Pp1n2/1p2p3/4P3/1BP2N1P/1P3PP1/1NBQR1K1 b - - 0 15\nturn 2\n$"
+  "match_check_reversi|match check <data>/match_reversi.pgn|prints ^\\.\\.\\.\\.\\.\\.\\.\\.\n\\.\\.\\.\\.\\.\\.\\.\\.\n\\.\\.21\\.\\.\\.\\.\n\\.\\.\\.12\\.\\.\\.\n\\.\\.\\.122\\.\\.\n\\.\\.\\.1\\.\\.\\.\\.\n\\.\\.\\.\\.\\.\\.\\.\\.\n\\.\\.\\.\\.\\.\\.\\.\\.\nturn 2\n$"
+  "match_check_checkers|match check <data>/match_checkers.pgn|prints ^2\\.2\\.2\\.2\\.\n\\.2\\.2\\.2\\.2\n1\\.2\\.2\\.2\\.\n\\.\\.\\.\\.\\.\\.\\.\\.\n\\.\\.\\.\\.\\.\\.\\.\\.\n\\.1\\.\\.\\.1\\.1\n1\\.1\\.1\\.1\\.\n\\.1\\.1\\.1\\.1\nturn 2\n$"
+  "match_check_morris|match check <data>/match_morris.pgn|prints ^222\\.\\.1\\.\\.\n\\.\\.\\.\\.\\.\\.\\.\\.\n\\.\\.\\.\\.\\.\\.\\.\\.\ntoplace 7 6\nturn 1\n$"
+  "match_check_illegal_move|match check <data>/match_chess_illegal.pgn|exits 1 prints match_chess_illegal.pgn: line 12: O-O: illegal move\n"
+  "match_check_damaged_file|match check <data>/match_damaged.pgn|exits 1 prints match_damaged.pgn: line 5: a comment that does not end\n"
+  "match_check_unknown_tag_value|match check <data>/match_unknown_level.pgn|exits 1 prints match_unknown_level.pgn: line 3: unknown Level \"9\" \\(1 to 5\\)\n"
+  "match_check_missing_file|match check <data>/no_such_match.pgn|exits 1 prints cannot read .*no_such_match.pgn"
+  "match_usage|match verify|exits 2 prints usage: boardgames-tool match check FILE"
 )
 
 foreach(row IN LISTS TOOL_TESTS)
@@ -60,13 +71,16 @@ foreach(row IN LISTS TOOL_TESTS)
     list(APPEND arguments "${word}")
   endforeach()
 
-  if(check MATCHES "^exits ([0-9]+)$")
+  # "exits N prints REGEX" checks both.
+  if(check MATCHES "^exits ([0-9]+)( prints (.*))?$")
     add_test(NAME tool_${name} COMMAND ${TOOL_DATA}/expect_status.sh ${CMAKE_MATCH_1}
       $<TARGET_FILE:boardgames-tool> ${arguments})
   else()
     add_test(NAME tool_${name} COMMAND boardgames-tool ${arguments})
   endif()
-  if(check STREQUAL "fails")
+  if(check MATCHES "^exits [0-9]+ prints (.*)$")
+    set_tests_properties(tool_${name} PROPERTIES PASS_REGULAR_EXPRESSION "${CMAKE_MATCH_1}")
+  elseif(check STREQUAL "fails")
     set_tests_properties(tool_${name} PROPERTIES WILL_FAIL TRUE)
   elseif(check MATCHES "^prints ")
     string(SUBSTRING "${check}" 7 -1 expression)

@@ -3,6 +3,7 @@ boardgames_packages=(
   cmake g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   clang-format libfontconfig-dev fonts-dejavu-core xvfb xdotool imagemagick openbox x11-utils desktop-file-utils appstream
+  pgn-extract
 )
 boardgames_missing=()
 for p in "${boardgames_packages[@]}"; do

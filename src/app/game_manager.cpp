@@ -32,19 +32,19 @@ std::string GameManager::CpuLevelKey(juegos juego) {
 }
 
 void GameManager::Start() {
-    // 1. A later copy (a game manager in a scene loaded again) goes with its whole tree.
+    // A later copy (a game manager in a scene loaded again) goes with its whole tree.
     if (gInstance) {
         GetNode().Destroy();
         return;
     }
-    // 2. This one stays for the whole run.
+    // The first one stays for the whole run.
     gInstance = this;
     localization::CurrentTexts::Register(*this);
     GetNode().KeepAcrossScenes();
     engine::PlatformServices& services = GetApp().Services();
-    // 3. The screen must not dim during a match.
+    // The screen must not dim during a match.
     services.system.KeepScreenOn(true);
-    // 4.-6. Advertising, language, consent.
+    // Then advertising starts, the saved language is read and the data-privacy consent is granted.
     if (!services.ads.IsInitialized()) services.ads.Initialize();
     ReadLanguage();
     services.ads.GrantDataPrivacyConsent();
@@ -190,9 +190,9 @@ void GameManager::MostrarSettings(bool mostrar) {
 }
 
 void GameManager::PartidaTerminada(int resultado) {
-    // 1. The music stops; the next IniciarMusica starts it again.
+    // The music stops; the next IniciarMusica starts it again.
     if (asMusica) asMusica->Stop();
-    // 2.-3. Sound and level.
+    // The result's sound plays, and a result against the computer moves its level.
     audio::AudioManager* audioManager = audio::AudioManager::Instance();
     engine::ClipRef clip;
     if (tipoAct == tipoPartida::multiLocal) {
@@ -205,14 +205,14 @@ void GameManager::PartidaTerminada(int resultado) {
         if (audioManager) clip = audioManager->audioWin;
     }
     if (clip) audioManager->PlaySound(clip, 1.0f, true);
-    // 4. Every finished match counts.
+    // Every finished match counts.
     engine::PreferenceStore& preferences = GetApp().Services().preferences;
     // A hand-edited file may hold the largest integer: the count stops there.
     const int jugadas = preferences.GetInt(kPartidasJugadasKey, 0);
     preferences.SetInt(kPartidasJugadasKey,
                        jugadas == std::numeric_limits<int>::max() ? jugadas : jugadas + 1);
     FlushPreferences();
-    // 5. The rating prompt comes back until the user has answered it.
+    // The rating prompt comes back until the user has answered it.
     if (preferences.GetInt(kRateMostradoKey, 0) == 0 && pRate) pRate->SetActive(true);
 }
 
@@ -234,9 +234,9 @@ int GameManager::ObtNivelCpuJuego(juegos juego) const {
 }
 
 void GameManager::IniciarMusica(bool esMenu) {
-    // 1. The track playing now stops; the audio manager discards its source.
+    // The track playing now stops; the audio manager discards its source.
     if (asMusica && asMusica->IsPlaying()) asMusica->Pause();
-    // 2. The menu track, or any match track but never the menu track.
+    // The menu gets the first track; a match any other track, never the menu's.
     const int tracks = static_cast<int>(aMusicas.size());
     if (tracks == 0 || (!esMenu && tracks < 2)) {
         GetApp().LogLine(std::string("GameManager: no ") + (esMenu ? "menu" : "match") +
@@ -244,7 +244,7 @@ void GameManager::IniciarMusica(bool esMenu) {
         return;
     }
     const int index = esMenu ? 0 : GetApp().Services().random.Range(1, tracks);
-    // 3. Played as a looping scene sound, so it fades out when the scene changes.
+    // The track plays as a looping scene sound, so it fades out when the scene changes.
     audio::AudioManager* audioManager = audio::AudioManager::Instance();
     if (!audioManager) {
         GetApp().LogLine("GameManager: no audio manager; the music does not play");

@@ -34,8 +34,6 @@ class SplashAnimation : public engine::Component {
     engine::CanvasGroup* cubeGroup = nullptr;
     engine::CanvasGroup* screenGroup = nullptr;
 
-    float Elapsed() const { return elapsed_; }
-
   protected:
     void Start() override;
     void Update(float frameTime) override;

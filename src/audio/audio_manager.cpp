@@ -198,11 +198,11 @@ bool AudioManager::Animating() const {
 void AudioManager::Update(float frameTime) {
     // A later manager stays inert; only the instance sweeps and changes the music.
     if (gInstance != this) return;
-    // 1. Sources that finished, were stopped or were paused go.
+    // Sources that finished, were stopped or were paused go.
     for (std::size_t i = fxSources_.size(); i-- > 0;) {
         if (!fxSources_[i]->IsPlaying()) RemoveEffect(i);
     }
-    // 2. Fading sources get quieter, and go once silent.
+    // Fading sources get quieter, and go once silent.
     for (std::size_t i = fxSources_BajarVolumen.size(); i-- > 0;) {
         if (!fxSources_BajarVolumen[i]) continue;
         ManagedSource* source = fxSources_[i];
@@ -212,7 +212,7 @@ void AudioManager::Update(float frameTime) {
             source->SetVolume(std::max(0.0f, source->Volume() - frameTime / FadeSeconds()));
         }
     }
-    // 3. A change of music: fade out, then the next track (if any) at its own volume.
+    // A change of music fades the track out, then plays the next one (if any) at its own volume.
     if (changingMusic_ && musicSource_) {
         const double t = (GetApp().AppTime() - startTime_) / FadeSeconds();
         if (volume_) musicSource_->SetVolume(static_cast<float>(std::clamp(1.0 - t, 0.0, 1.0)));

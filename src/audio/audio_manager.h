@@ -81,7 +81,6 @@ class AudioManager : public engine::Component {
     const std::vector<bool>& FxFadingOut() const { return fxSources_BajarVolumen; }
     const std::vector<ManagedSource*>& ManualSources() const { return fxSourcesManual_; }
     engine::AudioSource* MusicSource() const { return musicSource_; }
-    const engine::ClipRef& NextMusicClip() const { return nextMusicClip_; }
     bool IsChangingMusic() const { return changingMusic_; }
 
     // A fade (of scene sounds or of the music) changes volumes on every frame; finished sounds

@@ -29,7 +29,6 @@ class SourceRef {
     ManagedSource* Get() const { return alive_.expired() ? nullptr : source_; }
     ManagedSource* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    void Reset() { *this = SourceRef{}; }
 
   private:
     ManagedSource* source_ = nullptr;

@@ -142,7 +142,6 @@ Node* App::HitTest(Vec2 position) {
 }
 
 void App::DeliverPointer(const QueuedPointer& event) {
-    pointer_.position_ = event.position;
     PointerEvent pe{event.position, event.position - gestureLast_, gestureOrigin_};
     switch (event.kind) {
         case QueuedPointer::Down: {
@@ -315,17 +314,13 @@ bool App::Idle() {
 }
 
 void App::SkipIdleFrame(float frameTime) {
-    frameTime_ = frameTime;
     appTime_ += frameTime;
     ++frameCount_;
-    pointer_.wasDown_ = pointer_.down_;
 }
 
 void App::Step(float frameTime) {
-    frameTime_ = frameTime;
     appTime_ += frameTime;
     ++frameCount_;
-    pointer_.wasDown_ = pointer_.down_;
     while (!pointerQueue_.empty()) {
         const QueuedPointer event = pointerQueue_.front();
         pointerQueue_.pop_front();

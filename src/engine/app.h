@@ -22,15 +22,13 @@ using SceneBuilder = std::function<void(Node& root)>;
 // The engine's main loop state: the scene tree (current scene and the objects kept across
 // scenes), the registered scenes, app time, delayed tasks and pointer routing.
 //
-// One frame, in this order (Step):
-//   1. time advances; queued pointer events are delivered;
-//   2. components added since the last frame start (children before their parents);
-//   3. every active component's Update runs, the current scene first, then the kept objects;
-//   4. delayed tasks that are due run;
-//   5. objects and components marked for removal go;
-//   6. a requested scene load happens: kept objects move aside, the scene's objects go (and with
-//      them every task they own), the new scene is built, listeners hear of it, then it starts.
-// Backends draw after Step.
+// In one frame (Step) time advances first and the queued pointer events are delivered. Then the
+// components added since the last frame start, children before their parents, and every active
+// component's Update runs, the current scene's before the kept objects'. The delayed tasks that
+// are due run next, and the objects and components marked for removal go. Last comes a requested
+// scene load: the kept objects move aside, the scene's objects go (and with them every task they
+// own), the new scene is built, the listeners hear of it, and then it starts. Backends draw after
+// Step.
 class App {
   public:
     explicit App(PlatformServices services);
@@ -61,7 +59,6 @@ class App {
 
     // --- time ---
     double AppTime() const { return appTime_; }
-    float FrameTime() const { return frameTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
 
     // --- tasks ---
@@ -71,7 +68,6 @@ class App {
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
-    const PointerState& Pointer() const { return pointer_; }
     // The node that would take a gesture beginning at `position`, or nullptr.
     Node* HitTest(Vec2 position);
     // Movement beyond this many logical pixels turns a press into a drag.
@@ -137,7 +133,6 @@ class App {
     std::string currentScene_;
     std::optional<std::string> pendingScene_;
     double appTime_ = 0.0;
-    float frameTime_ = 0.0f;
     std::uint64_t frameCount_ = 0;
     std::uint64_t changeStamp_ = 0;
     bool pendingStarts_ = false;

@@ -27,21 +27,15 @@ class PointerTarget {
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
-// Pointer state as of this frame, with the previous frame's for edge queries.
+// Pointer state as of this frame.
 class PointerState {
   public:
-    Vec2 Position() const { return position_; }
-    bool IsDown() const { return down_; }
-    bool WasPressedThisFrame() const { return down_ && !wasDown_; }
-    bool WasReleasedThisFrame() const { return !down_ && wasDown_; }
     // Logical canvas and world coincide: the camera neither moves nor zooms.
     static Vec2 ScreenToWorld(Vec2 screen) { return screen; }
 
   private:
     friend class App;
-    Vec2 position_;
     bool down_ = false;
-    bool wasDown_ = false;
 };
 
 }  // namespace engine

@@ -24,15 +24,6 @@ Node& Node::AddChild(std::string name) {
     return *children_.back();
 }
 
-int Node::IndexInParent() const {
-    if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 Node* Node::Find(std::string_view path) const {
     const Node* current = this;
     while (!path.empty()) {
@@ -50,15 +41,6 @@ Node* Node::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<Node*>(current);
-}
-
-Node* Node::FindDescendant(std::string_view name) const {
-    for (const auto& child : children_) {
-        if (child->destroyed_) continue;
-        if (child->name_ == name) return child.get();
-        if (Node* found = child->FindDescendant(name)) return found;
-    }
-    return nullptr;
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {

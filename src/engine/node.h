@@ -33,12 +33,9 @@ class Node {
     std::size_t ChildCount() const { return children_.size(); }
     Node& Child(std::size_t index) const { return *children_.at(index); }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
-    int IndexInParent() const;
 
     // Finds a descendant by a path of names separated by '/', e.g. "Board/Cell12".
     Node* Find(std::string_view path) const;
-    // Depth-first search of the whole subtree (this node excluded) for the first node named `name`.
-    Node* FindDescendant(std::string_view name) const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -63,11 +63,13 @@ TEST(ChessLists, ComeInTheirFixedOrders) {
         TableroAjedrez t = FromFen(c.fen);
         EXPECT_EQ(t.LPosPosibles(At(t, c.piece), false), c.list) << c.name;
     }
-    // A queen's list is the bishop's followed by the rook's.
+    // A queen's list is the list of a bishop on its square followed by that of a rook there.
     TableroAjedrez t = FromFen("4k3/8/8/8/3Q4/8/8/4K3 w - -");
     const int q = At(t, {3, 4});
-    std::vector<Pos> both = t.LPosPosiblesAlfil(q);
-    const std::vector<Pos> rook = t.LPosPosiblesTorre(q);
+    TableroAjedrez bishop = FromFen("4k3/8/8/8/3B4/8/8/4K3 w - -");
+    TableroAjedrez rookBoard = FromFen("4k3/8/8/8/3R4/8/8/4K3 w - -");
+    std::vector<Pos> both = bishop.LPosPosibles(At(bishop, {3, 4}), false);
+    const std::vector<Pos> rook = rookBoard.LPosPosibles(At(rookBoard, {3, 4}), false);
     both.insert(both.end(), rook.begin(), rook.end());
     EXPECT_EQ(t.LPosPosibles(q, false), both);
     EXPECT_EQ(t.LPosPosibles(q, false).front(), (Pos{4, 3}));

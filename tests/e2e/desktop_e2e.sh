@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end run of the desktop app in a real X window (Xvfb, with the openbox window manager) with
-# real pointer and key events (xdotool):
-#   1. splash, menu, settings, switch the language to Spanish: the panel's labels change on screen;
-#   2. Escape closes the settings panel and the app keeps running;
-#   3. the window does not shrink below its minimum; F11 fills the screen and F11 comes back;
-#   4. the window's close button (Alt+F4 in openbox) ends the app cleanly with the language kept;
-#   5. a second start opens where the window was left; Escape in a match goes back to the menu,
-#      and Escape in the menu quits.
+# real pointer and key events (xdotool). It goes from the splash to the menu and the settings and
+# switches the language to Spanish, where the panel's labels change on screen; Escape closes the
+# settings panel and the app keeps running. The window does not shrink below its minimum, and F11
+# fills the screen and comes back. The window's close button (Alt+F4 in openbox) ends the app
+# cleanly with the language kept. A second start opens where the window was left; Escape in a match
+# goes back to the menu, and Escape in the menu quits.
 #   tests/e2e/desktop_e2e.sh path/to/boardgames
 # Exits 77 (skipped) when Xvfb, openbox, xprop, xdotool or ImageMagick are not installed.
 set -euo pipefail
@@ -15,7 +14,7 @@ bin=${1:?usage: desktop_e2e.sh path/to/boardgames}
 source "$(dirname "$0")/x11_session.sh"
 begin_session Xvfb openbox xprop xdotool import compare
 
-# 1. Where the objects are: the app's screenshot mode prints their logical rectangles.
+# Where the objects are: the app's screenshot mode prints their logical rectangles.
 settings_button="Menu/Bar/Settings"
 spanish="GameManager/Settings/Card/Languages/ES"
 title="GameManager/Settings/Card/Title"
@@ -24,7 +23,7 @@ language_title="GameManager/Settings/Card/LanguageTitle"
   --print-rect "$spanish" --print-rect "$title" --print-rect "$language_title" >"$work/rects" 2>/dev/null ||
   fail "the screenshot mode did not run"
 
-# 2. A display, and the app in it with a fresh data folder.
+# A display, and the app in it with a fresh data folder.
 start_display
 # Its own configuration, so a user's openbox settings cannot change the key bindings.
 HOME="$work" openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
@@ -54,20 +53,20 @@ desktop_app
 
 running() { kill -0 "$app_pid" 2>/dev/null || fail "the app is no longer running ($*)"; }
 
-# 3. Splash, then the menu.
+# Splash, then the menu.
 capture splash
 sleep 3
 settle menu
 (($(differing splash menu) > 1000)) || fail "the splash never gave way to the menu"
 running "in the menu"
 
-# 4. Settings, in English first.
+# Settings, in English first.
 tap "$settings_button"
 settle settings_en
 (($(differing menu settings_en "$(region "$title")") > 100)) || fail "the settings panel did not open"
 running "with the settings open"
 
-# 5. Spanish: every label of the panel changes at once.
+# Spanish: every label of the panel changes at once.
 tap "$spanish"
 settle settings_es
 for label in "$title" "$language_title"; do
@@ -76,19 +75,19 @@ for label in "$title" "$language_title"; do
 done
 running "after switching the language"
 
-# 6. Escape closes the settings panel, as a phone's back key does, and the app stays.
+# Escape closes the settings panel, as a phone's back key does, and the app stays.
 key Escape
 settle settings_closed
 (($(differing settings_es settings_closed "$(region "$title")") > 100)) || fail "Escape did not close the settings"
 running "after Escape closed the settings"
 
-# 7. The window keeps a legible minimum size (half the 720x1280 canvas).
+# The window keeps a legible minimum size (half the 720x1280 canvas).
 xdotool windowsize "$window" 100 100
 sleep 0.5
 read -r w h < <(window_size)
 ((w >= 360 && h >= 640)) || fail "the window shrank to ${w}x${h}"
 
-# 8. F11 fills the screen; F11 again gives the window back at the size it had.
+# F11 fills the screen; F11 again gives the window back at the size it had.
 xdotool windowsize "$window" 450 800
 xdotool windowmove "$window" 100 60
 sleep 0.5
@@ -103,19 +102,19 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 before_x=$X
 before_y=$Y
 
-# 9. The window's close button ends the app cleanly, the chosen language kept.
+# The window's close button ends the app cleanly, the chosen language kept.
 key alt+F4
 wait_exit "the window's close button"
 grep -qP '^s\tPP_language\tES$' "$data/tablerogames/boardgames/preferences.txt" ||
   fail "the preference file does not hold the chosen language"
 
-# 10. The next start opens where the window was left, at its size.
+# The next start opens where the window was left, at its size.
 desktop_app --scene Scenes/Reversi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$WIDTH $HEIGHT $X $Y" == "$before_w $before_h $before_x $before_y" ]] ||
   fail "the window opened at ${WIDTH}x${HEIGHT}+$X+$Y, not where it was left (${before_w}x${before_h}+$before_x+$before_y)"
 
-# 11. Escape in a match goes to the menu as the home button does; Escape in the menu quits.
+# Escape in a match goes to the menu as the home button does; Escape in the menu quits.
 settle match
 key Escape
 settle menu_again

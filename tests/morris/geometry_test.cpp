@@ -99,13 +99,13 @@ TEST(MorrisGeometry, TheControllersMillsAreTheSixteenLinesInTableOrderAndTheComp
     };
     const auto& molinos = m.Game().lPosiblesMolinos;
     ASSERT_EQ(molinos.size(), 16u);
-    const auto& ia = m.Ia().lAPosMolinos;
-    ASSERT_EQ(ia.size(), 16u);
+    const auto& ia = morris::kMolinosIa;
     for (int k = 0; k < 16; ++k) {
         std::set<std::tuple<int, int, int>> esperado, controlador, computadora;
         for (const Grid p : {rows[k].a, rows[k].b, rows[k].c}) esperado.insert({p.q, p.x, p.y});
         for (auto* p : molinos[k]) controlador.insert({p->iCuadrado, p->posX, p->posY});
-        for (const PosAnillo p : ia[rows[k].placeForComputer - 1]) {
+        for (const std::int8_t celda : ia[rows[k].placeForComputer - 1]) {
+            const PosAnillo p = morris::PosDeCelda(celda);
             const morris::PuntoRejilla r = morris::kRejillaDeIndice[p.y];
             computadora.insert({p.x, r.posX, r.posY});
         }

@@ -26,8 +26,8 @@ using morris_test::Match;
 constexpr int kLeaf = 360000;
 
 TEST(MorrisComputer, EachLineRuleInItsOrder) {
-    Match m(tipoPartida::multiLocal, kPlayer1Starts);
-    const std::array<PosAnillo, 3> linea{PosAnillo{0, 0}, PosAnillo{0, 1}, PosAnillo{0, 2}};
+    // The line is the outer top row; every other line through its cells holds only that cell's
+    // piece, worth +1 for player 2 and -1 for player 1, unless a mill of the last move decides.
     struct Case {
         const char* cells;  // the line's three cells
         bool last;          // the last placement or move went into the line
@@ -40,32 +40,31 @@ TEST(MorrisComputer, EachLineRuleInItsOrder) {
         {"...", true, 0},
     };
     for (const Case& c : cases) {
-        EstadoMolino e = EstadoMolino::DesdeTablero(Board(std::string(c.cells) + "....."
-                                                                                 "........"
-                                                                                 "........"));
-        e.ultimoMov = c.last ? PosAnillo{0, 1} : PosAnillo{2, 5};
-        EXPECT_EQ(m.Ia().HeuristicoAPosMolinos(e, linea, kJugador1), c.value) << c.cells << " " << c.last;
-        EXPECT_EQ(m.Ia().HeuristicoAPosMolinos(e, linea, kJugador2), c.value)
-            << "the player to move counts for nothing";
+        const morris::Tablero t = Board(std::string(c.cells) +
+                                        "....."
+                                        "........"
+                                        "........");
+        int otras = 0;
+        for (const char* p = c.cells; *p; ++p) otras += *p == '2' ? 1 : *p == '1' ? -1 : 0;
+        const bool molino = c.value == 1000000 || c.value == -1000000;
+        const int ultimo = c.last ? morris::Celda(0, 1) : morris::Celda(2, 5);
+        EXPECT_EQ(morris::BusquedaMolino(t, false).Estatico(ultimo), molino ? c.value : c.value + otras)
+            << c.cells << " " << c.last;
     }
 }
 
 TEST(MorrisComputer, TheEvaluationStopsAtTheFirstMillOfTheLastMoveAndOtherwiseAddsTheLines) {
-    Match m(tipoPartida::multiLocal, kPlayer1Starts);
     // Player 2 just closed the top row with (0,1); player 1 holds two open twos elsewhere.
     EstadoMolino e =
         EstadoMolino::DesdeTablero(Board("222.11.."
                                          "........"
                                          "11......"));
     e.ultimoMov = {0, 1};
-    EXPECT_EQ(m.Ia().HeuristicoEstado(e, 1), 1000000);
     morris::BusquedaMolino b(e.ObtTablero(), false);
     EXPECT_EQ(b.Estatico(morris::Celda(0, 1)), 1000000);
     // The same board after a move elsewhere: the mill is worth 3, the open twos -1000 each.
     e.ultimoMov = {2, 5};
-    const int suma = m.Ia().HeuristicoEstado(e, 1);
-    EXPECT_EQ(suma, morris_reference::Referencia(4).HeuristicoEstado(e));
-    EXPECT_EQ(b.Estatico(morris::Celda(2, 5)), suma);
+    EXPECT_EQ(b.Estatico(morris::Celda(2, 5)), morris_reference::Referencia(4).HeuristicoEstado(e));
     // A removal's snapshot names (0,0) as its last move: a human row through that corner counts as
     // a fresh human mill, so every removal there is worth the same -1000000 less the leaf penalty.
     const morris::Tablero fila = Board(
@@ -294,20 +293,17 @@ TEST(MorrisComputer, RandomChoicesPickUniformlyAmongLegalActions) {
 }
 
 TEST(MorrisComputer, TheGamesHeuristicsAgreeWithTheReferenceOnSelfPlayBoards) {
-    Match m(tipoPartida::multiLocal, kPlayer1Starts);
     morris_reference::Referencia ref(4);
     for (const auto& caso : morris_test::PosicionesDeAutojuego(7, 10)) {
         for (int ultimo = 0; ultimo < morris::kPuntos; ultimo += 5) {
             EstadoMolino e = EstadoMolino::DesdeTablero(caso.t);
             e.ultimoMov = morris::PosDeCelda(ultimo);
-            const int esperado = ref.HeuristicoEstado(e);
-            EXPECT_EQ(m.Ia().HeuristicoEstado(e, 1), esperado);
-            EXPECT_EQ(morris::BusquedaMolino(caso.t, false).Estatico(ultimo), esperado);
+            EXPECT_EQ(morris::BusquedaMolino(caso.t, false).Estatico(ultimo), ref.HeuristicoEstado(e));
         }
     }
 }
 
-TEST(MorrisComputer, SnapshotsMapBackToTheBoardAndTheMembersSearchExactly) {
+TEST(MorrisComputer, SnapshotsMapBackToTheBoardAndTheMovesSearchExactly) {
     morris_test::Match m(tipoPartida::multiLocal, morris_test::kPlayer1Starts);
     m.SetPosition(
         "1.1.1..."
@@ -317,18 +313,24 @@ TEST(MorrisComputer, SnapshotsMapBackToTheBoardAndTheMembersSearchExactly) {
     morris::IA_Molino& ia = m.Ia();
     EXPECT_EQ(ia.ObtPosFicha(*m.PieceOn(1, 3)), (morris::PosAnillo{1, 3}));
     const morris::EstadoMolino s = morris::EstadoMolino::ObtEstadoJuego(m.Game());
-    const auto movimientos = ia.ObtMovimientosPosibles(s, morris::kJugador2);
+    const morris::Tablero t = s.ObtTablero();
+    const morris::ListaCandidatos lista = morris::CandidatosMover(t, 4);
     morris_reference::Referencia ref(4);
-    ASSERT_EQ(movimientos.size(), ref.CandidatosMover(s).size());
-    for (const morris::EstadoMolino& c : movimientos) {
-        EXPECT_EQ(ia.ValorarEstado(c, 1, false, 4), ref.ValorarEstado(c, 1, false, 4));
+    const auto candidatos = ref.CandidatosMover(s);
+    ASSERT_EQ(static_cast<int>(candidatos.size()), lista.n);
+    for (int i = 0; i < lista.n; ++i) {
+        EXPECT_EQ(morris::PosDeCelda(lista.c[i].desde), candidatos[i].ultimoDesde) << i;
+        EXPECT_EQ(morris::PosDeCelda(lista.c[i].hasta), candidatos[i].ultimoMov) << i;
+        EXPECT_EQ(morris::ValorMover(t, lista.c[i], 4, 4), ref.ValorarEstado(candidatos[i], 1, false, 4))
+            << i;
     }
-    const morris::Movimiento mov = ia.ObtMovDesdeEstado(movimientos.front());
-    EXPECT_EQ(mov.ficha, m.PieceOn(movimientos.front().ultimoDesde.x, movimientos.front().ultimoDesde.y));
-    EXPECT_EQ(mov.posicion, &m.Point(movimientos.front().ultimoMov.x, movimientos.front().ultimoMov.y));
-    // A placement's snapshot names only the point.
-    const auto colocar = morris::EstadoMolino::ObtEstadoJuegoColocar(s, {2, 5}, 2);
-    EXPECT_EQ(ia.ObtMovDesdeEstado(colocar).posicion, &m.Point(2, 5));
+    // The chosen move comes back as the piece and the point: (1,1) steps into (2,1) and closes the
+    // inner top row.
+    ia.nivelCPU = 3;
+    m.h.Random().PushFloat(0.0f);  // no random choice
+    const morris::Movimiento mov = ia.ObtMovHFaseMover();
+    EXPECT_EQ(mov.ficha, m.PieceOn(1, 1));
+    EXPECT_EQ(mov.posicion, &m.Point(2, 1));
 }
 
 }  // namespace

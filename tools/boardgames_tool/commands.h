@@ -22,5 +22,7 @@ int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
 int RunMorris(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplayMorris(const Args& args, std::ostream& out, std::ostream& err);
+// match check FILE: a saved match replayed through its game's rules.
+int RunMatch(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tool

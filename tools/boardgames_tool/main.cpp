@@ -24,6 +24,7 @@ constexpr Subcommand kSubcommands[] = {
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
     {"morris", tool::RunMorris, "morris perft N [FILE] | morris values FILE"},
+    {"match", tool::RunMatch, "match check FILE"},
 };
 
 // What each command takes, for --help.
@@ -55,6 +56,10 @@ constexpr std::string_view kDetails =
     "A morris FILE is 3 lines of 8 points (squares 0-2 by ring index: '.', '1', '2'), then\n"
     "'toplace A B', 'turn P' and, for values, 'decide place|move|remove'.\n"
     "A chess FILE is 8 lines of 8 squares: '.' empty, KQRBNP white and kqrbnp black, black's side first.\n"
+    "  match check FILE         replay a saved match (PGN tags and moves) through its game's rules and\n"
+    "                           print the final position and 'turn P', or the first line that does not\n"
+    "                           replay\n"
+    "A chess position is printed as FEN; the other games' positions in their FILE formats.\n"
     "  --help                   this text;  --version  the tool's version\n";
 
 void PrintCommands(std::ostream& os) {

@@ -109,7 +109,6 @@ class Ctrl_GameDamas : public engine::Component {
     bool EnPausa() const;
     // True while the computer waits to move or to continue a chained capture.
     bool CpuPensando() const;
-    bool PartidaIniciada() const { return partidaIniciada_; }
 
     // "" when the grid, the piece lists, the markers, the counters and the turn agree; otherwise
     // what broke.

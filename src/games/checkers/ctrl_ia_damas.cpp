@@ -15,10 +15,6 @@ void Ctrl_IaDamas::Movimiento() {
     Jugar(ElegirJugada(nivelIA, kPlayer2));
 }
 
-void Ctrl_IaDamas::MovAleatorio() {
-    Jugar(JugadaAleatoria(kPlayer2));
-}
-
 void Ctrl_IaDamas::MovSeguirComiendo(Ctrl_CasillaDamas& casillaSelect, const Lista& lCasillasSeguirCominedo) {
     Ctrl_CasillaDamas* destino = ElegirSeguirComiendo(lCasillasSeguirCominedo);
     if (!destino || !game) {

@@ -43,8 +43,6 @@ class Ctrl_IaDamas : public engine::Component {
 
     // Chooses and plays player 2's move.
     void Movimiento();
-    // Plays a random legal move of player 2.
-    void MovAleatorio();
     // Continues the chained capture of the piece on `casillaSelect` on one of the landing squares,
     // drawn uniformly.
     void MovSeguirComiendo(Ctrl_CasillaDamas& casillaSelect, const Lista& lCasillasSeguirCominedo);

@@ -25,10 +25,6 @@ std::vector<Pos> Ctrl_FichaAjedrez::LPosPosibles(bool comprobarJaques) const {
     return ctrlGame->tablero.LPosPosibles(id, comprobarJaques);
 }
 
-bool Ctrl_FichaAjedrez::MovimientoValido(Pos posNueva) const {
-    return ctrlGame->ComprobarMovimientoNoDejaEnJaque(*this, posNueva);
-}
-
 void Ctrl_FichaAjedrez::Promocionar(Ficha iFicha) {
     ctrlGame->tablero.Promocionar(id, iFicha);
     ActualizarImagen();

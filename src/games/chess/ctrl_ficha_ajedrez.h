@@ -34,7 +34,6 @@ class Ctrl_FichaAjedrez : public engine::Component {
     void FichaSeleccionada(bool selec) { seleccionada = selec; }
     // The reachable squares, filtered by the check test when `comprobarJaques` is true.
     std::vector<Pos> LPosPosibles(bool comprobarJaques) const;
-    bool MovimientoValido(Pos posNueva) const;
     // The piece becomes `iFicha` and shows its picture.
     void Promocionar(Ficha iFicha);
     // Shows the picture of the piece's current type and colour.

@@ -254,10 +254,6 @@ void Ctrl_GameAjedrez::MarcarMovimientosPosibles(bool marcar) {
     if (propia) propia->MarcarSeleccion(true);
 }
 
-bool Ctrl_GameAjedrez::ComprobarMovimientoNoDejaEnJaque(const Ctrl_FichaAjedrez& ficha, Pos posNueva) {
-    return tablero.ComprobarMovimientoNoDejaEnJaque(ficha.id, posNueva);
-}
-
 bool Ctrl_GameAjedrez::ComprobarMovPosible(const Ctrl_FichaAjedrez* ficha, const Ctrl_Casilla* casilla) {
     if (!ficha || !casilla) return false;
     return tablero.ComprobarMovPosible(ficha->id, {casilla->posX, casilla->posY});

@@ -111,7 +111,6 @@ class Ctrl_GameAjedrez : public engine::Component {
     void PromocionarPeon(Ficha iFicha);
     void TerminarTurno();
     bool ComprobarJaqueRey(int iJugadorRey) const { return tablero.ComprobarJaqueRey(iJugadorRey); }
-    bool ComprobarMovimientoNoDejaEnJaque(const Ctrl_FichaAjedrez& ficha, Pos posNueva);
     bool ComprobarMovPosible(const Ctrl_FichaAjedrez* ficha, const Ctrl_Casilla* casilla);
     void ReiniciarCasillas();
     void ActualizarLabelTurno();

@@ -11,18 +11,6 @@
 
 namespace chess {
 
-namespace {
-IA_Ajedrez* gInstance = nullptr;
-}
-
-IA_Ajedrez* IA_Ajedrez::Instance() {
-    return gInstance;
-}
-
-void IA_Ajedrez::Start() {
-    gInstance = this;
-}
-
 IA_Ajedrez::IA_Ajedrez() = default;
 
 IA_Ajedrez::~IA_Ajedrez() {
@@ -34,7 +22,6 @@ void IA_Ajedrez::OnDestroy() {
     EsperarBusqueda();
     // The engine board's tiles point at this object's pieces, which go with it.
     chess_engine::Board::Instance()._board = chess_engine::Board::Grid{};
-    if (gInstance == this) gInstance = nullptr;
 }
 
 void IA_Ajedrez::EsperarBusqueda() {

@@ -33,9 +33,6 @@ class IA_Ajedrez : public engine::Component {
   public:
     static constexpr int kNivelInicial = 2;
 
-    // The bridge of the running chess scene, or nullptr.
-    static IA_Ajedrez* Instance();
-
     Ctrl_GameAjedrez* ctrlGame = nullptr;
     Ctrl_FichaAjedrez* fichaMov = nullptr;
     Ctrl_Casilla* casillaMov = nullptr;
@@ -44,7 +41,6 @@ class IA_Ajedrez : public engine::Component {
     // there; by default the engine's alpha-beta search at nivelCPU. Tests put another answer here.
     std::function<chess_engine::Move(int nivel, engine::RandomSource& random)> buscar;
 
-    void SetNivelIA(int nivel) { nivelCPU = nivel; }
     // A random legal move of player `numJugador`: a square drawn for every piece that can move,
     // then one of those pieces drawn. False when the player has no legal move.
     bool CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador);
@@ -67,7 +63,6 @@ class IA_Ajedrez : public engine::Component {
     ~IA_Ajedrez() override;
 
   protected:
-    void Start() override;
     void OnDestroy() override;
 
   private:

@@ -153,34 +153,6 @@ std::vector<Pos> TableroAjedrez::ListaDeTipo(const Pieza& p) const {
     return Recoger([this, &p](auto&& visit) { RecorrerDestinos(p, visit); });
 }
 
-namespace {
-// The piece as another type, for the per-type lists.
-Pieza ComoTipo(const Pieza& p, Ficha tipo) {
-    Pieza copia = p;
-    copia.ficha = tipo;
-    return copia;
-}
-}  // namespace
-
-std::vector<Pos> TableroAjedrez::LPosPosiblesPeon(int id) const {
-    return ListaDeTipo(ComoTipo(P(id), Ficha::peon));
-}
-std::vector<Pos> TableroAjedrez::LPosPosiblesTorre(int id) const {
-    return ListaDeTipo(ComoTipo(P(id), Ficha::torre));
-}
-std::vector<Pos> TableroAjedrez::LPosPosiblesCaballo(int id) const {
-    return ListaDeTipo(ComoTipo(P(id), Ficha::caballo));
-}
-std::vector<Pos> TableroAjedrez::LPosPosiblesAlfil(int id) const {
-    return ListaDeTipo(ComoTipo(P(id), Ficha::alfil));
-}
-std::vector<Pos> TableroAjedrez::LPosPosiblesReina(int id) const {
-    return ListaDeTipo(ComoTipo(P(id), Ficha::reina));
-}
-std::vector<Pos> TableroAjedrez::LPosPosiblesRey(int id) const {
-    return ListaDeTipo(ComoTipo(P(id), Ficha::rey));
-}
-
 std::vector<Pos> TableroAjedrez::LPosPosibles(int id, bool comprobarJaques) {
     std::vector<Pos> lista = ListaDeTipo(P(id));
     if (!comprobarJaques) return lista;

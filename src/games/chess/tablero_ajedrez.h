@@ -88,12 +88,6 @@ class TableroAjedrez {
     // The reachable squares of a piece, filtered so the mover's king is not left in check when
     // `comprobarJaques` is true. The order is the one the computer player's random choice indexes.
     std::vector<Pos> LPosPosibles(int id, bool comprobarJaques);
-    std::vector<Pos> LPosPosiblesPeon(int id) const;
-    std::vector<Pos> LPosPosiblesTorre(int id) const;
-    std::vector<Pos> LPosPosiblesCaballo(int id) const;
-    std::vector<Pos> LPosPosiblesAlfil(int id) const;
-    std::vector<Pos> LPosPosiblesReina(int id) const;
-    std::vector<Pos> LPosPosiblesRey(int id) const;
 
     // Is that player's king attacked: some opponent piece lists the king's square unfiltered.
     bool ComprobarJaqueRey(int iJugadorRey) const;
@@ -111,7 +105,6 @@ class TableroAjedrez {
     // are never changed by a simulation.
     void SimularMovimiento(int ficha, Pos pos);
     void CancelarSimulacion();
-    bool Simulando() const { return simulando; }
 
     // Plays a move for real: capture, castling rook, en passant capture, the en passant square of a
     // double step, the piece's move. A pawn reaching its last row is reported, not promoted. The

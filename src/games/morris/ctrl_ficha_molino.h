@@ -35,10 +35,8 @@ class Ctrl_FichaMolino : public engine::Component, public engine::PointerTarget 
     Ctrl_PosicionMolino* posCercanaDrag = nullptr;
 
     void SetNumJugador(int iJugador);
-    int GetNumJugador() const { return numJugador; }
     // Puts the piece on `posicion` (the previous point is cleared by the controller).
     void SetPosicionAct(Ctrl_PosicionMolino& posicion);
-    Ctrl_PosicionMolino* GetPosAct() const { return posAct; }
 
     void BeginDrag();
     // The piece's centre follows the pointer at `puntero` (canvas coordinates).

@@ -175,21 +175,6 @@ bool Ctrl_GameMolino::ComprobarMolino(const Ctrl_PosicionMolino& posNueva, bool 
     return true;
 }
 
-bool Ctrl_GameMolino::Hay3Iguales(
-    const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
-    for (const Ctrl_PosicionMolino* p : aPosiciones) {
-        if (!p || !p->ficha) return false;
-    }
-    const int jugador = aPosiciones[0]->ficha->numJugador;
-    return aPosiciones[1]->ficha->numJugador == jugador && aPosiciones[2]->ficha->numJugador == jugador;
-}
-
-bool Ctrl_GameMolino::EstaPosicionEnArray(
-    const Ctrl_PosicionMolino& posNueva,
-    const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const {
-    return std::find(aPosiciones.begin(), aPosiciones.end(), &posNueva) != aPosiciones.end();
-}
-
 void Ctrl_GameMolino::Eliminar1FichaRival() {
     Sonido(&audio::AudioManager::audioPunto);
     TodasPosicionesHabilitar(false);

@@ -95,9 +95,6 @@ class Ctrl_GameMolino : public engine::Component {
     bool ComprobarPuedoMover();
     void PasarTurno();
     bool ComprobarMolino(const Ctrl_PosicionMolino& posNueva, bool marcar);
-    bool Hay3Iguales(const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const;
-    bool EstaPosicionEnArray(const Ctrl_PosicionMolino& posNueva,
-                             const std::array<Ctrl_PosicionMolino*, kPuntosPorMolino>& aPosiciones) const;
     void Eliminar1FichaRival();
     void DesmarcarMolinos();
     void ReiniciarMarcadoresFichas();

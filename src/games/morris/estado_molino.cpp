@@ -111,11 +111,6 @@ EstadoMolino EstadoMolino::ObtEstadoJuegoColocar(const EstadoMolino& estadoAnt, 
     return e;
 }
 
-std::vector<EstadoMolino> EstadoMolino::lEstadosMoviendoPieza(PosAnillo vPos,
-                                                              const Ctrl_GameMolino& game) const {
-    return lEstadosMoviendoPieza(vPos, static_cast<int>(game.lFichasJug2.size()));
-}
-
 std::vector<EstadoMolino> EstadoMolino::lEstadosMoviendoPieza(PosAnillo vPos, int fichasJug2) const {
     std::vector<PosAnillo> candidatos;
     if (fichasJug2 >= kFichasSinVuelo) {

@@ -43,7 +43,6 @@ class EstadoMolino {
     std::vector<EstadoMolino> ObtPosicionesInicialesPosibles(int turno) const;
     static EstadoMolino ObtEstadoJuegoColocar(const EstadoMolino& estadoAnt, PosAnillo posMov2, int turno);
     // Every move of the piece on vPos; the targets depend on player 2's live piece count.
-    std::vector<EstadoMolino> lEstadosMoviendoPieza(PosAnillo vPos, const Ctrl_GameMolino& game) const;
     std::vector<EstadoMolino> lEstadosMoviendoPieza(PosAnillo vPos, int fichasJug2) const;
     static EstadoMolino ObtEstadoJuegoMov(const EstadoMolino& estadoAnt, PosAnillo posMov1,
                                           PosAnillo posMov2);

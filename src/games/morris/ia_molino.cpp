@@ -5,7 +5,6 @@
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/random_source.h"
-#include "games/morris/busqueda_molino.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
@@ -25,13 +24,6 @@ std::string Valores(const char* que, const std::vector<int>& valores, int elegid
 
 void IA_Molino::Start() {
     if (!game) game = GetComponent<Ctrl_GameMolino>();
-    IniciarListaMolinos();
-}
-
-void IA_Molino::IniciarListaMolinos() {
-    lAPosMolinos.clear();
-    for (const Molino& m : kMolinosIa)
-        lAPosMolinos.push_back({PosDeCelda(m[0]), PosDeCelda(m[1]), PosDeCelda(m[2])});
 }
 
 int IA_Molino::FichasJug2() const {
@@ -118,49 +110,6 @@ Movimiento IA_Molino::ObtFichaBorrarHeuristico() {
     return {marcadas[e.indice], nullptr};
 }
 
-int IA_Molino::ValorarEstado(const EstadoMolino& estado, int turno, bool max, int profundidad) const {
-    BusquedaMolino b(estado.ObtTablero(), FichasJug2() < EstadoMolino::kFichasSinVuelo);
-    return b.Valorar(turno, max, profundidad, Celda(estado.ultimoMov), -BusquedaMolino::kInfinito,
-                     BusquedaMolino::kInfinito);
-}
-
-int IA_Molino::HeuristicoEstado(const EstadoMolino& estado, int turno) const {
-    int total = 0;
-    for (const auto& molino : lAPosMolinos) {
-        const int v = HeuristicoAPosMolinos(estado, molino, turno);
-        if (v == hValorMolino || v == -hValorMolino) return v;
-        total += v;
-    }
-    return total;
-}
-
-int IA_Molino::HeuristicoAPosMolinos(const EstadoMolino& estado,
-                                     const std::array<PosAnillo, kPuntosPorMolino>& molino,
-                                     int /*turno*/) const {
-    int c = 0;
-    int h = 0;
-    bool ultimo = false;
-    for (const PosAnillo p : molino) {
-        const int v = estado.ObtValorPos(p);
-        if (v == kJugador2) ++c;
-        if (v == kJugador1) ++h;
-        if (p == estado.ultimoMov) ultimo = true;
-    }
-    if (ultimo && h == 3) return -hValorMolino;
-    if (c == 2) return h == 0 ? hValorMolino2 : -hValorMolino2;
-    if (ultimo && c == 3) return hValorMolino;
-    if (h == 2) return c == 0 ? -hValorMolino2 : hValorMolino2;
-    return c - h;
-}
-
-std::vector<EstadoMolino> IA_Molino::ObtMovimientosPosibles(const EstadoMolino& estado, int turno) const {
-    std::vector<EstadoMolino> lista;
-    for (const PosAnillo p : estado.lPosJugador(turno)) {
-        for (EstadoMolino& e : estado.lEstadosMoviendoPieza(p, FichasJug2())) lista.push_back(std::move(e));
-    }
-    return lista;
-}
-
 PosAnillo IA_Molino::ObtPosFicha(const Ctrl_FichaMolino& fichaAct) const {
     const Ctrl_PosicionMolino* p = fichaAct.posAct;
     if (!p || !game) return {0, 0};
@@ -169,15 +118,6 @@ PosAnillo IA_Molino::ObtPosFicha(const Ctrl_FichaMolino& fichaAct) const {
         if (game->Punto(p->iCuadrado, i) == p) return {p->iCuadrado, i};
     }
     return {p->iCuadrado, 0};
-}
-
-Movimiento IA_Molino::ObtMovDesdeEstado(const EstadoMolino& estadoBest) const {
-    if (!game) return {};
-    Movimiento m;
-    m.posicion = game->Punto(estadoBest.ultimoMov.x, estadoBest.ultimoMov.y);
-    if (Ctrl_PosicionMolino* desde = game->Punto(estadoBest.ultimoDesde.x, estadoBest.ultimoDesde.y))
-        m.ficha = desde->ficha;
-    return m;
 }
 
 }  // namespace morris

@@ -25,15 +25,10 @@ struct Movimiento {
 // by a draw each time.
 class IA_Molino : public engine::Component {
   public:
-    static constexpr int hValorMolino = 1000000;
-    static constexpr int hPenalizacionRonda = 90000;
-    static constexpr int hValorMolino2 = 1000;
     // A decision is random when a draw in [0, 100] exceeds level * 25 + 25.
     static constexpr float kSorteoAzar = 100.0f;
     static constexpr int kAzarPorNivel = 25;
 
-    std::vector<std::array<PosAnillo, kPuntosPorMolino>> lAPosMolinos;
-    int profundiadMax = 4;
     int nivelCPU = 2;
     Ctrl_GameMolino* game = nullptr;
 
@@ -45,19 +40,10 @@ class IA_Molino : public engine::Component {
     Movimiento ObtMovAleatorioFaseMover();
     Movimiento ObtFichaBorrarAleatorio();
 
-    // The minimax value of a snapshot, exact (the look-ahead searched with an open window).
-    int ValorarEstado(const EstadoMolino& estado, int turno, bool max, int profundidad) const;
-    int HeuristicoEstado(const EstadoMolino& estado, int turno) const;
-    int HeuristicoAPosMolinos(const EstadoMolino& estado,
-                              const std::array<PosAnillo, kPuntosPorMolino>& molino, int turno) const;
-    std::vector<EstadoMolino> ObtMovimientosPosibles(const EstadoMolino& estado, int turno) const;
     PosAnillo ObtPosFicha(const Ctrl_FichaMolino& fichaAct) const;
-    Movimiento ObtMovDesdeEstado(const EstadoMolino& estadoBest) const;
 
     // The nodes the last move decision's look-ahead visited.
     std::uint64_t ultimosNodos = 0;
-
-    void IniciarListaMolinos();
 
   protected:
     void Start() override;

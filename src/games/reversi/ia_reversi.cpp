@@ -19,10 +19,6 @@ void IA_Reversi::ClickIaCalculado() {
     Jugar(ElegirFicha(nivelIA, kPlayer2));
 }
 
-void IA_Reversi::ClickAleatorio() {
-    Jugar(ObtFichaAleatoria());
-}
-
 Ctrl_FichaReversi* IA_Reversi::ElegirFicha(int nivel, int jugador) {
     if (nivel == kNivelAleatorio) return ObtFichaAleatoria();
     if (nivel == kNivelMixto && GetApp().Services().random.Range(0, kSorteo) <= kMaxAzarNivelMixto) {

@@ -36,8 +36,6 @@ class IA_Reversi : public engine::Component {
 
     // Chooses and plays the computer's move.
     void ClickIaCalculado();
-    // Plays a uniformly random marked cell.
-    void ClickAleatorio();
 
     // The cell the player logic at `nivel` chooses for `jugador` among the marked cells, or
     // nullptr when none is marked. The computer plays it for player 2; the self-play tool asks it

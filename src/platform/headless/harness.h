@@ -42,7 +42,6 @@ class Harness {
     engine::MemoryPreferenceStore& Preferences() { return preferences_; }
     engine::ScriptedRandom& Random() { return random_; }
     HeadlessAudioDevice& Audio() { return audio_; }
-    FakeDevice& Device() { return device_; }
     FakeSystem& System() { return system_; }
     FakeAdvertising& Ads() { return ads_; }
     FakeAnalytics& Analytics() { return analytics_; }

@@ -107,7 +107,6 @@ class FakeAnalytics final : public engine::AnalyticsService {
         Record({name, parameter, value});
     }
     std::string SelectContentEventName() const override { return "select_content"; }
-    bool HasPendingCheck() const { return static_cast<bool>(pending_); }
     // Delivers the readiness answer, as the service would (on the calling thread).
     void Answer(int status) {
         if (auto answer = std::move(pending_)) answer(status);

@@ -37,7 +37,6 @@ class AppWindow {
     AppWindow& operator=(const AppWindow&) = delete;
 
     bool Ok() const { return window_ && renderer_; }
-    SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer& Renderer() const { return *renderer_; }
     // The size in window coordinates (what mouse events use) and in output pixels (what is drawn).
     PixelSize WindowSize() const;

@@ -32,7 +32,6 @@ class FramePainter {
 
     void Paint(const std::vector<engine::DrawCommand>& commands, PixelSize output);
 
-    PictureCache& Pictures() { return pictures_; }
     std::size_t CachedTextureCount() const;
     // Caches drop what the frames of this many paints did not use.
     static constexpr int kSweepEveryPaints = 120;
