@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/random_source.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ia_reversi.h"
 
@@ -37,8 +38,16 @@ void Ctrl_GameReversi::Start() {
     ActualizarLabelTurno();
     ActualizarContadoresFichas();
 
-    // Two players begin at once; against the computer the difficulty panel decides.
+    // Continue goes on with the saved match; two players begin at once; against the computer
+    // the difficulty panel decides.
     app::GameManager* gm = app::GameManager::Instance();
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (ContinuarGuardada()) {
+            gm->MostrarBanner(true);
+            return;
+        }
+    }
     if (PartidaDosJugadores()) {
         if (gm) gm->IniciarMusica(false);
         if (pDificultad) pDificultad->SetActive(false);
@@ -254,6 +263,7 @@ void Ctrl_GameReversi::Terminar() {
     }
     // The game manager's end-of-match bookkeeping.
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);
+    games::SavedMatch(GetApp().Services(), games::kGameReversi).Remove();
     ActualizarDeshacer();
     AsegurarConsistencia();
 }

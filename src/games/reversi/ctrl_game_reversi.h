@@ -114,6 +114,10 @@ class Ctrl_GameReversi : public engine::Component {
     // Puts every cell, the counters, the badges, the markers and the last-move ring as they were
     // at `momento` and begins that turn (the computer's move starts again when it is its turn).
     void RestaurarMomento(const Momento& momento);
+    // Goes on with the saved unfinished match: its moves replayed through the rules become the
+    // record, and the match restores the last position. False (with the file set aside when it
+    // does not replay) leaves the new match as it was.
+    bool ContinuarGuardada();
 
   protected:
     void Start() override;
@@ -140,6 +144,7 @@ class Ctrl_GameReversi : public engine::Component {
     void RegistrarInicioTurno();
     void MarcarUltima(std::optional<Cell> celda);
     void ActualizarDeshacer();
+    void GuardarPartida() const;
     // A move or a pass has been played and its turn has not yet begun.
     bool JugadaEnCurso() const { return jugadaPendiente_.has_value(); }
 

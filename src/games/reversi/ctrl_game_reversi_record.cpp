@@ -1,12 +1,16 @@
 // The reversi match's record: the position at every turn start, the last disc's ring, and the
 // undo that goes back to one of them.
+#include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
 #include "engine/app.h"
 #include "engine/button.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/disc_animation.h"
+#include "games/reversi/ia_reversi.h"
+#include "games/reversi/notation.h"
 
 namespace reversi {
 
@@ -31,9 +35,14 @@ Ctrl_GameReversi::Momento Ctrl_GameReversi::MomentoActual() const {
 
 void Ctrl_GameReversi::RegistrarInicioTurno() {
     if (!historial_.Begun()) {
+        // A new match: a match left unfinished before is given up.
         historial_.Begin(MomentoActual());
+        games::SavedMatch(GetApp().Services(), games::kGameReversi).Remove();
     } else if (jugadaPendiente_) {
-        historial_.Record(MomentoActual(), std::move(textoPendiente_), *jugadaPendiente_);
+        const std::string texto = jugadaPendiente_->pass || !ultima_ ? std::string(kPassText)
+                                                                     : MoveText(Movimiento{false, *ultima_});
+        historial_.Record(MomentoActual(), texto, *jugadaPendiente_);
+        GuardarPartida();
     }
     jugadaPendiente_.reset();
     textoPendiente_.clear();
@@ -86,6 +95,56 @@ void Ctrl_GameReversi::MarcarUltima(std::optional<Cell> celda) {
     if (!celda) return;
     const Ctrl_FichaReversi* ficha = mFichas[celda->x][celda->y];
     if (ficha) goUltimaJugada->localPosition = ficha->GetNode().localPosition;
+}
+
+void Ctrl_GameReversi::GuardarPartida() const {
+    games::MatchHeader header;
+    header.game = games::kGameReversi;
+    header.mode = JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
+    header.level = header.mode == games::MatchMode::cpu && iaReversi ? iaReversi->nivelIA : 0;
+    header.firstPlayer = historial_.Start().turno;
+    std::vector<std::string> jugadas;
+    for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
+    games::SavedMatch(GetApp().Services(), games::kGameReversi).Save(header, true, jugadas);
+}
+
+bool Ctrl_GameReversi::ContinuarGuardada() {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameReversi);
+    const games::SavedMatch::Read leida = guardada.Load();
+    if (!leida.record) {
+        if (guardada.Exists()) guardada.SetAside(*leida.problem);
+        return false;
+    }
+    const Replay r = ReplayMatch(*leida.record);
+    if (r.problem) {
+        guardada.SetAside(*r.problem);
+        return false;
+    }
+    if (r.over) {
+        guardada.Remove();
+        return false;
+    }
+    const bool contraCpu = r.header->mode == games::MatchMode::cpu;
+    if (app::GameManager* gm = app::GameManager::Instance()) {
+        gm->tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
+        gm->IniciarMusica(false);
+    }
+    if (contraCpu && iaReversi) iaReversi->nivelIA = r.header->level;
+
+    Momento m;
+    m.tablero = ObtTablero();
+    m.turno = r.header->firstPlayer;
+    historial_.Begin(m);
+    for (const Movimiento& mov : r.moves) {
+        const int jugador = m.turno;
+        m.tablero = Play(m.tablero, mov, jugador);
+        m.turno = Opponent(jugador);
+        m.anteriorPudoMover = !mov.pase;
+        if (!mov.pase) m.ultima = mov.cell;
+        historial_.Record(m, MoveText(mov), games::MoveMark{jugador, mov.pase});
+    }
+    RestaurarMomento(historial_.Current());
+    return true;
 }
 
 void Ctrl_GameReversi::ActualizarDeshacer() {
