@@ -14,6 +14,7 @@
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 
 namespace chess {
 
@@ -44,6 +45,10 @@ void Ctrl_GameAjedrez::Start() {
     }
     app::GameManager* gm = app::GameManager::Instance();
     if (gm) gm->MostrarBanner(true);
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (tableroCompleto_ && !auxIA && ContinuarGuardada()) return;
+    }
     if (PartidaDosJugadores()) {
         if (pDificultad) pDificultad->SetActive(false);
         partidaIniciada_ = true;
@@ -280,6 +285,7 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
     const Jugada jugada = tablero.Mover(f->id, destino);
     ++jugadas_;
     jugadaPendiente_ = games::MoveMark{mueve, false};
+    fichaMovida_ = f->id;
     ultimo_ = std::array<Pos, 2>{jugada.origen, jugada.destino};
     if (jugada.comida != TableroAjedrez::kSinPieza) ComerFicha(jugada.comida, jugada.tipoComida);
     if (jugada.torre != TableroAjedrez::kSinPieza) {
@@ -361,6 +367,7 @@ void Ctrl_GameAjedrez::TerminarTurno() {
     // A player without a legal move loses, in check or not.
     if (!puedeMover) {
         terminada_ = true;
+        games::SavedMatch(GetApp().Services(), games::kGameChess).Remove();
         tareaFin_ = Delay(kEsperaFin, [this, ganadorSiAtascado] {
             tareaFin_ = engine::kNoTask;
             TerminarGana(ganadorSiAtascado);

@@ -147,6 +147,10 @@ class Ctrl_GameAjedrez : public engine::Component {
     // Puts the pieces, trays, check marks, last-move squares and badges as they were at
     // `momento` and begins that turn (the computer's move starts again when it is its turn).
     void RestaurarMomento(const Momento& momento);
+    // Goes on with the saved unfinished match: its moves replayed through the rules become the
+    // record, and the match restores the last position. False (with the file set aside when it
+    // does not replay) leaves the new match as it was.
+    bool ContinuarGuardada();
 
   protected:
     void Start() override;
@@ -162,6 +166,7 @@ class Ctrl_GameAjedrez : public engine::Component {
 
     void RegistrarInicioTurno();
     void ActualizarDeshacer();
+    void GuardarPartida() const;
     // A piece object for the board's piece `id`, which the board already holds.
     void CrearWidget(int id);
 
@@ -170,6 +175,7 @@ class Ctrl_GameAjedrez : public engine::Component {
     std::optional<games::MoveMark> jugadaPendiente_;
     std::string textoPendiente_;
     std::optional<std::array<Pos, 2>> ultimo_;
+    int fichaMovida_ = TableroAjedrez::kSinPieza;
 
     // Piece objects by their number on the board; nullptr once captured.
     std::vector<Ctrl_FichaAjedrez*> lComponentes_;

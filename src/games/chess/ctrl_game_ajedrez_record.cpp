@@ -12,7 +12,9 @@
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/chess/notation.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 
 namespace chess {
 
@@ -32,9 +34,20 @@ Ctrl_GameAjedrez::Momento Ctrl_GameAjedrez::MomentoActual() const {
 
 void Ctrl_GameAjedrez::RegistrarInicioTurno() {
     if (!historial_.Begun()) {
+        // A new match: a match left unfinished before is given up.
         historial_.Begin(MomentoActual());
-    } else if (jugadaPendiente_) {
-        historial_.Record(MomentoActual(), std::move(textoPendiente_), *jugadaPendiente_);
+        games::SavedMatch(GetApp().Services(), games::kGameChess).Remove();
+    } else if (jugadaPendiente_ && ultimo_) {
+        // The move's text is read off the position before it, with the piece a pawn became.
+        const TableroAjedrez& antes = historial_.Current().tablero;
+        MovimientoAjedrez mov{fichaMovida_, (*ultimo_)[0], (*ultimo_)[1], std::nullopt};
+        if (fichaMovida_ != TableroAjedrez::kSinPieza && antes.P(fichaMovida_).ficha == Ficha::peon &&
+            tablero.P(fichaMovida_).ficha != Ficha::peon) {
+            mov.promocion = tablero.P(fichaMovida_).ficha;
+        }
+        historial_.Record(MomentoActual(), San(antes, mov), *jugadaPendiente_);
+        // The last move may have ended the match, which removed the file.
+        if (!terminada_) GuardarPartida();
     }
     jugadaPendiente_.reset();
     textoPendiente_.clear();
@@ -142,6 +155,56 @@ void Ctrl_GameAjedrez::RestaurarMomento(const Momento& m) {
         });
     }
     ActualizarDeshacer();
+}
+
+void Ctrl_GameAjedrez::GuardarPartida() const {
+    games::MatchHeader header;
+    header.game = games::kGameChess;
+    header.mode = JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
+    header.level = header.mode == games::MatchMode::cpu && ia ? ia->nivelCPU : 0;
+    std::vector<std::string> jugadas;
+    for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
+    games::SavedMatch(GetApp().Services(), games::kGameChess).Save(header, false, jugadas);
+}
+
+bool Ctrl_GameAjedrez::ContinuarGuardada() {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameChess);
+    const games::SavedMatch::Read leida = guardada.Load();
+    if (!leida.record) {
+        if (guardada.Exists()) guardada.SetAside(*leida.problem);
+        return false;
+    }
+    const Replay r = ReplayMatch(*leida.record);
+    if (r.problem) {
+        guardada.SetAside(*r.problem);
+        return false;
+    }
+    if (r.over) {
+        guardada.Remove();
+        return false;
+    }
+    const bool contraCpu = r.header->mode == games::MatchMode::cpu;
+    if (app::GameManager* gm = app::GameManager::Instance()) {
+        gm->tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
+        gm->IniciarMusica(false);
+    }
+    if (contraCpu && ia) ia->nivelCPU = r.header->level;
+
+    // The moves again on this match's own board, so that every piece keeps its number.
+    PosicionAjedrez posicion{tablero};
+    Momento m{tablero, std::nullopt, 0};
+    historial_.Begin(m);
+    for (const games::RecordedMove& jugada : leida.record->moves) {
+        const ReadMovimiento leido = ReadMoveText(jugada.text, posicion.tablero);
+        if (!leido.mov) break;  // the replay above read every move
+        const int mueve = posicion.tablero.turnoAct;
+        const std::string texto = San(posicion.tablero, *leido.mov);
+        Play(posicion, *leido.mov);
+        m = {posicion.tablero, std::array<Pos, 2>{leido.mov->origen, leido.mov->destino}, m.jugadas + 1};
+        historial_.Record(m, texto, games::MoveMark{mueve, false});
+    }
+    RestaurarMomento(historial_.Current());
+    return true;
 }
 
 void Ctrl_GameAjedrez::ActualizarDeshacer() {
