@@ -11,6 +11,7 @@
 #include "engine/app.h"
 #include "engine/random_source.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/ia_molino.h"
@@ -59,6 +60,10 @@ void Ctrl_GameMolino::Start() {
     // Against the computer the difficulty panel covers the board until a level is chosen, and
     // the first move, even the computer's, waits for it.
     if (pDificultad) pDificultad->SetActive(!PartidaDosJugadores());
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (ContinuarGuardada()) return;
+    }
     if (PartidaDosJugadores()) {
         iniciada_ = true;
         if (gm) gm->IniciarMusica(false);
@@ -201,6 +206,7 @@ void Ctrl_GameMolino::FichaEliminada(Ctrl_FichaMolino& ficha) {
     DesmarcarMolinos();
 
     const int duenio = ficha.numJugador;
+    quitada_ = ficha.posAct->Celda();
     ficha.posAct->ficha = nullptr;
     ficha.posAct = nullptr;
     std::vector<Ctrl_FichaMolino*>& lista = ListaDe(duenio);
@@ -312,6 +318,7 @@ void Ctrl_GameMolino::CambiarFaseMov() {
 
 void Ctrl_GameMolino::Terminar(int iGanador) {
     terminado = true;
+    games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     ganador = iGanador;
     if (pFin) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());

@@ -147,6 +147,10 @@ class Ctrl_GameMolino : public engine::Component {
     // they were at `momento` and begins that turn (the computer's task starts again when it is
     // its turn).
     void RestaurarMomento(const Momento& momento);
+    // Goes on with the saved unfinished match: its moves replayed through the rules become the
+    // record, and the match restores the last position. False (with the file set aside when it
+    // does not replay) leaves the new match as it was.
+    bool ContinuarGuardada();
 
   protected:
     void Start() override;
@@ -170,12 +174,15 @@ class Ctrl_GameMolino : public engine::Component {
     void RegistrarInicioTurno();
     void MarcarUltima(std::vector<int> celdas);
     void ActualizarDeshacer();
+    void GuardarPartida() const;
 
     Historia historial_;
     // The move played since the turn began, recorded when the next turn begins.
     std::optional<games::MoveMark> jugadaPendiente_;
     std::string textoPendiente_;
     std::vector<int> ultima_;
+    // The rival's piece the move being played removed, for its text.
+    std::optional<int> quitada_;
 
     engine::TaskId tareaCpu_ = engine::kNoTask;
     bool iniciada_ = false;

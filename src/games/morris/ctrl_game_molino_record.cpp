@@ -2,13 +2,17 @@
 // points, and the undo that goes back to one of them, rebuilding the pieces.
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "engine/app.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
+#include "games/morris/ia_molino.h"
+#include "games/morris/notation.h"
 
 namespace morris {
 
@@ -37,10 +41,18 @@ Ctrl_GameMolino::Momento Ctrl_GameMolino::MomentoActual() const {
 
 void Ctrl_GameMolino::RegistrarInicioTurno() {
     if (!historial_.Begun()) {
+        // A new match: a match left unfinished before is given up.
         historial_.Begin(MomentoActual());
-    } else if (jugadaPendiente_) {
-        historial_.Record(MomentoActual(), std::move(textoPendiente_), *jugadaPendiente_);
+        games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
+    } else if (jugadaPendiente_ && !ultima_.empty()) {
+        TurnoMolino turno;
+        if (ultima_.size() == 2) turno.desde = ultima_[0];
+        turno.hasta = ultima_.back();
+        turno.quitada = quitada_;
+        historial_.Record(MomentoActual(), TurnText(turno), *jugadaPendiente_);
+        GuardarPartida();
     }
+    quitada_.reset();
     jugadaPendiente_.reset();
     textoPendiente_.clear();
 }
@@ -64,6 +76,7 @@ void Ctrl_GameMolino::RestaurarMomento(const Momento& m) {
     tareaCpu_ = engine::kNoTask;
     jugadaPendiente_.reset();
     textoPendiente_.clear();
+    quitada_.reset();
     terminado = false;
     ganador = 0;
     eliminandoFicha = false;
@@ -137,6 +150,73 @@ void Ctrl_GameMolino::MarcarUltima(std::vector<int> celdas) {
                                  nodo.localPosition.y + (nodo.size.y - anillo->size.y) / 2.0f,
                                  nodo.localPosition.z};
     }
+}
+
+void Ctrl_GameMolino::GuardarPartida() const {
+    games::MatchHeader header;
+    header.game = games::kGameMorris;
+    header.mode = PartidaDosJugadores() ? games::MatchMode::two : games::MatchMode::cpu;
+    header.level = header.mode == games::MatchMode::cpu && iaMolino ? iaMolino->nivelCPU : 0;
+    header.firstPlayer = historial_.Start().turno;
+    std::vector<std::string> jugadas;
+    for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
+    games::SavedMatch(GetApp().Services(), games::kGameMorris).Save(header, true, jugadas);
+}
+
+bool Ctrl_GameMolino::ContinuarGuardada() {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameMorris);
+    const games::SavedMatch::Read leida = guardada.Load();
+    if (!leida.record) {
+        if (guardada.Exists()) guardada.SetAside(*leida.problem);
+        return false;
+    }
+    const Replay r = ReplayMatch(*leida.record);
+    if (r.problem) {
+        guardada.SetAside(*r.problem);
+        return false;
+    }
+    if (r.over) {
+        guardada.Remove();
+        return false;
+    }
+    const bool contraCpu = r.header->mode == games::MatchMode::cpu;
+    if (app::GameManager* gm = app::GameManager::Instance()) {
+        gm->tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
+        gm->IniciarMusica(false);
+    }
+    if (contraCpu && iaMolino) iaMolino->nivelCPU = r.header->level;
+
+    // A position of the rules as the match shows it between turns.
+    const auto momento = [](const EstadoPartida& e, std::vector<int> ultima) {
+        Momento m;
+        for (int celda = 0; celda < kPuntos; ++celda) {
+            const int jugador = e.t[static_cast<std::size_t>(celda)];
+            if (jugador == kVacio) {
+                m.seleccionables[static_cast<std::size_t>(celda)] = e.Colocando();
+                continue;
+            }
+            m.dibujo.push_back({celda, jugador});
+            (jugador == kJugador1 ? m.fichasJug1 : m.fichasJug2).push_back(celda);
+        }
+        m.faltan = e.faltan;
+        m.faseAct = e.Colocando() ? fase::colocarFichas : fase::mover;
+        m.turno = e.turno;
+        m.ultima = std::move(ultima);
+        return m;
+    };
+    EstadoPartida e;
+    e.turno = r.header->firstPlayer;
+    historial_.Begin(momento(e, {}));
+    for (const TurnoMolino& turno : r.moves) {
+        const int jugador = e.turno;
+        e = Play(e, turno);
+        std::vector<int> ultima;
+        if (turno.desde) ultima.push_back(*turno.desde);
+        ultima.push_back(turno.hasta);
+        historial_.Record(momento(e, std::move(ultima)), TurnText(turno), games::MoveMark{jugador, false});
+    }
+    RestaurarMomento(historial_.Current());
+    return true;
 }
 
 void Ctrl_GameMolino::ActualizarDeshacer() {
