@@ -13,6 +13,7 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 
 namespace checkers {
 
@@ -57,6 +58,10 @@ void Ctrl_GameDamas::Start() {
     ActualizarLabelTurno();
     ActualizarPuntos();
     if (gm) gm->MostrarBanner(true);
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (ContinuarGuardada()) return;
+    }
     if (partidaIniciada_) RegistrarInicioTurno();
     ActualizarDeshacer();
 }
@@ -208,7 +213,7 @@ void Ctrl_GameDamas::ComerCasilla(Ctrl_CasillaDamas& c) {
         ++puntosP1_;
     }
     app::GameManager* gm = app::GameManager::Instance();
-    if (gm && pila && c.imgFicha) {
+    if (gm && pila && c.imgFicha && !reproduciendo_) {
         gm->IniciarFichaAnimada(EnCanvas(c.imgFicha->GetNode(), *gm), EnCanvas(*pila, *gm),
                                 c.imgFicha->picture, kVueloFichaComida);
     }
@@ -302,6 +307,8 @@ void Ctrl_GameDamas::ComprobarOpcionesMovimiento() {
 }
 
 void Ctrl_GameDamas::TerminarGana(int ganador) {
+    if (llevarHistorial && !reproduciendo_)
+        games::SavedMatch(GetApp().Services(), games::kGameCheckers).Remove();
     const bool esHumano = ganador == kPlayer1 || tipoAct == tipoPartida::multiLocal;
     if (pFin) {
         pFin->TerminarGanaJugadorDamas(ganador, esHumano);
@@ -335,6 +342,7 @@ void Ctrl_GameDamas::ClickRestart() {
 }
 
 void Ctrl_GameDamas::Sonar(bool captura) {
+    if (reproduciendo_) return;
     audio::AudioManager* am = audio::AudioManager::Instance();
     if (am) am->PlaySound(captura ? am->audioComer : am->audioMover, 1.0f, true);
 }

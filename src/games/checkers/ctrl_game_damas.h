@@ -152,6 +152,10 @@ class Ctrl_GameDamas : public engine::Component {
     // Puts the pieces, counters, badges, markers and last-move squares as they were at
     // `momento` and begins that turn (the computer's move starts again when it is its turn).
     void RestaurarMomento(const MomentoPartida& momento);
+    // Goes on with the saved unfinished match: its turns replayed through this board's own moves
+    // (silently) become the record, and the match goes on from the last position. False (with the
+    // file set aside when it does not replay) leaves a new match as it was.
+    bool ContinuarGuardada();
 
   protected:
     void Start() override;
@@ -178,8 +182,11 @@ class Ctrl_GameDamas : public engine::Component {
     void RegistrarInicioTurno();
     void MarcarUltimo(std::vector<std::array<int, 2>> casillas);
     void ActualizarDeshacer();
+    void GuardarPartida() const;
 
     Historia historial_;
+    // While a saved match is replayed: no sounds, no flying pieces, no saving.
+    bool reproduciendo_ = false;
     // The move played since the turn began, recorded when the next turn begins.
     std::optional<games::MoveMark> jugadaPendiente_;
     std::string textoPendiente_;
