@@ -39,8 +39,10 @@ void Ctrl_Menu::ClickDamas() {
 // picture, and the screen moves on to the match-type choice.
 void Ctrl_Menu::ElegirJuego(int indice) {
     PlayMenuClick();
-    if (GameManager* manager = GameManager::Instance())
-        manager->juegoAct = kJuegoDeIndice[static_cast<std::size_t>(indice)];
+    const juegos juego = kJuegoDeIndice[static_cast<std::size_t>(indice)];
+    if (GameManager* manager = GameManager::Instance()) manager->juegoAct = juego;
+    guardada_ = partidaGuardada ? partidaGuardada(juego) : std::nullopt;
+    if (mostrarContinuar) mostrarContinuar(guardada_.has_value());
     ShowPicture(indice, lSpritesJuegosSelect);
     FireTrigger(kTriggerJuegoSeleccionado);
 }
@@ -58,6 +60,15 @@ void Ctrl_Menu::ElegirTipo(tipoPartida tipo) {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     manager->tipoAct = tipo;
+    manager->IniciarJuegoAct();
+}
+
+void Ctrl_Menu::ClickContinuar() {
+    PlayMenuClick();
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !guardada_) return;
+    manager->tipoAct = *guardada_;
+    manager->continuarPartida = true;
     manager->IniciarJuegoAct();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,11 @@ class Ctrl_Menu : public engine::Component {
     std::vector<std::string> lSpritesJuegos;
     std::vector<std::string> lSpritesJuegosSelect;
     std::vector<engine::Image*> lImgsJuegos;
+    // Set by the layer that knows the games' rules: the type of a game's saved unfinished match
+    // that replays, else nothing. Without it the menu offers no Continue.
+    std::function<std::optional<tipoPartida>(juegos)> partidaGuardada;
+    // Shows or hides the Continue button above the two match types (the scene moves them).
+    std::function<void(bool)> mostrarContinuar;
 
     // Tap handlers; each plays the click sound first.
     void ClickAjedrez();
@@ -46,6 +53,10 @@ class Ctrl_Menu : public engine::Component {
     void ClickDamas();
     void ClickVsCpu();
     void Click2Players();
+    // Goes on with the chosen game's saved match, of the type it was saved with.
+    void ClickContinuar();
+    // The chosen game has a saved match to continue.
+    bool HayContinuar() const { return guardada_.has_value(); }
     void ClickCancelarVS();
     void ClickSettings();
     void ClickRate();
@@ -61,6 +72,8 @@ class Ctrl_Menu : public engine::Component {
     void ElegirTipo(tipoPartida tipo);
     void FireTrigger(const char* trigger);
     void ShowPicture(int indice, const std::vector<std::string>& sprites);
+
+    std::optional<tipoPartida> guardada_;
 };
 
 }  // namespace app
