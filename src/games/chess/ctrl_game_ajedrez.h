@@ -134,10 +134,14 @@ class Ctrl_GameAjedrez : public engine::Component {
         TableroAjedrez tablero;
         std::optional<std::array<Pos, 2>> ultimo;
         int jugadas = 0;
+        // Half-moves since the last capture or pawn move.
+        int reloj = 0;
     };
     using Historia = games::MatchHistory<Momento>;
     const Historia& Historial() const { return historial_; }
     Momento MomentoActual() const;
+    // Half-moves since the last capture or pawn move, as a position's text counts them.
+    int Reloj() const { return reloj_; }
     // The match runs and a move (or a move being played, promotion chooser open) can be taken back.
     bool PuedeDeshacer() const;
     // Takes back the move being played, else the last move (two players) or the person's last
@@ -176,6 +180,7 @@ class Ctrl_GameAjedrez : public engine::Component {
     std::string textoPendiente_;
     std::optional<std::array<Pos, 2>> ultimo_;
     int fichaMovida_ = TableroAjedrez::kSinPieza;
+    int reloj_ = 0;
 
     // Piece objects by their number on the board; nullptr once captured.
     std::vector<Ctrl_FichaAjedrez*> lComponentes_;

@@ -29,7 +29,7 @@ int JugadorHumano() {
 }  // namespace
 
 Ctrl_GameAjedrez::Momento Ctrl_GameAjedrez::MomentoActual() const {
-    return {tablero, ultimo_, jugadas_};
+    return {tablero, ultimo_, jugadas_, reloj_};
 }
 
 void Ctrl_GameAjedrez::RegistrarInicioTurno() {
@@ -45,6 +45,14 @@ void Ctrl_GameAjedrez::RegistrarInicioTurno() {
             tablero.P(fichaMovida_).ficha != Ficha::peon) {
             mov.promocion = tablero.P(fichaMovida_).ficha;
         }
+        const auto enTablero = [](const TableroAjedrez& t) {
+            int n = 0;
+            for (int id = 0; id < t.NumPiezas(); ++id) n += t.P(id).enTablero ? 1 : 0;
+            return n;
+        };
+        const bool peon =
+            fichaMovida_ != TableroAjedrez::kSinPieza && antes.P(fichaMovida_).ficha == Ficha::peon;
+        reloj_ = peon || enTablero(tablero) < enTablero(antes) ? 0 : historial_.Current().reloj + 1;
         historial_.Record(MomentoActual(), San(antes, mov), *jugadaPendiente_);
         // The last move may have ended the match, which removed the file.
         if (!terminada_) GuardarPartida();
@@ -109,6 +117,7 @@ void Ctrl_GameAjedrez::RestaurarMomento(const Momento& m) {
     lComponentes_.clear();
     tablero = m.tablero;
     jugadas_ = m.jugadas;
+    reloj_ = m.reloj;
     for (int id = 0; id < tablero.NumPiezas(); ++id) {
         if (tablero.P(id).enTablero) CrearWidget(id);
     }
@@ -192,7 +201,7 @@ bool Ctrl_GameAjedrez::ContinuarGuardada() {
 
     // The moves again on this match's own board, so that every piece keeps its number.
     PosicionAjedrez posicion{tablero};
-    Momento m{tablero, std::nullopt, 0};
+    Momento m{tablero, std::nullopt, 0, 0};
     historial_.Begin(m);
     for (const games::RecordedMove& jugada : leida.record->moves) {
         const ReadMovimiento leido = ReadMoveText(jugada.text, posicion.tablero);
@@ -200,7 +209,8 @@ bool Ctrl_GameAjedrez::ContinuarGuardada() {
         const int mueve = posicion.tablero.turnoAct;
         const std::string texto = San(posicion.tablero, *leido.mov);
         Play(posicion, *leido.mov);
-        m = {posicion.tablero, std::array<Pos, 2>{leido.mov->origen, leido.mov->destino}, m.jugadas + 1};
+        m = {posicion.tablero, std::array<Pos, 2>{leido.mov->origen, leido.mov->destino}, m.jugadas + 1,
+             posicion.reloj};
         historial_.Record(m, texto, games::MoveMark{mueve, false});
     }
     RestaurarMomento(historial_.Current());
