@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/menu_click_sound.h"
+#include "app/stats_panel.h"
 #include "engine/animator.h"
 #include "engine/app.h"
 #include "engine/image.h"
@@ -70,6 +71,12 @@ void Ctrl_Menu::ClickContinuar() {
     manager->tipoAct = *guardada_;
     manager->continuarPartida = true;
     manager->IniciarJuegoAct();
+}
+
+void Ctrl_Menu::ClickEstadisticas() {
+    PlayMenuClick();
+    const GameManager* manager = GameManager::Instance();
+    if (pEstadisticas && manager) pEstadisticas->Mostrar(manager->juegoAct);
 }
 
 void Ctrl_Menu::ClickCancelarVS() {

@@ -16,6 +16,8 @@ class Node;
 
 namespace app {
 
+class StatsPanel;
+
 // The main menu: four game buttons, then the choice between playing the computer and two
 // players on one device, a settings button and a rate button. It writes the chosen game and
 // match type into the game manager and asks it for the game's scene. What the screen does when a
@@ -45,6 +47,8 @@ class Ctrl_Menu : public engine::Component {
     std::function<std::optional<tipoPartida>(juegos)> partidaGuardada;
     // Shows or hides the Continue button above the two match types (the scene moves them).
     std::function<void(bool)> mostrarContinuar;
+    // The chosen game's statistics panel, opened from the match-type step.
+    StatsPanel* pEstadisticas = nullptr;
 
     // Tap handlers; each plays the click sound first.
     void ClickAjedrez();
@@ -55,6 +59,7 @@ class Ctrl_Menu : public engine::Component {
     void Click2Players();
     // Goes on with the chosen game's saved match, of the type it was saved with.
     void ClickContinuar();
+    void ClickEstadisticas();
     // The chosen game has a saved match to continue.
     bool HayContinuar() const { return guardada_.has_value(); }
     void ClickCancelarVS();

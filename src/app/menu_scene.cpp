@@ -6,6 +6,7 @@
 #include "app/game_manager_tree.h"
 #include "app/menu_controller.h"
 #include "app/menu_transitions.h"
+#include "app/stats_panel.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/animator.h"
@@ -62,6 +63,8 @@ constexpr engine::Rect kBack{200.0f, 600.0f, 320.0f, 92.0f};
 // With a saved match to continue, its button takes the title's place and the others move up the
 // rest of the way: Continue, the two match types, back.
 constexpr engine::Rect kContinue{80.0f, 262.0f, 560.0f, 100.0f};
+// The statistics button beside the chosen game's picture.
+constexpr engine::Rect kStatsButton{560.0f, 40.0f, 110.0f, 110.0f};
 constexpr float kVsCpuBesideContinue = 374.0f;
 constexpr float kTwoPlayersBesideContinue = 502.0f;
 constexpr float kBackBesideContinue = 630.0f;
@@ -135,6 +138,7 @@ void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitio
         panel, "TwoPlayers", kTwoPlayers, "button_secondary", "icon_two_players", "menu_two_players",
         [&menu] { menu.Click2Players(); }, kModeButtonTextSize);
     engine::Node& back = ui::MakeButton(panel, "Back", kBack, "", [&menu] { menu.ClickCancelarVS(); });
+    ui::MakeIconButton(panel, "Stats", kStatsButton, "icon_stats", [&menu] { menu.ClickEstadisticas(); });
     menu.mostrarContinuar = [&title, &continuar, &vsCpu, &twoPlayers, &back](bool mostrar) {
         continuar.SetActive(mostrar);
         title.SetActive(!mostrar);
@@ -182,6 +186,8 @@ void BuildMenuScene(engine::Node& root) {
     menu.vVs = transitions.modes.node;
 
     engine::Node& bar = ui::MakeNode(menuNode, "Bar", kBar);
+    // Over the menu, under the game manager's panels.
+    menu.pEstadisticas = &BuildStatsPanel(menuNode);
     MakeAnimatable(bar);
     MakeAnimatable(logo);
     transitions.intro = {&logo, transitions.games.node, &bar};

@@ -1,4 +1,5 @@
-// Every text of the four match screens, in every language and both match types, stays inside its
+// Every text of the four match screens (and of the menu, with its Continue button and statistics
+// panel), in every language and both match types, stays inside its
 // box when drawn with the app's font: no line wider than its label, no more lines than the box is
 // high, and labels that shrink to fit keep to their own lines. Hidden panels and notices count
 // too, with their texts looked up as they would show.
@@ -40,6 +41,8 @@ constexpr Screen kScreens[] = {
     {app::kSceneDamas, "Damas", juegos::damas},
     {app::kSceneAjedrez, "Ajedrez", juegos::ajedrez},
     {app::kSceneMolino, "Molino", juegos::molino},
+    // The menu's match-type step with its Continue button and the statistics panel.
+    {app::kSceneMenu, "Menu", juegos::molino},
 };
 
 std::string PathOf(const engine::Node& node) {

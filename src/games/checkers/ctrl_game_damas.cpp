@@ -6,6 +6,7 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
@@ -313,6 +314,10 @@ void Ctrl_GameDamas::TerminarGana(int ganador) {
     if (pFin) {
         pFin->TerminarGanaJugadorDamas(ganador, esHumano);
         pFin->GetNode().SetActive(true);
+    }
+    if (llevarHistorial && !reproduciendo_) {
+        app::CountMatch(GetApp().Services().preferences, juegos::damas,
+                        tipoAct == tipoPartida::multiLocal || !iaDamas ? 0 : iaDamas->nivelIA, ganador);
     }
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);
 }

@@ -5,6 +5,7 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
@@ -410,6 +411,8 @@ void Ctrl_GameAjedrez::TerminarGana(int iJugador) {
         pFin->GetNode().SetActive(true);
     }
     // The game manager plays the win or loss sound of the result.
+    app::CountMatch(GetApp().Services().preferences, juegos::ajedrez,
+                    PartidaDosJugadores() || !ia ? 0 : ia->nivelCPU, iJugador);
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(iJugador);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
@@ -324,6 +325,8 @@ void Ctrl_GameMolino::Terminar(int iGanador) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());
         pFin->GetNode().SetActive(true);
     }
+    app::CountMatch(GetApp().Services().preferences, juegos::molino,
+                    PartidaDosJugadores() || !iaMolino ? 0 : iaMolino->nivelCPU, iGanador);
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(iGanador);
     ActualizarDeshacer();
 }

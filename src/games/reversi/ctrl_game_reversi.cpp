@@ -4,6 +4,7 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
@@ -262,6 +263,8 @@ void Ctrl_GameReversi::Terminar() {
         pFin->GetNode().SetActive(true);
     }
     // The game manager's end-of-match bookkeeping.
+    app::CountMatch(GetApp().Services().preferences, juegos::reversi,
+                    PartidaDosJugadores() || !iaReversi ? 0 : iaReversi->nivelIA, ganador);
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);
     games::SavedMatch(GetApp().Services(), games::kGameReversi).Remove();
     ActualizarDeshacer();
