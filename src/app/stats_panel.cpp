@@ -25,12 +25,12 @@ constexpr float kHeaderTop = 170.0f;
 constexpr float kFirstRowTop = 240.0f;
 constexpr float kRowHeight = 70.0f;
 constexpr float kRowLabelLeft = 20.0f;
-constexpr float kRowLabelWidth = 200.0f;
-constexpr float kColumnLeft = 224.0f;
-constexpr float kColumnWidth = 100.0f;
+constexpr float kRowLabelWidth = 176.0f;
+constexpr float kColumnLeft = 196.0f;
+constexpr float kColumnWidth = 108.0f;
 constexpr float kTitleSize = 40.0f;
 constexpr float kGameSize = 30.0f;
-constexpr float kHeaderSize = 22.0f;
+constexpr float kHeaderSize = 20.0f;
 constexpr float kRowLabelSize = 26.0f;
 constexpr float kNumberSize = 32.0f;
 
@@ -92,7 +92,7 @@ StatsPanel& BuildStatsPanel(engine::Node& parent) {
     for (int column = 0; column < StatsPanel::kColumns; ++column) {
         const float x = kColumnLeft + column * kColumnWidth;
         ui::MakeTranslatedLabel(card, std::string("Header") + std::to_string(column),
-                                {x, kHeaderTop, kColumnWidth - 4.0f, 50.0f}, kColumnCodes[column],
+                                {x + 4.0f, kHeaderTop, kColumnWidth - 12.0f, 50.0f}, kColumnCodes[column],
                                 ui::Fitted(ui::Style(kHeaderSize, ui::palette::kInkSoft, true)));
     }
     for (int row = 0; row < StatsPanel::kRows; ++row) {
