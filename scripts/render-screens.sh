@@ -30,6 +30,8 @@ for lang in EN ES FR PT RU DE IT ID; do
   shot "$lang-menu-stats" --scene Scenes/Menu --seconds 3 --tap 200,560@2 --tap 615,465@2.8 --lang "$lang"
   SAVED=chess shot "$lang-Ajedrez-continued" --scene Scenes/Ajedrez --seconds 1 --continue --lang "$lang"
   SAVED=reversi shot "$lang-Reversi-continued" --scene Scenes/Reversi --seconds 1 --continue --lang "$lang"
+  SAVED=checkers shot "$lang-Damas-continued" --scene Scenes/Damas --seconds 1 --continue --lang "$lang"
+  SAVED=morris shot "$lang-Molino-continued" --scene Scenes/Molino --seconds 1 --continue --lang "$lang"
   for scene in Ajedrez Damas Reversi Molino; do
     shot "$lang-$scene-levels" --scene "Scenes/$scene" --seconds 2 --lang "$lang"
     shot "$lang-$scene-start" --scene "Scenes/$scene" --seconds 4 --tap 240,670@2 --lang "$lang"
