@@ -16,11 +16,26 @@ set(TOOL_TESTS
   "reversi_perft_depth_bounded|reversi perft 13|prints N must be a whole number from 0 to 12"
   "reversi_values_opening|reversi values <data>/reversi_start.txt|prints ^3 2 6\n2 3 6\n5 4 6\n4 5 6\n$"
   "reversi_values_names_the_cell_characters|reversi values <data>/reversi_bad_cell.txt|prints line 3, column 3: unexpected 'x' \\(a cell is '\\.' when empty, '1' or '2'\\)"
+  # The expert's move: exact near the end (the margin the plain minimax finds too), a pass, a
+  # finished match, and the options and files it refuses.
+  "reversi_think_exact_ending|reversi think <data>/reversi_think_ending.txt|prints ^c8 score -1200 exact depth 10 nodes [0-9]+ time [0-9]+ ms\n$"
+  "reversi_think_depth|reversi think <data>/reversi_think_ending.txt --depth 3|prints ^[a-h][1-8] score -?[0-9]+ depth 3 nodes [0-9]+ time [0-9]+ ms\n$"
+  "reversi_think_pass|reversi think <data>/reversi_think_pass.txt --millis 50|prints ^-- score "
+  "reversi_think_match_over|reversi think <data>/reversi_think_over.txt|exits 3 prints ^no move\n$"
+  "reversi_think_depth_bounded|reversi think <data>/reversi_think_ending.txt --depth 0|exits 2 prints --depth must be a whole number from 1 to 64"
+  "reversi_think_one_limit|reversi think <data>/reversi_think_ending.txt --millis 5 --depth 3|exits 2 prints either --millis M or --depth D"
+  "reversi_think_needs_the_turn|reversi think <data>/reversi_start.txt|exits 1 prints reversi_start.txt: the last line must be"
+  "selfplay_reversi_expert|selfplay reversi --games 1 --seed 3 --levels 3,4 --millis 5|prints \ntotal: 1 matches at levels 3,4: player 1 won [01], player 2 won [01], draws [01], undecided 0, "
+  "selfplay_reversi_millis_bounded|selfplay reversi --games 1 --seed 3 --levels 3,4 --millis 0|exits 2 prints --millis must be a positive whole number"
   "selfplay_reversi|selfplay reversi --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: "
   # Self-play's last line, as scripts/soak.sh reads it.
   "selfplay_reversi_total_line|selfplay reversi --games 2 --seed 9 --levels 1,3|prints \ntotal: 2 matches at levels 1,3: player 1 won [0-9]+, player 2 won [0-9]+, draws [0-9]+, undecided 0, "
   "chess_perft_start_4|chess perft 4|prints ^197281\n$"
   "chess_perft_endgame_4|chess perft 4 \"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -\"|prints ^43238\n$"
+  # Castling for both sides on both wings, then promotions (some by capturing an unmoved rook),
+  # three plies deep, so what a castling or a promotion leaves behind is played on.
+  "chess_perft_castlings_3|chess perft 3 \"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -\"|prints ^13922\n$"
+  "chess_perft_promotions_3|chess perft 3 \"r3k2r/1P6/8/8/8/8/1p6/R3K2R w KQkq -\"|prints ^13882\n$"
   "chess_perft_refuses_a_bad_position|chess perft 2 \"4k3/8/8/8/8/8/8/4K3 w K -\"|fails"
   "selfplay_chess|selfplay chess --games 3 --seed 5 --level 3|prints \ntotal: 3 matches at levels 1,3: player 1 won [0-9]+, player 2 won [0-9]+, undecided [0-9]+, "
   "chess_engine_bestmove_start|chess-engine bestmove <data>/chess_start.txt --depth 3|prints ^move 1 0 2 2 score 50 nodes 1122\n$"
@@ -30,12 +45,21 @@ set(TOOL_TESTS
   "chess_engine_level_outside_the_levels|chess-engine bestmove <data>/chess_start.txt --level 6|prints --level takes the computer levels 1 to 5"
   "checkers_perft_8|checkers perft 8|prints ^845931\n$"
   "checkers_values|checkers values <data>/checkers_values.txt|prints ^1 1 2 2 -7\n1 1 0 2 0\n4 2 5 3 -18\n4 2 3 3 -7\n$"
+  # Only player 2 can capture: the capture is its only candidate.
+  "checkers_values_forced_capture|checkers values <data>/checkers_values_capture.txt|prints ^2 2 4 4 -5\n$"
   "selfplay_checkers|selfplay checkers --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: player 1 won [0-3], player 2 won [0-3], undecided [0-3], "
   "morris_perft_5|morris perft 5|prints ^5140800\n$"
   "morris_perft_file|morris perft 3 <data>/morris_move.txt|prints ^1918\n$"
+  # A finished match has no sequence to count; one that no match reaches is still refused.
+  "morris_perft_blocked_mover|morris perft 2 <data>/morris_blocked.txt|prints ^0\n$"
+  "morris_perft_beaten_mover|morris perft 1 <data>/morris_beaten.txt|prints ^0\n$"
+  "morris_perft_refuses_an_unreachable_end|morris perft 1 <data>/morris_beaten_not_to_move.txt|prints so the match ended with player 1 to move"
+  "morris_values_refuse_a_finished_match|morris values <data>/morris_blocked.txt|prints player 1 cannot move: the match is over"
   "morris_values_place|morris values <data>/morris_place.txt|prints ^2 0 -359998\n2 1 -360999\n0 2 -357999\n1 2 640000\n"
   "morris_values_move|morris values <data>/morris_move.txt|prints \n1 1 2 1 1000000\n2 2 2 1 280000\n2 2 2 3 280000\n2 4 2 3 910000\n2 4 2 5 910000\n$"
   "morris_values_remove|morris values <data>/morris_remove.txt|prints ^1 4 -1360000\n$"
+  # With three pieces the computer flies and judges each flight by its static value alone.
+  "morris_values_flying|morris values <data>/morris_flying.txt|prints ^0 0 1 0 -363002\n0 0 0 1 -362004\n0 0 2 1 -362004\n"
   "morris_values_bad_file|morris values <data>/broken_texts.csv|prints broken_texts.csv: line 1: square 0 needs 8 cells"
   "selfplay_morris|selfplay morris --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: player 1 won [0-9]+, player 2 won [0-9]+, undecided [0-9]+"
   "help|--help|prints usage: boardgames-tool COMMAND[^\n]*\n.*--levels A,B.*--version"
@@ -52,6 +76,12 @@ set(TOOL_TESTS
   "match_check_unknown_tag_value|match check <data>/match_unknown_level.pgn|exits 1 prints match_unknown_level.pgn: line 3: unknown Level \"9\" \\(1 to 5\\)\n"
   "match_check_missing_file|match check <data>/no_such_match.pgn|exits 1 prints cannot read .*no_such_match.pgn"
   "match_usage|match verify|exits 2 prints usage: boardgames-tool match check FILE"
+  # Mistakes on the tool's command line are refused rather than read as something else.
+  "selfplay_refuses_a_repeated_option|selfplay reversi --games 1 --seed 1 --seed 2|prints --seed is given more than once"
+  "chess_engine_refuses_a_repeated_option|chess-engine bestmove <data>/chess_start.txt --depth 3 --depth 4|prints --depth is given more than once"
+  "selfplay_chess_expert_white|selfplay chess --games 1 --seed 5 --levels 4,3 --millis 20|prints \ntotal: 1 matches at levels 4,3: "
+  "selfplay_chess_expert_black|selfplay chess --games 1 --seed 5 --levels 1,4 --millis 20|prints \ntotal: 1 matches at levels 1,4: "
+  "selfplay_chess_levels_refused|selfplay chess --games 1 --seed 5 --levels 2,3|exits 2 prints --levels must be A,B with A 1 \\(random moves\\) or 4 and B from 1 to 4"
 )
 
 foreach(row IN LISTS TOOL_TESTS)

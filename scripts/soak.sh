@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 # One line per game: the selfplay command's game name, the option that sets the levels, and the
 # values of that option to play (every level pair). A game joins the soak with its line here.
 GAMES=(
-  "reversi  --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
+  "reversi  --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,3 3,4 4,4"
   "checkers --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
   "morris   --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
   "chess    --level  1 2 3"
@@ -62,15 +62,19 @@ done
 run_one() {
   local game=$1 option=$2 value=$3 n=$4 seed=$5
   local base="$SOAK_LOGS/$game-${value//,/-}-$seed"
+  # Level 4 is the expert's search: a short budget per move keeps a sanitized match short.
+  local budget=()
+  [[ ",$value," == *,4,* ]] && budget=(--millis "$SOAK_EXPERT_MILLIS")
   set +e
   # A process that hangs is stopped and counted as a crash (exit status 124).
   timeout "$SOAK_TIMEOUT" "$SOAK_TOOL" selfplay "$game" --games "$n" --seed "$seed" "$option" "$value" \
-    >"$base.out" 2>"$base.err"
+    "${budget[@]}" >"$base.out" 2>"$base.err"
   echo $? >"$base.rc"
 }
 export -f run_one
 # Seconds one process may take; a normal one takes seconds.
 export SOAK_TIMEOUT=${SOAK_TIMEOUT:-900}
+export SOAK_EXPERT_MILLIS=${SOAK_EXPERT_MILLIS:-20}
 export SOAK_LOGS=$logs SOAK_TOOL=$tool
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

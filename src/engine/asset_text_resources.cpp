@@ -1,11 +1,10 @@
 #include "engine/asset_text_resources.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/file_address.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 
@@ -21,11 +20,19 @@ std::optional<std::string> AssetTextResources::Load(std::string_view name) {
     if (!IsPlainName(name)) return std::nullopt;
     for (const char* extension : {".csv", ".txt"}) {
         const auto path = folder_ / (std::string(name) + extension);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        auto read = ReadRegularFile(path, kMaxResourceBytes);
+        if (auto* text = std::get_if<std::string>(&read)) return std::move(*text);
+        const FileReadProblem& problem = std::get<FileReadProblem>(read);
+        if (problem.kind == FileReadProblem::Kind::kMissing) continue;
+        if (log_) {
+            log_->Write("Texts: refused " + path.string() + " (" + problem.reason +
+                        (problem.kind == FileReadProblem::Kind::kTooLarge
+                             ? "; a text resource is at most " +
+                                   std::to_string(kMaxResourceBytes / (1024 * 1024)) + " MB"
+                             : std::string()) +
+                        ")");
+        }
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -1,12 +1,13 @@
 #include "engine/file_preference_store.h"
 
-#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "engine/atomic_file.h"
+#include "engine/regular_file.h"
+#include "engine/set_aside.h"
 
 namespace engine {
 
@@ -36,12 +37,6 @@ std::string Escape(const std::string& s) {
         }
     }
     return out;
-}
-
-// What the last failed system call said, or a plain word when it left nothing.
-std::string ErrnoText() {
-    const int error = errno;
-    return error != 0 ? std::generic_category().message(error) : "unknown error";
 }
 
 bool Unescape(std::string_view s, std::string& out) {
@@ -95,51 +90,31 @@ FilePreferenceStore::FilePreferenceStore(std::filesystem::path file, Log& log)
     Load();
 }
 
-std::filesystem::path FilePreferenceStore::TempFile() const {
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    return temp;
-}
-
 void FilePreferenceStore::RemoveLeftoverTemp() {
     // A save that was cut short (the app killed, the power gone) leaves its temporary file; the
     // file itself is still the last complete save.
-    std::error_code ec;
-    const std::filesystem::path temp = TempFile();
-    const auto status = std::filesystem::symlink_status(temp, ec);
-    if (ec || !(std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))) return;
-    if (std::filesystem::remove(temp, ec)) {
-        log_.Write("Preferences: removed " + temp.string() + ", left by a save that did not finish");
-    } else if (ec) {
-        log_.Write("Preferences: cannot remove " + temp.string() + ", left by a save that did not finish (" +
-                   ec.message() + ")");
+    for (const std::filesystem::path& temp : LeftoverTemporaries(file_)) {
+        std::error_code ec;
+        if (std::filesystem::remove(temp, ec)) {
+            log_.Write("Preferences: removed " + temp.string() + ", left by a save that did not finish");
+        } else if (ec) {
+            log_.Write("Preferences: cannot remove " + temp.string() +
+                       ", left by a save that did not finish (" + ec.message() + ")");
+        }
     }
 }
 
 void FilePreferenceStore::Load() {
     RemoveLeftoverTemp();
-    std::error_code ec;
-    const auto status = std::filesystem::status(file_, ec);
-    if (!std::filesystem::exists(status)) return;
-    // Only a regular file is opened: opening a FIFO for reading would wait for a writer.
-    if (!std::filesystem::is_regular_file(status)) {
-        SetAside(std::filesystem::is_directory(status) ? "it is a directory, not a file"
-                 : std::filesystem::is_fifo(status)    ? "it is a FIFO, not a file"
-                                                       : "it is not a regular file");
+    // Opened without blocking and checked to be a regular file first: a FIFO at the name would
+    // otherwise wait for a writer.
+    auto read = ReadRegularFile(file_, kMaxFileBytes);
+    if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
+        if (problem->kind != FileReadProblem::Kind::kMissing) SetAside(problem->reason);
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        SetAside("it cannot be opened");
-        return;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        SetAside("it cannot be read");
-        return;
-    }
-    const std::vector<std::string_view> lines = SplitLines(content.view());
+    const std::string content = std::move(std::get<std::string>(read));
+    const std::vector<std::string_view> lines = SplitLines(content);
     if (lines.empty() || lines.front() != kHeader) {
         SetAside("its first line is not \"" + std::string(kHeader) + "\"");
         return;
@@ -174,58 +149,42 @@ void FilePreferenceStore::Load() {
         }
     }
     Values() = std::move(loaded);
+    saved_ = Values();
 }
 
 void FilePreferenceStore::SetAside(const std::string& reason) {
-    std::error_code ec;
-    std::filesystem::path target = file_;
-    target += ".damaged";
-    for (int n = 1; std::filesystem::exists(target, ec); ++n) {
-        target = file_;
-        target += ".damaged." + std::to_string(n);
-    }
-    std::filesystem::rename(file_, target, ec);
-    if (ec) {
+    const auto moved = engine::SetAside(file_);
+    if (const auto* error = std::get_if<std::string>(&moved)) {
         log_.Write("Preferences: cannot read " + file_.string() + " (" + reason +
-                   ") and cannot move it aside (" + ec.message() + "); using defaults");
+                   ") and cannot move it aside (" + *error + "); using defaults");
         // Never overwrite a file we could not read: saving goes to a fresh name instead.
         file_ += ".new";
         return;
     }
-    damagedCopy_ = target;
+    damagedCopy_ = std::get<std::filesystem::path>(moved);
     log_.Write("Preferences: cannot read " + file_.string() + " (" + reason + "); kept it as " +
-               target.string() + " and using defaults");
+               damagedCopy_.string() + " and using defaults");
 }
 
 bool FilePreferenceStore::Save() {
+    // Nothing changed since the file was read or last written: it already holds these values.
+    if (saved_ && *saved_ == Values()) return true;
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    const std::filesystem::path temp = TempFile();
-    const auto fail = [&](const std::string& what, const std::string& reason) {
-        log_.Write("Preferences: cannot save to " + file_.string() + ": " + what + " (" + reason +
-                   "); the file keeps the values of the last save");
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(temp, ignored)) std::filesystem::remove(temp, ignored);
-        return false;
-    };
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("cannot create " + temp.string(), ErrnoText());
-        out << kHeader << '\n';
-        for (const auto& [key, value] : Values()) {
-            if (const int* i = std::get_if<int>(&value)) {
-                out << "i\t" << Escape(key) << '\t' << *i << '\n';
-            } else {
-                out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value)) << '\n';
-            }
+    std::string content = std::string(kHeader) + '\n';
+    for (const auto& [key, value] : Values()) {
+        if (const int* i = std::get_if<int>(&value)) {
+            content += "i\t" + Escape(key) + '\t' + std::to_string(*i) + '\n';
+        } else {
+            content += "s\t" + Escape(key) + '\t' + Escape(std::get<std::string>(value)) + '\n';
         }
-        out.flush();
-        if (out) out.close();
-        if (!out) return fail("writing " + temp.string() + " failed", ErrnoText());
     }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) return fail("cannot put " + temp.string() + " in its place", ec.message());
+    if (const auto error = WriteFileAtomically(file_, content)) {
+        log_.Write("Preferences: cannot save to " + file_.string() + ": " + *error +
+                   "; the file keeps the values of the last save");
+        return false;
+    }
+    saved_ = Values();
     return true;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "engine/platform_services.h"
 #include "engine/preference_store.h"
@@ -8,7 +12,8 @@
 namespace engine {
 
 // The preference store kept in one text file. A save writes a new file next to the old one and
-// renames it into place, so a crash during a save leaves either the old or the new file.
+// renames it into place (WriteFileAtomically), so a crash during a save leaves either the old or
+// the new file; a save when nothing changed since the file was read or written writes nothing.
 //
 // A file that cannot be read (damaged, or a directory or FIFO in its place) is reported in the log
 // and moved aside (to NAME.damaged, or NAME.damaged.N when that exists) so that the next save
@@ -29,8 +34,10 @@ class FilePreferenceStore final : public PreferenceStore {
     // Where a damaged file was moved, or empty.
     const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
 
+    // A larger file is not read (it cannot be one this store wrote) and is set aside.
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
   private:
-    std::filesystem::path TempFile() const;
     void RemoveLeftoverTemp();
     void Load();
     void SetAside(const std::string& reason);
@@ -38,6 +45,8 @@ class FilePreferenceStore final : public PreferenceStore {
     std::filesystem::path file_;
     Log& log_;
     std::filesystem::path damagedCopy_;
+    // What the file holds, as far as this store knows; nothing before the first read or save.
+    std::optional<std::map<std::string, Value>> saved_;
 };
 
 }  // namespace engine

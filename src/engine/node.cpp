@@ -24,6 +24,14 @@ Node& Node::AddChild(std::string name) {
     return *children_.back();
 }
 
+void Node::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 Node* Node::Find(std::string_view path) const {
     const Node* current = this;
     while (!path.empty()) {

@@ -30,6 +30,8 @@ class Node {
     App& GetApp() const { return *app_; }
 
     Node& AddChild(std::string name);
+    // Moves this object after its siblings, so it is drawn above them and hit first.
+    void SetAsLastSibling();
     std::size_t ChildCount() const { return children_.size(); }
     Node& Child(std::size_t index) const { return *children_.at(index); }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }

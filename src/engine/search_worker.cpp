@@ -22,7 +22,7 @@ void SearchWorker::Enqueue(std::shared_ptr<JobControl> control, std::function<vo
             return;
         }
     }
-    control->RequestStop();
+    control->Cancel();
     control->BeginRunning();  // marks it skipped
 }
 
@@ -34,7 +34,7 @@ void SearchWorker::StopAll() {
         if (shared_->running) shared_->running->RequestStop();
     }
     for (auto& entry : dropped) {
-        entry.control->RequestStop();
+        entry.control->Cancel();
         entry.control->BeginRunning();
     }
 }

@@ -21,10 +21,16 @@ class JobControl {
   public:
     enum class State { Queued, Running, Done, Skipped };
 
-    // The job reads this as often as it likes; setting it asks the job to answer at once.
+    // The job reads this as often as it likes; setting it asks the job to answer at once. A job
+    // stopped before it began still runs, and finds its flag set.
     const std::atomic<bool>& StopFlag() const { return stop_; }
     void RequestStop() { stop_.store(true, std::memory_order_relaxed); }
     bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
+    // Nobody wants the answer any more: stops the job, and one that has not begun never runs.
+    void Cancel() {
+        cancelled_.store(true, std::memory_order_relaxed);
+        RequestStop();
+    }
 
     State CurrentState() const {
         std::lock_guard lock(mutex_);
@@ -46,7 +52,7 @@ class JobControl {
     // Called by the worker only.
     bool BeginRunning() {
         std::lock_guard lock(mutex_);
-        if (stop_.load(std::memory_order_relaxed)) {
+        if (cancelled_.load(std::memory_order_relaxed)) {
             state_ = State::Skipped;
             settled_.notify_all();
             return false;
@@ -62,6 +68,7 @@ class JobControl {
 
   private:
     std::atomic<bool> stop_{false};
+    std::atomic<bool> cancelled_{false};
     mutable std::mutex mutex_;
     mutable std::condition_variable settled_;
     State state_ = State::Queued;
@@ -99,7 +106,8 @@ class Job {
     // True once the job finished (or was dropped unstarted); then `Take` answers without waiting.
     bool Ready() const { return state_ && state_->Settled(); }
     bool Running() const { return state_ && state_->CurrentState() == JobControl::State::Running; }
-    // Asks the job to answer now; its answer (the best found so far) still arrives through `Take`.
+    // Asks the job to answer now; its answer (the best found so far) still arrives through `Take`,
+    // also when it had not begun yet.
     void Stop() {
         if (state_) state_->RequestStop();
     }
@@ -115,7 +123,7 @@ class Job {
     bool Wait(std::chrono::milliseconds bound) const { return state_ && state_->WaitSettled(bound); }
     // Stops the job and forgets it; its answer, when it comes, is thrown away.
     void Reset() {
-        if (state_) state_->RequestStop();
+        if (state_) state_->Cancel();
         state_.reset();
     }
 

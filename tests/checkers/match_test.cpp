@@ -8,7 +8,9 @@
 #include "app/flying_piece.h"
 #include "checkers/checkers_fixture.h"
 #include "support/leaving_checks.h"
+#include "support/result_checks.h"
 #include "support/turn_badge_checks.h"
+#include "support/wait_checks.h"
 
 namespace {
 
@@ -80,10 +82,7 @@ TEST(CheckersMatch, ATappedPieceShowsItsStepsAndATapOnOneMovesItThenTheTurnChang
     EXPECT_EQ(m.Sq(3, 5).MarcadorSeleccion(), nullptr);
     EXPECT_EQ(m.Playing(m.Audio().audioMover), moveSounds + 1);
 
-    m.AdvanceTo(moved + 0.5 - 2 * headless::Harness::kFrameTime);
-    EXPECT_EQ(m.Game().turnoAct, kPlayer1);
-    m.AdvanceTo(moved + 0.5);
-    EXPECT_EQ(m.Game().turnoAct, kPlayer2);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, moved, 0.5, [&] { return m.Game().turnoAct == kPlayer2; });
     EXPECT_TRUE(m.Game().imgTurnoP2flecha->GetNode().ActiveSelf());
 }
 
@@ -199,6 +198,9 @@ TEST(CheckersMatch, AKingsChainMayAgainStartOverEmptySquares) {
     ASSERT_TRUE(m.Tap(3, 3));
     EXPECT_TRUE(m.Sq(3, 3).esReyna) << "a king keeps its crown when it moves";
     EXPECT_EQ(m.Destinations(), "0,0");
+    // Its only way on is a long capture, so the king is marked as having something to do.
+    EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgSeleccionado), "3,3");
+    EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgNoMovs), "");
     ASSERT_TRUE(m.Tap(0, 0));
     EXPECT_EQ(m.Board(), Pieces("A@0,0 2@6,0"));
     EXPECT_EQ(m.Shown(&Ctrl_CasillaDamas::imgSeleccionado), "");
@@ -246,11 +248,7 @@ TEST(CheckersMatch, APlayerLeftWithoutPiecesOrWithoutAMoveLosesAtTheTurnChange) 
         EXPECT_FALSE(m.Game().terminado);
         m.FinishTurn();
         EXPECT_TRUE(m.Game().terminado);
-        EXPECT_TRUE(m.Fin().GetNode().ActiveSelf());
-        EXPECT_TRUE(m.Fin().coronaWin->ActiveSelf());
-        EXPECT_TRUE(m.Fin().fichaWinBlancas->ActiveSelf());
-        EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
-        EXPECT_EQ(m.h.Preferences().GetInt("partidasJugadas"), 1);
+        testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer1);
         const std::string final = m.Board();
         m.h.Advance(3.0);
         EXPECT_EQ(m.Board(), final) << "the computer does not move after the end";
@@ -273,10 +271,7 @@ TEST(CheckersMatch, AgainstTheComputerTapsCountOnlyOnPlayer1sTurnAndTheComputerM
         EXPECT_EQ(m.Game().casillaSelect, nullptr);
         EXPECT_EQ(m.Destinations(), "");
     }
-    m.AdvanceTo(moved + 0.5 + 1.5 - 2 * headless::Harness::kFrameTime);
-    EXPECT_EQ(m.Board(), before);
-    m.AdvanceTo(moved + 0.5 + 1.5);
-    EXPECT_NE(m.Board(), before);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, moved + 0.5, 1.5, [&] { return m.Board() != before; });
     EXPECT_EQ(m.Game().lFichasP2.size(), 12u);
     m.FinishTurn();
     EXPECT_EQ(m.Game().turnoAct, kPlayer1);
@@ -289,16 +284,14 @@ TEST(CheckersMatch, TheComputerContinuesItsChainedCaptureEvery1Point2SecondsOnTh
     m.Set(Pieces("2@1,1 1@2,2 1@4,4 1@2,4 1@7,7"), kPlayer2);
     const double start = m.h.App().AppTime();
     m.h.Random().PushInt(1);  // the second of the landing squares (5,5) and (1,5)
-    m.AdvanceTo(start + 1.5);
-    EXPECT_EQ(m.Sq(3, 3).estado, kPlayer2);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, start, 1.5, [&] { return m.Sq(3, 3).estado == kPlayer2; });
     EXPECT_TRUE(m.Game().seguirComiendo);
     EXPECT_EQ(m.Destinations(), "") << "the computer's landing squares are not marked for taps";
     ASSERT_TRUE(m.Tap(7, 7));
     EXPECT_EQ(m.Game().casillaSelect, nullptr);
 
-    m.AdvanceTo(start + 1.5 + 1.2 - 2 * headless::Harness::kFrameTime);
-    EXPECT_EQ(m.Sq(3, 3).estado, kPlayer2);
-    m.AdvanceTo(start + 1.5 + 1.2);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, start + 1.5, 1.2,
+                                             [&] { return m.Sq(3, 3).estado == checkers::kEmpty; });
     EXPECT_EQ(m.Board(), Pieces("2@1,5 1@4,4 1@7,7"));
     EXPECT_EQ(m.Game().txtPuntosP2->text, "2");
     m.FinishTurn();
@@ -314,9 +307,17 @@ TEST(CheckersMatch, WhenTheComputerWinsThePanelShowsADefeat) {
     m.h.Advance(0.5 + 1.5 + 0.5 + 0.1);
     ASSERT_TRUE(m.Game().terminado);
     EXPECT_EQ(m.Board(), Pieces("B@7,7")) << "the capture crowned the man";
-    EXPECT_TRUE(m.Fin().coronaLose->ActiveSelf());
-    EXPECT_TRUE(m.Fin().fichaWinNegras->ActiveSelf());
-    EXPECT_EQ(m.Playing(m.Audio().audioLose), 1);
+    testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer2);
+}
+
+TEST(CheckersMatch, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    m.Set(Pieces("1@3,3 2@2,2"), kPlayer2);
+    ASSERT_TRUE(m.Tap(2, 2));
+    ASSERT_TRUE(m.Tap(4, 4));
+    m.FinishTurn();
+    ASSERT_TRUE(m.Game().terminado);
+    testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer2);
 }
 
 TEST(CheckersMatch, TheDifficultyPanelCoversTheBoardUntilALevelIsChosen) {

@@ -9,6 +9,8 @@
 #include "chess/chess_fixture.h"
 #include "chess_engine/board.h"
 #include "chess_engine/tile.h"
+#include "support/result_checks.h"
+#include "support/wait_checks.h"
 
 namespace {
 
@@ -302,7 +304,9 @@ TEST(ChessMatch, TheComputerAnswersTwoSecondsLaterAndIgnoresTapsMeanwhile) {
     Match m(tipoPartida::vsCpu);
     ASSERT_TRUE(m.ChooseLevel(3));
     EXPECT_EQ(m.Ia().nivelCPU, 3);
-    m.Play({4, 6}, {4, 4});
+    ASSERT_TRUE(m.Tap({4, 6}));
+    ASSERT_TRUE(m.Tap({4, 4}));  // the tap's frame moves the pawn and starts the wait
+    const double moved = m.h.App().AppTime();
     EXPECT_TRUE(m.Game().CpuPensando());
     // The search starts when the turn passes, in the background, with its depth drawn and logged.
     EXPECT_TRUE(m.Ia().BusquedaPendiente());
@@ -311,10 +315,7 @@ TEST(ChessMatch, TheComputerAnswersTwoSecondsLaterAndIgnoresTapsMeanwhile) {
     ASSERT_TRUE(m.Tap({4, 1}));
     EXPECT_TRUE(m.Marked().empty());
     const std::string before = m.Board();
-    m.h.Advance(1.9);
-    EXPECT_EQ(m.Board(), before);
-    m.h.Advance(0.2);
-    EXPECT_NE(m.Board(), before);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, moved, 2.0, [&] { return m.Board() != before; });
     EXPECT_FALSE(m.Ia().BusquedaPendiente());
     EXPECT_EQ(m.Game().turnoAct(), 1);
     EXPECT_TRUE(m.h.Log().Contains("----CalcularMovIA_externa---- FIN"));
@@ -340,6 +341,31 @@ TEST(ChessMatch, TheComputersMateLosesTheMatchForThePlayer) {
     EXPECT_TRUE(m.Shown(fin.fichaWinNegras));
     EXPECT_FALSE(m.Shown(fin.fichaWinBlancas));
     EXPECT_EQ(m.h.Preferences().GetInt("cpu_ajedrez", 0), 1);
+    testsupport::ExpectTheResultShows(m, fin, juegos::ajedrez, 2);
+}
+
+TEST(ChessMatch, AMateByThePersonOrByPlayer2InATwoPlayerMatchIsAWinnersPanel) {
+    struct Case {
+        tipoPartida tipo;
+        const char* fen;
+        Pos from, to;  // the mating move: a rook along the back row
+        int winner;
+    };
+    const Case cases[] = {
+        {tipoPartida::vsCpu, "6k1/5ppp/8/8/8/8/8/R5K1 w - -", {0, 7}, {0, 0}, 1},
+        {tipoPartida::multiLocal, "r5k1/8/8/8/8/8/5PPP/6K1 b - -", {0, 0}, {0, 7}, 2},
+    };
+    for (const Case& c : cases) {
+        Match m(c.tipo);
+        if (c.tipo == tipoPartida::vsCpu) {
+            ASSERT_TRUE(m.ChooseLevel(3));
+        }
+        m.Load(c.fen);
+        m.Play(c.from, c.to);
+        m.h.Advance(4.5);
+        ASSERT_TRUE(m.Game().Terminada());
+        testsupport::ExpectTheResultShows(m, *m.Game().pFin, juegos::ajedrez, c.winner);
+    }
 }
 
 TEST(ChessMatch, TheComputersPawnBecomesAQueenAtOnce) {

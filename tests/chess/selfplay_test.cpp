@@ -36,6 +36,34 @@ TEST(ChessSelfPlay, PlaysWholeMatchesAndRestarts) {
     EXPECT_GT(decided, 0);
 }
 
+TEST(ChessSelfPlay, TheExpertPlaysEitherSideThroughTheScene) {
+    struct Case {
+        int nivelP1;
+        int nivelP2;
+        const char* fen;  // nullptr: the start
+        int winner;
+    };
+    // Player 1 as the expert promotes through the chooser; player 2 as the expert from the start.
+    const Case cases[] = {{4, 1, "8/P6k/8/8/8/8/8/K7 w - -", 1}, {1, 4, nullptr, 2}};
+    for (const Case& c : cases) {
+        headless::HarnessOptions options;
+        options.randomSeed = 7;
+        Match m(tipoPartida::vsCpu, options);
+        if (c.fen) m.Load(c.fen);
+        chess::SelfPlayAjedrez::Options playOptions;
+        playOptions.nivelP1 = c.nivelP1;
+        playOptions.nivelP2 = c.nivelP2;
+        playOptions.millisExperto = 0;
+        playOptions.profundidadExperto = 3;
+        chess::SelfPlayAjedrez selfplay(m.h.App(), m.SelfPlayDriver(), playOptions);
+        const auto result = selfplay.PlayMatch();
+        ASSERT_TRUE(result) << selfplay.Error();
+        EXPECT_EQ(result->winner, c.winner) << c.nivelP1 << "," << c.nivelP2;
+        if (c.fen) EXPECT_GE(result->promotions, 1);
+        EXPECT_EQ(m.Ia().nivelCPU, c.nivelP2);
+    }
+}
+
 TEST(ChessSelfPlay, StopsWithAMessageOnAnImpossibleState) {
     Match m(tipoPartida::vsCpu);
     chess::SelfPlayAjedrez selfplay(m.h.App(), m.SelfPlayDriver(), {});

@@ -1,5 +1,7 @@
 // The file-backed preference store: round trip, atomic replacement, damaged files kept aside.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 
 #include "engine/file_preference_store.h"
 #include "platform/headless/headless_services.h"
+#include "support/bounded_child.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
 
@@ -26,6 +29,14 @@ class PreferencesTest : public ::testing::Test {
     testsupport::TempFolder folder_{"bg-prefs"};
     const fs::path dir = folder_.Path();
     const fs::path file = dir / "preferences.txt";
+    // The names in the folder other than the file itself (temporaries, set-aside copies).
+    std::vector<std::string> OtherNames() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path() != file) names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
     headless::CapturedLog log;
 };
 
@@ -45,7 +56,7 @@ TEST_F(PreferencesTest, ValuesSurviveARestartIncludingAwkwardTexts) {
     EXPECT_EQ(again.GetString("odd\tkey"), "line one\r\nline\\two\ttab");
     EXPECT_EQ(again.GetInt("absent", 7), 7);
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_FALSE(fs::exists(dir / "preferences.txt.tmp"));
+    EXPECT_TRUE(OtherNames().empty()) << "no temporary file is left behind";
 }
 
 // A hand-edited file may give a key the other kind of value: the default is used, and the log
@@ -110,21 +121,53 @@ TEST_F(PreferencesTest, ADirectoryOrAFifoAtThePathGivesTheDefaults) {
 }
 
 TEST_F(PreferencesTest, ATemporaryFileLeftByAnInterruptedSaveIsRemovedAtStart) {
-    {
+    // A save of this version leaves NAME.tmp.XXXXXX; an older one left NAME.tmp.
+    for (const char* name : {"preferences.txt.tmp.Ab3xYz", "preferences.txt.tmp"}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        {
+            engine::FilePreferenceStore store(file, log);
+            store.SetInt("k", 1);
+            ASSERT_TRUE(store.Save());
+        }
+        const fs::path temp = dir / name;
+        std::ofstream(temp, std::ios::binary) << "boardgames-preferences 1\ni\tk\t2\ni\tcut sh";
         engine::FilePreferenceStore store(file, log);
-        store.SetInt("k", 1);
-        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(fs::exists(temp));
+        EXPECT_EQ(store.GetInt("k"), 1) << "the last complete save";
+        EXPECT_TRUE(log.Contains("removed " + temp.string() + ", left by a save that did not finish"));
     }
-    const fs::path temp = dir / "preferences.txt.tmp";
-    std::ofstream(temp, std::ios::binary) << "boardgames-preferences 1\ni\tk\t2\ni\tcut sh";
-    engine::FilePreferenceStore store(file, log);
-    EXPECT_FALSE(fs::exists(temp));
-    EXPECT_EQ(store.GetInt("k"), 1) << "the last complete save";
-    EXPECT_TRUE(log.Contains("removed " + temp.string() + ", left by a save that did not finish"));
 }
 
-// A full disk: the temporary file's writes fail with "no space", as on /dev/full.
-TEST_F(PreferencesTest, AFullDiskIsLoggedAndKeepsTheOldFile) {
+// Whatever stands at the name an earlier version used for its temporary file (a FIFO, which
+// would block the save's open for ever; a link to a device; a folder) neither blocks nor breaks
+// a save: each save makes a temporary of its own under a fresh name.
+TEST_F(PreferencesTest, WhateverStandsAtTheOldTemporaryNameNeitherBlocksNorBreaksASave) {
+    const fs::path temp = dir / "preferences.txt.tmp";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0); }},
+        {"a link to /dev/full", [&] { fs::create_symlink("/dev/full", temp); }},
+        {"a folder", [&] { fs::create_directories(temp); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        make();
+        const auto end = test_support::RunBounded([&] {
+            engine::NullLog quiet;
+            engine::FilePreferenceStore store(file, quiet);
+            store.SetInt("k", 2);
+            return store.Save() ? 0 : 1;
+        });
+        ASSERT_TRUE(end.Succeeded()) << end.Describe();
+        EXPECT_EQ(engine::FilePreferenceStore(file, log).GetInt("k"), 2);
+    }
+}
+
+// A write that fails half way (the disk full, a size limit): the old file stays and the log says
+// why. A file size limit stands in for the full disk.
+TEST_F(PreferencesTest, AWriteThatFailsIsLoggedAndKeepsTheOldFile) {
     {
         engine::FilePreferenceStore store(file, log);
         store.SetInt("k", 1);
@@ -132,14 +175,64 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedAndKeepsTheOldFile) {
     }
     const std::string before = Read(file);
     engine::FilePreferenceStore store(file, log);
-    fs::create_symlink("/dev/full", dir / "preferences.txt.tmp");
     store.SetString("big", std::string(64 * 1024, 'x'));
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(
-        log.Contains("Preferences: cannot save to " + file.string() + ": writing " + file.string() +
-                     ".tmp failed (No space left on device); the file keeps the values of the last save"))
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = store.Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.Contains("Preferences: cannot save to " + file.string() + ": cannot write " +
+                             dir.string() + "/preferences.txt.tmp."))
         << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_TRUE(log.Contains("(File too large); the file keeps the values of the last save"));
     EXPECT_EQ(Read(file), before);
+    EXPECT_TRUE(OtherNames().empty()) << "the failed temporary is removed";
+}
+
+// Something the save cannot replace took the file's place meanwhile (a folder with files in it):
+// the save fails with the reason, its temporary is removed and the folder is left as it was.
+TEST_F(PreferencesTest, ASaveThatCannotTakeTheFilesPlaceLeavesNoTemporary) {
+    engine::FilePreferenceStore store(file, log);
+    store.SetInt("k", 1);
+    fs::create_directories(file / "inside");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains(" in the place of " + file.string() + " ("))
+        << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_TRUE(OtherNames().empty()) << "the temporary is removed";
+}
+
+// A save when nothing changed since the file was read or written writes nothing: the file is the
+// same file (a save always puts a new one in place).
+TEST_F(PreferencesTest, ASaveWithNothingChangedWritesNothing) {
+    {
+        engine::FilePreferenceStore store(file, log);
+        store.SetInt("k", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto inode = [&] {
+        struct stat info {};
+        EXPECT_EQ(::stat(file.c_str(), &info), 0);
+        return info.st_ino;
+    };
+    const auto before = inode();
+    engine::FilePreferenceStore store(file, log);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(inode(), before) << "nothing changed since the read";
+    store.SetInt("k", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(inode(), before) << "set to what it held";
+    store.SetInt("k", 2);
+    ASSERT_TRUE(store.Save());
+    const auto changed = inode();
+    EXPECT_NE(changed, before);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(inode(), changed) << "nothing changed since the last save";
 }
 
 TEST_F(PreferencesTest, UnsavedChangesAreNotWritten) {
@@ -182,21 +275,6 @@ TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
     EXPECT_NE(first.DamagedCopy(), second.DamagedCopy());
     EXPECT_EQ(Read(first.DamagedCopy()), "first damage");
     EXPECT_EQ(Read(second.DamagedCopy()), "second damage");
-}
-
-TEST_F(PreferencesTest, AFailedSaveReportsFailureAndKeepsTheOldFile) {
-    {
-        engine::FilePreferenceStore store(file, log);
-        store.SetInt("k", 1);
-        ASSERT_TRUE(store.Save());
-    }
-    engine::FilePreferenceStore store(file, log);
-    store.SetInt("k", 2);
-    // A directory where the temporary file would go makes the write fail.
-    fs::create_directories(dir / "preferences.txt.tmp");
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains("cannot"));
-    EXPECT_EQ(engine::FilePreferenceStore(file, log).GetInt("k"), 1);
 }
 
 }  // namespace

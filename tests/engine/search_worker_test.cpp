@@ -114,6 +114,20 @@ TEST(SearchWorkerTest, DroppingTheHandleOfAQueuedJobMeansItNeverRuns) {
     EXPECT_EQ(after.Take(), 3);
 }
 
+TEST(SearchWorkerTest, AJobStoppedBeforeItBeganStillAnswersWithItsFlagSet) {
+    engine::SearchWorker worker;
+    auto gate = std::make_shared<Gate>();
+    auto blocker = worker.Submit<int>([gate](const std::atomic<bool>&) {
+        gate->Pass();
+        return 0;
+    });
+    auto stopped = worker.Submit<int>([](const std::atomic<bool>& stop) { return stop.load() ? 1 : 2; });
+    stopped.Stop();
+    gate->Open();
+    ASSERT_TRUE(stopped.Wait(kBound));
+    EXPECT_EQ(stopped.Take(), 1);
+}
+
 TEST(SearchWorkerTest, DroppingTheHandleOfARunningJobStopsIt) {
     engine::SearchWorker worker;
     auto sawStop = std::make_shared<std::atomic<bool>>(false);

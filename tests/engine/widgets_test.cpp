@@ -1,5 +1,6 @@
 // Small pieces of the engine: rich text, random sources, clip lengths, draw order.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/rich_label.h"
 #include "engine/wav_info.h"
 #include "platform/headless/harness.h"
+#include "support/bounded_child.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -97,6 +99,12 @@ TEST(WavInfo, ReadsTheLengthFromTheHeader) {
     EXPECT_FLOAT_EQ(*engine::WavDurationSeconds(file), 0.5f);
     std::ofstream(file, std::ios::binary) << "not a wav";
     EXPECT_FALSE(engine::WavDurationSeconds(file).has_value());
+    std::filesystem::remove(file);
+    // A FIFO at the name is refused at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const auto end = test_support::RunBounded([&] { return engine::WavDurationSeconds(file) ? 1 : 0; });
+    EXPECT_TRUE(end.Succeeded()) << end.Describe();
+    std::filesystem::remove(file);
 }
 
 TEST(DrawList, FollowsTreeOrderAndAppliesGroupOpacity) {

@@ -9,9 +9,20 @@ build=${1:?usage: install_check.sh BUILD_DIR}
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "install: $tool is not installed; skipping"; exit 77; }
 done
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
+# A prefix with a space, as a user's home may have, so the menu entry must quote what it starts.
+prefix="$top/board games"
 fail() { echo "install: FAIL: $*"; exit 1; }
+
+# The install must work after ./run too, which builds only the programs: bring the build back to
+# what ./run leaves (nothing of the install drawn yet) and build what ./run builds.
+run_targets=$(sed -n 's/^cmake --build build .*--target \(.*\)$/\1/p' "$source_dir/run")
+[[ -n "$run_targets" ]] || fail "cannot read the targets that ./run builds"
+rm -rf "$build/packaging/icons"
+# shellcheck disable=SC2086 # the targets are separate words
+cmake --build "$build" --target $run_targets >/dev/null || fail "building what ./run builds did not succeed"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install did not succeed"
 id=com.tablerogames.boardgames
@@ -19,6 +30,9 @@ desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [[ -x "$prefix/bin/boardgames" ]] || fail "no bin/boardgames"
 desktop-file-validate "$desktop" || fail "$desktop does not validate"
+# The menu starts the installed program itself, by its absolute path in double quotes.
+exec_line=$(grep '^Exec=' "$desktop")
+[[ "$exec_line" == "Exec=\"$prefix/bin/boardgames\"" ]] || fail "the menu entry starts $exec_line"
 appstreamcli validate --no-net --explain "$metainfo" || fail "$metainfo does not validate"
 [[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "no scalable icon"
 for size in 16 24 32 48 64 128 256 512; do

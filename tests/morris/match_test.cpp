@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "morris/morris_fixture.h"
+#include "support/result_checks.h"
 #include "support/turn_badge_checks.h"
+#include "support/wait_checks.h"
 
 namespace {
 
@@ -57,6 +59,17 @@ TEST(MorrisMatch, AgainstTheComputerNothingHappensUntilALevelIsChosenThenItPlace
     ASSERT_EQ(m.Game().lFichasJug2.size(), 1u);
     EXPECT_EQ(m.Game().turnoJugador, kJugador1);
     EXPECT_EQ(m.h.TextOf(morris::objetos::kContadorP2), "8");
+}
+
+TEST(MorrisMatch, TheComputersWaitIsItsDrawAtTheLowestAndHighestEnds) {
+    for (const float draw : {0.0f, 99.0f}) {
+        Match m(tipoPartida::vsCpu, kPlayer2Starts);
+        m.h.Random().PushFloat(draw);   // clamped to the wait's range: 1.0 s, then 2.5 s
+        ASSERT_TRUE(m.ChooseLevel(3));  // the tap's frame starts the wait
+        const double start = m.h.App().AppTime();
+        testsupport::ExpectTheWaitEndsOnItsFrame(m, start, draw == 0.0f ? 1.0 : 2.5,
+                                                 [&] { return m.Game().lFichasJug2.size() == 1; });
+    }
 }
 
 TEST(MorrisMatch, APlacementFillsThePointCountsDownAndPassesTheTurn) {
@@ -281,6 +294,33 @@ TEST(MorrisMatch, TheComputerRemovesAfterItsMillAndWinsAgainstAHumanDownToTwo) {
     EXPECT_TRUE(m.Fin().coronaLose->ActiveSelf());
     EXPECT_EQ(m.Fin().txtResultado->text, "You lost");
     EXPECT_TRUE(m.Fin().fichaWinNegras->ActiveSelf());
+    testsupport::ExpectTheResultShows(m, m.Fin(), juegos::molino, kJugador2);
+}
+
+TEST(MorrisMatch, AMillThatLeavesTheRivalTwoPiecesIsTheMoversVictory) {
+    // The mover, with three pieces, flies (1,1) in to close (2,0)-(2,1)-(2,2) and takes (0,0).
+    struct Case {
+        tipoPartida tipo;
+        int mover;
+    };
+    for (const Case c : {Case{tipoPartida::vsCpu, kJugador1}, Case{tipoPartida::multiLocal, kJugador2}}) {
+        Match m(c.tipo, kPlayer1Starts);
+        if (c.tipo == tipoPartida::vsCpu) {
+            ASSERT_TRUE(m.ChooseLevel(3));
+        }
+        const char me = static_cast<char>('0' + c.mover);
+        const char rival = static_cast<char>('0' + 3 - c.mover);
+        std::string squares = "r.r......m.....rm.m.....";
+        for (char& x : squares) x = x == 'm' ? me : x == 'r' ? rival : x;
+        m.SetPosition(squares, 0, 0, c.mover);
+        m.DragTo(1, 1, 2, 1);
+        ASSERT_TRUE(m.Game().eliminandoFicha);
+        ASSERT_TRUE(m.TapPiece(0, 0));
+        m.h.Advance(3.0);
+        ASSERT_TRUE(m.Game().terminado);
+        EXPECT_EQ(m.Game().ganador, c.mover);
+        testsupport::ExpectTheResultShows(m, m.Fin(), juegos::molino, c.mover);
+    }
 }
 
 TEST(MorrisMatch, TheComputerMovesEvenWhenEveryMoveLosesBadly) {

@@ -2,6 +2,9 @@
 // lands, and the taps and drags that must be refused.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/draw_list.h"
 #include "morris/morris_fixture.h"
 
 namespace {
@@ -67,6 +70,42 @@ TEST(MorrisPieces, WhileDraggingThePieceFollowsTheFingerAndItsTargetsAreHighligh
     m.h.App().PointerUp(start + engine::Vec2{40.0f, 25.0f});
     m.h.Frame();
     EXPECT_EQ(m.PieceOn(2, 0), piece);
+}
+
+TEST(MorrisPieces, ADraggedPieceIsDrawnAboveEveryOtherPiece) {
+    Match m = MovingMatch();
+    m.SetPosition(kInner, 0, 0, kJugador1);
+    // (2,0) was put on the board before (2,6), so without care it is drawn beneath it.
+    morris::Ctrl_FichaMolino* piece = m.PieceOn(2, 0);
+    const engine::Vec2 start = m.CentreOf(2, 0);
+    m.h.App().PointerDown(start);
+    m.h.Frame();
+    m.h.App().PointerMove(m.CentreOf(2, 6));  // right over another piece
+    m.h.Frame();
+    ASSERT_TRUE(piece->draging);
+
+    std::vector<engine::DrawCommand> drawn;
+    engine::AppendDrawCommands(m.h.App().SceneRoot(), drawn);
+    const auto place = [&](const morris::Ctrl_FichaMolino* f) {
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            if (drawn[k].picture == f->imgFicha->picture &&
+                drawn[k].rect == f->imgFicha->GetNode().WorldRect() &&
+                drawn[k].kind == engine::DrawCommand::Kind::Picture) {
+                return static_cast<int>(k);
+            }
+        }
+        return -1;
+    };
+    const int dragged = place(piece);
+    ASSERT_GE(dragged, 0);
+    for (const auto* list : {&m.Game().lFichasJug1, &m.Game().lFichasJug2}) {
+        for (const morris::Ctrl_FichaMolino* other : *list) {
+            if (other == piece) continue;
+            EXPECT_LT(place(other), dragged) << "a piece is drawn over the dragged one";
+        }
+    }
+    m.h.App().PointerUp(start);
+    m.h.Frame();
 }
 
 TEST(MorrisPieces, ADropEquallyFarFromTwoTargetsPicksTheEarlierTarget) {

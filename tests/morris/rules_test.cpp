@@ -112,4 +112,32 @@ TEST(MorrisRules, PositionFilesAreReadAndBadOnesExplained) {
     }
 }
 
+// A megabyte on one bad line: the message shows its start and where it was cut, not all of it.
+TEST(MorrisRules, ALongBadLineInAPositionFileIsCutInItsMessage) {
+    const std::string longLine = "hello" + std::string(1024 * 1024, 'x');
+    const auto parsed = morris::ParsePosition("........\n........\n........\n" + longLine + "\n");
+    ASSERT_FALSE(parsed.posicion);
+    EXPECT_EQ(parsed.error, "line 4: unknown line \"hello" + std::string(55, 'x') +
+                                "...\" (cut at column 61 of " + std::to_string(longLine.size()) + ")");
+}
+
+TEST(MorrisRules, AFinishedMatchIsAPositionWithNoSequenceToCount) {
+    // The mover is shut in, or down to two pieces with none to place.
+    for (const char* text : {"12121212\n........\n........\ntoplace 0 0\nturn 1\n",
+                             "11......\n222.....\n2.......\ntoplace 0 0\nturn 1\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(morris::ParsePosition(text).posicion) << "no turn is left to play";
+        const auto parsed = morris::ParsePosition(text, true);
+        ASSERT_TRUE(parsed.posicion) << parsed.error;
+        EXPECT_NE(morris::FinDePartida(parsed.posicion->estado), "");
+        EXPECT_EQ(morris::Perft(parsed.posicion->estado, 0), 1u);
+        EXPECT_EQ(morris::Perft(parsed.posicion->estado, 1), 0u);
+    }
+    // A beaten player who is not the one to move: no match gets there.
+    const auto unreachable =
+        morris::ParsePosition("11......\n222.....\n2.......\ntoplace 0 0\nturn 2\n", true);
+    EXPECT_FALSE(unreachable.posicion);
+    EXPECT_NE(unreachable.error.find("fewer than 3 pieces"), std::string::npos) << unreachable.error;
+}
+
 }  // namespace

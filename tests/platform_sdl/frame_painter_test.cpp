@@ -1,6 +1,7 @@
 // Drawing a frame into a picture: letterbox, pictures (sharp, stretched or fitted), placeholders,
 // rounded and turned rectangles, and rich labels whose drawn links take taps.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/rich_label.h"
 #include "platform/headless/harness.h"
 #include "platform_sdl/software_canvas.h"
+#include "support/bounded_child.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -107,6 +109,22 @@ TEST_F(FramePainterTest, AMissingPictureIsAPlaceholderReportedOnce) {
     int reports = 0;
     for (const auto& line : canvas.log.Lines()) reports += line.find("no_such_picture") != std::string::npos;
     EXPECT_EQ(reports, 1);
+}
+
+// A FIFO where a picture belongs would block the frame for ever if it were opened for reading:
+// it is refused with a log line and drawn as a placeholder.
+TEST_F(FramePainterTest, AFifoAtAPicturesNameIsRefusedNotWaitedOn) {
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.svg").c_str(), 0600), 0);
+    AddImage("Pipe", {100, 100, 200, 200}, "pipe", engine::Color::White());
+    const auto end = test_support::RunBounded([&] {
+        SoftwareCanvas canvas({720, 1280}, folder_);
+        canvas.Paint(h_.App());
+        return canvas.log.Contains("Pictures: " + (folder_ / "pipe.svg").string() +
+                                   " refused (it is a FIFO, not a file); drawing a placeholder")
+                   ? 0
+                   : 1;
+    });
+    EXPECT_TRUE(end.Succeeded()) << end.Describe();
 }
 
 TEST_F(FramePainterTest, RectanglesRoundTheirCornersAndTurn) {

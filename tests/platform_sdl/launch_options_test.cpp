@@ -78,6 +78,12 @@ TEST(LaunchOptions, MistakesAreNamed) {
         {{"Scenes/Menu"}, "unexpected argument Scenes/Menu"},
         {{"--renderer", "vulkan"}, "--renderer needs software or gl, not vulkan"},
         {{"--screenshot", "a.png", "--scene", "S", "--renderer", "gl"}, "--renderer is for the window"},
+        // A repeated option would silently lose one of its values (--tap and --print-rect add up).
+        {{"--scene", "Scenes/Menu", "--scene", "Scenes/Reversi"}, "--scene is given more than once"},
+        {{"--screenshot", "a.png", "--scene", "S", "--seconds", "1", "--seconds", "2"},
+         "--seconds is given more than once"},
+        {{"--screenshot", "a.png", "--screenshot", "b.png", "--scene", "S"},
+         "--screenshot is given more than once"},
     };
     for (const auto& c : cases) {
         const auto parsed = sdl::ParseLaunchOptions(c.args);

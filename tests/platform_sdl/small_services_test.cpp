@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/font_locator.h"
@@ -78,6 +80,55 @@ TEST(WebAddresses, ARefusedAddressIsLoggedAndNotOpened) {
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_NE(log.Lines()[0].find("refused"), std::string::npos);
     EXPECT_NE(log.Lines()[1].find("not opened"), std::string::npos);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(WebAddresses, WithoutAnOpenerOnTheDesktopTheAddressIsLoggedAndNotOpened) {
+    testsupport::TempFolder empty;
+    const ScopedEnv path("PATH", empty.Path().string());
+    headless::CapturedLog log;
+    sdl::SdlSystemActions actions(log, true);
+    EXPECT_FALSE(actions.OpenUrl("https://example.test/"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("cannot open https://example.test/: no xdg-open"), std::string::npos)
+        << log.Lines()[0];
+}
+
+TEST(WebAddresses, TheOpenerIsAnExecutableFileInAFolderOfThePath) {
+    testsupport::TempFolder folders;
+    for (const char* f : {"a", "b", "c"}) std::filesystem::create_directories(folders / f);
+    std::ofstream(folders / "a" / "xdg-open") << "not executable\n";
+    std::filesystem::create_directories(folders / "b" / "xdg-open");  // a folder, not a program
+    std::ofstream(folders / "c" / "xdg-open") << "#!/bin/sh\n";
+    std::filesystem::permissions(folders / "c" / "xdg-open", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const std::string a = (folders / "a").string();
+    const std::string b = (folders / "b").string();
+    const std::string c = (folders / "c").string();
+    EXPECT_EQ(sdl::FindProgram("xdg-open", a + ":" + b + ":" + c), folders / "c" / "xdg-open");
+    EXPECT_EQ(sdl::FindProgram("xdg-open", a + ":" + b), std::nullopt);
+    EXPECT_EQ(sdl::FindProgram("xdg-open", ""), std::nullopt);
 }
 
 TEST(LocaleNames, IsoCodesToEnglishNames) {

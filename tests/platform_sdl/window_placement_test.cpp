@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,30 @@ TEST(WindowPlacement, RestoresWhatStillFitsAndCentresTheRest) {
          {std::nullopt, std::nullopt, {600, 900}}},
     };
     for (const auto& c : cases) EXPECT_EQ(sdl::PlaceWindow(c.saved, fresh, c.displays), c.expected) << c.what;
+}
+
+// A hand-edited or damaged window file may hold any int: positions and sizes at the ends of the
+// range neither overflow (a sanitizer stop at start) nor give a window off every display.
+TEST(WindowPlacement, ExtremeValuesFromTheFileGiveAWindowOnTheDisplay) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::vector<WindowRect> one{{0, 0, 1920, 1050}};
+    const sdl::PixelSize fresh{500, 892};
+    struct Case {
+        const char* what;
+        WindowRect saved;
+        PlacedWindow expected;
+    };
+    const Case cases[] = {
+        {"x at the top of the range", {kMax, 0, 600, 900}, {660, 75, {600, 900}}},
+        {"y at the top of the range", {10, kMax, 600, 900}, {660, 75, {600, 900}}},
+        {"sizes at the top of the range shrink onto the display", {0, 0, kMax, kMax}, {0, 0, {1920, 1050}}},
+        {"everything at the ends of the range", {kMin, kMin, kMax, kMax}, {0, 0, {1920, 1050}}},
+        {"the right edge just on the display", {kMin + 100, 10, kMax, 900}, {0, 10, {1920, 900}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sdl::PlaceWindow(WindowPlacement{c.saved, false}, fresh, one), c.expected) << c.what;
+    }
 }
 
 TEST(WindowPlacement, RoundTripsThroughItsStoreAndIgnoresAPartialOne) {

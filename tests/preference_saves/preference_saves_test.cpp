@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/atomic_file.h"
 #include "engine/file_preference_store.h"
 #include "platform/headless/headless_services.h"
 #include "support/file_contents.h"
@@ -98,7 +99,7 @@ TEST_F(PreferenceSavesTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {
         ASSERT_GE(started, wanted);
 
         ASSERT_TRUE(fs::exists(file)) << "the file is lost";
-        if (fs::exists(dir / "preferences.txt.tmp")) ++killedMidSave;
+        if (!engine::LeftoverTemporaries(file).empty()) ++killedMidSave;
         // The app starts with whatever is there.
         headless::CapturedLog log;
         engine::FilePreferenceStore store(file, log);
@@ -111,12 +112,75 @@ TEST_F(PreferenceSavesTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {
         for (int k = 0; k < kKeys; ++k) {
             ASSERT_EQ(store.GetString("key" + std::to_string(k)), ValueFor(found, k)) << "key " << k;
         }
-        EXPECT_FALSE(fs::exists(dir / "preferences.txt.tmp")) << "the loader removes an unfinished save";
+        EXPECT_TRUE(engine::LeftoverTemporaries(file).empty()) << "the loader removes an unfinished save";
         generation = found;
     }
     // How often the kill landed inside a save rather than between two.
     RecordProperty("killed_mid_save", killedMidSave);
     std::cout << "killed during a save's write in " << killedMidSave << " of " << kRounds << " rounds\n";
+}
+
+// Two processes saving the same file at once, as two copies of the app on one data folder would:
+// each save writes a temporary of its own, so whatever a reader finds at any moment is one whole
+// save. (With one shared temporary name, one writer renames the other's half-written file into
+// place.)
+TEST_F(PreferenceSavesTest, TwoWritersAtOnceNeverLeaveAHalfWrittenFile) {
+    constexpr int kSavesEach = 150;
+    {
+        headless::CapturedLog log;
+        engine::FilePreferenceStore store(file, log);
+        FillGeneration(store, 0);
+        ASSERT_TRUE(store.Save());
+    }
+    // Both stores are opened before either writes: opening one removes temporaries left by saves
+    // that did not finish, which would take a running writer's own (the app's folder lock keeps a
+    // second copy from opening the store at all).
+    engine::NullLog log;
+    engine::FilePreferenceStore store(file, log);
+    pid_t writers[2];
+    for (pid_t& writer : writers) {
+        writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            // A watchdog: a writer that hangs ends the test instead of stalling it.
+            ::alarm(60);
+            for (int generation = 1; generation <= kSavesEach; ++generation) {
+                FillGeneration(store, generation);
+                if (!store.Save()) ::_exit(4);
+            }
+            ::_exit(0);
+        }
+    }
+    // Read the file over and over while both write; a copy of each read is loaded elsewhere, so
+    // the loader's clean-up never touches the writers' temporaries.
+    const fs::path copyDir = dir / "copy";
+    fs::create_directories(copyDir);
+    int reads = 0;
+    int running = 2;
+    int failures = 0;
+    std::string firstTorn;
+    while (running > 0) {
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && ::waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+                writer = 0;
+                --running;
+            }
+        }
+        const std::string bytes = Read(file);
+        std::ofstream(copyDir / "preferences.txt", std::ios::binary | std::ios::trunc) << bytes;
+        engine::FilePreferenceStore copy(copyDir / "preferences.txt", log);
+        ++reads;
+        const int found = copy.GetInt(kGenerationKey, -1);
+        bool whole = copy.DamagedCopy().empty() && found >= 0;
+        for (int k = 0; whole && k < kKeys; ++k)
+            whole = copy.GetString("key" + std::to_string(k)) == ValueFor(found, k);
+        if (!whole && failures++ == 0) firstTorn = bytes.substr(0, 200);
+        fs::remove_all(copyDir);
+        fs::create_directories(copyDir);
+    }
+    EXPECT_EQ(failures, 0) << failures << " of " << reads << " reads found a torn file, e.g. " << firstTorn;
 }
 
 // A folder the app may not write to: the save fails with its reason, the old file stays.
@@ -159,8 +223,8 @@ TEST_F(PreferenceSavesTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have failed; log: " << logged;
     EXPECT_NE(
-        logged.find("Preferences: cannot save to " + file.string() + ": cannot create " + file.string() +
-                    ".tmp (Permission denied); the file keeps the values of the last save"),
+        logged.find("Preferences: cannot save to " + file.string() + ": cannot create a temporary file in " +
+                    dir.string() + " (Permission denied); the file keeps the values of the last save"),
         std::string::npos)
         << logged;
     EXPECT_EQ(Read(file), before);

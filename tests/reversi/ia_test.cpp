@@ -83,7 +83,7 @@ TEST(ReversiComputer, EachOpeningMoveOfPlayer2IsWorthSix) {
 
 TEST(ReversiComputer, EqualValuesAreSettledByA49In100DrawForEachLaterCell) {
     // The four opening moves tie at 6; (3,2) comes first and stays unless a later cell wins its
-    // draw (51 or more). Levels 3, 4 and 5 play alike.
+    // draw (51 or more). Levels 3 and 5 play alike (4 is the expert's search).
     struct Case {
         int level;
         std::vector<int> draws;  // one per later tied cell: (2,3), (5,4), (4,5)
@@ -91,7 +91,7 @@ TEST(ReversiComputer, EqualValuesAreSettledByA49In100DrawForEachLaterCell) {
     };
     const Case cases[] = {
         {3, {50, 50, 50}, {3, 2}}, {3, {51, 0, 0}, {2, 3}}, {3, {51, 51, 0}, {5, 4}},
-        {3, {0, 0, 51}, {4, 5}},   {4, {51, 0, 0}, {2, 3}}, {5, {0, 0, 51}, {4, 5}},
+        {3, {0, 0, 51}, {4, 5}},   {5, {51, 0, 0}, {2, 3}}, {5, {0, 0, 51}, {4, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", first draw " << c.draws[0]);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reversi/reversi_fixture.h"
+#include "support/result_checks.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
               engine::PreferenceStore::Value{app::GameManager::kInitNivelCpu - 1});
     EXPECT_EQ(m.Playing(m.Audio().audioLose), 1);
     EXPECT_EQ(m.Playing(m.Audio().audioWin), 0);
+    testsupport::ExpectTheResultShows(m, fin, juegos::reversi, kPlayer2);
 
     // The player declines the rating, looks at the result for a while and goes home.
     ASSERT_TRUE(m.h.Tap(*m.Gm().pRate->Find("Card/No")));
@@ -105,9 +107,7 @@ TEST(ReversiMatchEnd, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
     EXPECT_FALSE(fin.fichaWinBlancas->ActiveSelf());
     EXPECT_EQ(fin.lTxtPuntosP1Reversi[kPlayer2]->text, "0");
     EXPECT_EQ(fin.lTxtPuntosP2Reversi[kPlayer2]->text, "3");
-    EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
-    EXPECT_FALSE(m.h.Preferences().HasKey(app::GameManager::CpuLevelKey(juegos::reversi)))
-        << "a two-player match leaves the computer's level alone";
+    testsupport::ExpectTheResultShows(m, fin, juegos::reversi, kPlayer2);
 }
 
 }  // namespace

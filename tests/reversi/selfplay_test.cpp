@@ -67,6 +67,38 @@ INSTANTIATE_TEST_SUITE_P(AllPairs, ReversiSelfPlayLevels,
                                     std::to_string(info.param.p2);
                          });
 
+// The expert (level 4) for either player or both, on a small budget: its matches end cleanly too,
+// each of its moves coming from its own search.
+class ReversiSelfPlayExpert : public ::testing::TestWithParam<Levels> {};
+
+TEST_P(ReversiSelfPlayExpert, MatchesEndCleanly) {
+    const Levels levels = GetParam();
+    reversi_test::Match m(tipoPartida::vsCpu, reversi_test::kPlayer1Starts);
+    reversi::SelfPlay::Options options{levels.p1, levels.p2};
+    options.millisExperto = 5;
+    reversi::SelfPlay selfplay(m.h.App(), m.SelfPlayDriver(), options);
+    for (int match = 0; match < kMatchesPerPair; ++match) {
+        SCOPED_TRACE(match);
+        if (match > 0) {
+            ASSERT_TRUE(selfplay.Restart()) << selfplay.Error();
+        }
+        m.h.Log().Clear();
+        const auto result = selfplay.PlayMatch();
+        ASSERT_TRUE(result) << selfplay.Error();
+        EXPECT_EQ(result->moves, result->discsP1 + result->discsP2 - 4);
+        EXPECT_TRUE(m.Game().terminado);
+        EXPECT_TRUE(m.h.Log().Contains("IA_Reversi: expert move"));
+        EXPECT_FALSE(m.h.Log().Contains("no expert answer")) << "a move came from the fallback";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithTheExpert, ReversiSelfPlayExpert,
+                         ::testing::Values(Levels{4, 3}, Levels{3, 4}, Levels{4, 4}),
+                         [](const ::testing::TestParamInfo<Levels>& info) {
+                             return "P1Level" + std::to_string(info.param.p1) + "P2Level" +
+                                    std::to_string(info.param.p2);
+                         });
+
 // Seeded matches played twice, once frame by frame and once moving the clock over idle frames:
 // every move lands on the same cell, on the same frame, at the same app time.
 TEST(ReversiSelfPlay, SkippingIdleFramesPlaysTheSameMatchesMoveForMove) {

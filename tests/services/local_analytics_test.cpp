@@ -2,6 +2,7 @@
 // file, a readiness answer from a worker thread once the file is open, and an error status (events
 // kept by the caller) when the folder cannot be written. The last test runs the real app on it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "services/analytics_record.h"
 #include "services/local_analytics_service.h"
 #include "services_fixture.h"
+#include "support/bounded_child.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -138,6 +140,72 @@ TEST(LocalAnalytics, AFolderThatCannotBeWrittenAnswersAnErrorAndKeepsNothing) {
     service.LogEvent("lost too");
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(log.Lines().size(), 1u);  // one line, not one per event
+}
+
+// Something other than a regular file at the file's name: a FIFO nobody reads (opening it for
+// writing would wait for ever, and quitting with it), a link to another file (events would land
+// in the link's target), a folder. It is set aside with a log line and the events go to a new
+// file of their own.
+TEST(LocalAnalytics, AnythingButARegularFileIsSetAsideWithoutBlockingOrFollowingIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& other)> make;
+        std::function<bool(const fs::path& aside)> stillThere;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const fs::path& aside) { return fs::is_fifo(fs::symlink_status(aside)); }},
+        {"a link to another file",
+         [](const fs::path& file, const fs::path& other) {
+             std::ofstream(other) << "someone else's\n";
+             fs::create_symlink(other, file);
+         },
+         [](const fs::path& aside) { return fs::is_symlink(fs::symlink_status(aside)); }},
+        {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directories(file / "inside"); },
+         [](const fs::path& aside) { return fs::is_directory(aside / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path file = folder.Path() / "analytics.jsonl";
+        const fs::path other = folder.Path() / "other.txt";
+        c.make(file, other);
+        const auto end = test_support::RunBounded([&] {
+            headless::CapturedLog log;
+            LocalAnalyticsService service(file, log);
+            if (CheckAndWait(service).first != engine::AnalyticsService::kAvailable) return 1;
+            service.LogEvent("kept");
+            return log.Contains("Analytics: " + file.string() + " is not a regular file; kept it as " +
+                                file.string() + ".damaged and began a new file")
+                       ? 0
+                       : 2;
+        });
+        ASSERT_TRUE(end.Succeeded()) << end.Describe();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        ASSERT_EQ(Lines(file).size(), 1u);
+        EXPECT_NE(Lines(file)[0].find(R"("name":"kept")"), std::string::npos);
+        fs::path aside = file;
+        aside += ".damaged";
+        EXPECT_TRUE(c.stillThere(aside)) << "what stood there is kept as it was";
+        if (fs::exists(other)) EXPECT_EQ(Lines(other), std::vector<std::string>{"someone else's"});
+    }
+}
+
+// A run that ended in the middle of a line (the power gone as it wrote): the next event starts
+// on a line of its own instead of being glued to the cut one.
+TEST(LocalAnalytics, AFileThatDoesNotEndWithANewlineGetsOneBeforeTheNextEvent) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "analytics.jsonl";
+    std::ofstream(file) << "{\"cut\":";
+    headless::CapturedLog log;
+    ManualClock clock;
+    LocalAnalyticsService service(file, log, LocalAnalyticsService::kDefaultCapBytes, clock.Reader());
+    ASSERT_EQ(CheckAndWait(service).first, engine::AnalyticsService::kAvailable);
+    service.LogEvent("next");
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "{\"cut\":");
+    EXPECT_EQ(lines[1], R"({"time":"2026-12-23T23:01:02.345Z","name":"next","parameter":null,"value":null})");
 }
 
 TEST(LocalAnalytics, TheAppsPrivacyEventsLandInTheFile) {

@@ -20,7 +20,7 @@ namespace {
 // in minutes, depth 7 would take most of an hour.
 constexpr int kMaxPerftDepth = 6;
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-constexpr const char* kUsage = "usage: boardgames-tool chess perft N [FEN]\n";
+constexpr const char* kUsage = "usage: boardgames-tool chess perft N [FEN] | chess uci\n";
 
 // The FEN may come as one quoted word or as its fields in separate words.
 int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
@@ -28,6 +28,11 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
     if (!depth) return 2;
     std::string fen;
     for (std::size_t i = 2; i < args.size(); ++i) fen += (i > 2 ? " " : "") + args[i];
+    // No FEN at all means the start position; a FEN given empty is a mistake, not a request for it.
+    if (args.size() > 2 && fen.find_first_not_of(' ') == std::string::npos) {
+        err << "boardgames-tool: chess perft: the FEN is empty (leave it out for the start position)\n";
+        return 1;
+    }
     if (fen.empty()) fen = kStartFen;
     std::string error;
     const auto tablero = chess::ParseFen(fen, error);
@@ -41,10 +46,14 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
 
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay chess: ",
-    .usage = "usage: boardgames-tool selfplay chess --games N --seed S [--level B] [--every-frame]\n",
+    .usage =
+        "usage: boardgames-tool selfplay chess --games N --seed S [--level B | --levels A,B] [--millis M] "
+        "[--every-frame]\n",
     .scene = app::kSceneAjedrez,
     .juego = juegos::ajedrez,
-    .singleLevel = true};
+    .singleLevel = true,
+    .maxLevelP2 = 4,
+    .otherLevelP1 = 4};
 // What the controller logs when it replaces the engine's move by a random legal one.
 constexpr const char* kLineaRespaldo = "random legal move is played";
 
@@ -84,6 +93,7 @@ int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
 
 int RunChess(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() >= 2 && args[0] == "perft") return RunPerft(args, out, err);
+    if (!args.empty() && args[0] == "uci") return RunChessUci(args, out, err);
     err << kUsage;
     return 2;
 }

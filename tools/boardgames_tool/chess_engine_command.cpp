@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,17 @@ class StreamLog final : public engine::Log {
 
 // Reads the words after "bestmove"; false with a message on a bad or missing argument.
 bool ParseOptions(const Args& args, Options& options, std::string& error) {
+    std::set<std::string> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
         const bool hasValue = i + 1 < args.size();
         if (word == "--depth" || word == "--level" || word == "--seed" || word == "--moved-pawns") {
             if (!hasValue) {
                 error = word + " needs a value";
+                return false;
+            }
+            if (!given.insert(word).second) {
+                error = word + " is given more than once";
                 return false;
             }
             const std::string& value = args[++i];

@@ -19,6 +19,8 @@ int RunSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChess(const Args& args, std::ostream& out, std::ostream& err);
 // selfplay chess --games N --seed S [--level B], dispatched from RunSelfplay.
 int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err);
+// chess uci: UCI commands from standard input, answers on out.
+int RunChessUci(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
 int RunMorris(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplayMorris(const Args& args, std::ostream& out, std::ostream& err);

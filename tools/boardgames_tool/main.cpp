@@ -15,12 +15,13 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {"texts", tool::RunTexts, "texts check FILE | texts get FILE LANG CODE"},
-    {"reversi", tool::RunReversi, "reversi perft N | reversi values FILE"},
+    {"reversi", tool::RunReversi,
+     "reversi perft N | reversi values FILE | reversi think FILE [--millis M | --depth D]"},
     {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
-    {"chess", tool::RunChess, "chess perft N [FEN]"},
+    {"chess", tool::RunChess, "chess perft N [FEN] | chess uci"},
     {"selfplay", tool::RunSelfplay,
-     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--every-frame] | selfplay chess "
-     "--games N --seed S [--level B] [--every-frame]"},
+     "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--millis M] [--every-frame] | "
+     "selfplay chess --games N --seed S [--level B | --levels A,B] [--millis M] [--every-frame]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
     {"morris", tool::RunMorris, "morris perft N [FILE] | morris values FILE"},
@@ -33,14 +34,22 @@ constexpr std::string_view kDetails =
     "  texts get FILE LANG CODE print one text; LANG is one of EN ES FR PT RU DE IT ID\n"
     "  reversi perft N          count the move sequences of N plies from the start, N from 0 to 12\n"
     "  reversi values FILE      the computer player's value of each legal move of player 2\n"
+    "  reversi think FILE       the expert's move for the player to move in FILE (a position followed by\n"
+    "                           `turn P`, as match check prints it): the move first (\"--\" a pass), then\n"
+    "                           its score in hundredths of a disc (\"exact\": the final margin with best\n"
+    "                           play), depth, nodes and time; --millis M (default 1000) or --depth D\n"
     "  selfplay reversi         whole matches of the computer against itself through the real scene:\n"
     "                           --games N (1 or more), --seed S (0 to 4294967295),\n"
-    "                           --levels A,B (player 1's level A from 1 to 5, player 2's B from 1 to 3)\n"
+    "                           --levels A,B (player 1's level A from 1 to 5, player 2's B from 1 to 4;\n"
+    "                           4 is the expert for either player), --millis M (the expert's budget per\n"
+    "                           move, default 1000)\n"
     "  selfplay checkers        the same for checkers, with the same options; a match over 400 turns is "
     "undecided\n"
     "  selfplay chess           the same for chess: --games N, --seed S, --level B (the computer's level, 1 "
-    "to 3);\n"
-    "                           player 1 plays random legal moves; a match over 300 plies is undecided\n"
+    "to 4);\n"
+    "                           player 1 plays random legal moves; a match over 300 plies is undecided;\n"
+    "                           --levels A,B with A 4 makes player 1 the Expert; --millis M is the\n"
+    "                           Expert's budget per move (default 1000)\n"
     "  selfplay morris          the same for nine men's morris, with the same options (moves are drags)\n"
     "  morris perft N [FILE]    count the sequences of N complete turns from FILE (default: the empty "
     "board)\n"
@@ -48,6 +57,8 @@ constexpr std::string_view kDetails =
     "  checkers perft N         count the sequences of N complete turns from the start, N from 0 to 11\n"
     "  checkers values FILE     the computer player's value of each candidate move of player 2\n"
     "  chess perft N [FEN]      count the move sequences of N plies from FEN (default: the start), N 0 to 6\n"
+    "  chess uci                the chess expert as a UCI engine on standard input and output, playing\n"
+    "                           standard chess (castling not out of, through or into check; draws)\n"
     "  chess-engine bestmove FILE  the engine's move for black: --depth D (0 to 8), or --level L with\n"
     "                           --seed S (0 to 4294967295) as the app plays; --moved-pawns auto (pawns off\n"
     "                           their first row count as moved, the default) or none\n"

@@ -17,9 +17,19 @@ namespace {
 constexpr int kMaxPerftDepth = 8;
 constexpr const char* kUsage = "usage: boardgames-tool morris perft N [FILE] | morris values FILE\n";
 
+morris::ParsedPosition ParseAnyPosition(std::string_view text) {
+    return morris::ParsePosition(text, true);
+}
+morris::ParsedPosition ParsePositionToPlay(std::string_view text) {
+    return morris::ParsePosition(text);
+}
+
+// Perft counts a finished match as it counts any other position (no sequence from it), while the
+// computer's values need a turn to play.
 std::optional<morris::PosicionArchivo> ReadPosition(const std::string& path, std::string_view command,
-                                                    std::ostream& err) {
-    return ReadPositionFile(path, command, err, morris::ParsePosition, &morris::ParsedPosition::posicion);
+                                                    std::ostream& err, bool aceptarTerminada = false) {
+    return ReadPositionFile(path, command, err, aceptarTerminada ? ParseAnyPosition : ParsePositionToPlay,
+                            &morris::ParsedPosition::posicion);
 }
 
 // From the empty board with player 1 to move, or from FILE.
@@ -28,7 +38,7 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
     if (!depth) return 2;
     morris::EstadoPartida start;
     if (args.size() == 3) {
-        const auto pos = ReadPosition(args[2], "morris perft", err);
+        const auto pos = ReadPosition(args[2], "morris perft", err, true);
         if (!pos) return 1;
         if (pos->decidir == morris::Decision::eliminar) {
             err << "boardgames-tool: morris perft: " << args[2]

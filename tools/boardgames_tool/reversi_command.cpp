@@ -1,11 +1,15 @@
-// boardgames-tool reversi: perft counts and the computer player's move values.
+// boardgames-tool reversi: perft counts, the computer player's move values and the expert's move.
+#include <atomic>
+#include <cmath>
 #include <ostream>
 #include <string>
 
 #include "commands.h"
 #include "games/reversi/board_rules.h"
 #include "games/reversi/estado_reversi.h"
+#include "games/reversi/expert/search.h"
 #include "games/reversi/ia_reversi.h"
+#include "games/reversi/notation.h"
 #include "games/reversi/perft.h"
 #include "games/reversi/position_text.h"
 #include "tool_input.h"
@@ -17,7 +21,10 @@ namespace {
 // Each ply multiplies the count, and the time, by about eight: depth 12 counts 1.9 billion
 // sequences in under two minutes here, depth 13 would take about a quarter of an hour.
 constexpr int kMaxPerftDepth = 12;
-constexpr const char* kUsage = "usage: boardgames-tool reversi perft N | reversi values FILE\n";
+constexpr const char* kUsage =
+    "usage: boardgames-tool reversi perft N | reversi values FILE | reversi think FILE [--millis M | --depth "
+    "D]\n";
+constexpr int kMaxThinkDepth = 64;
 
 // Player 1 moves first in the counted tree; the starting position is symmetric, so the counts are
 // the same for either starter.
@@ -45,11 +52,80 @@ int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// The expert's limits from the words after FILE: --millis M or --depth D (a depth search has no
+// time budget, so its answer is the same on every run). Nothing, with the reason written, when
+// they are not.
+std::optional<reversi::expert::SearchLimits> ParseThinkLimits(const Args& args, std::ostream& err) {
+    reversi::expert::SearchLimits limits;
+    if (args.size() == 2) return limits;
+    int value = 0;
+    if (args.size() == 4 && args[2] == "--millis") {
+        if (ParseNumber(args[3], value) && value > 0) {
+            limits.millis = value;
+            return limits;
+        }
+        err << "boardgames-tool: reversi think: --millis must be a positive whole number of milliseconds\n";
+        return std::nullopt;
+    }
+    if (args.size() == 4 && args[2] == "--depth") {
+        if (ParseNumber(args[3], value) && value >= 1 && value <= kMaxThinkDepth) {
+            limits.millis = 0;
+            limits.maxDepth = value;
+            return limits;
+        }
+        err << "boardgames-tool: reversi think: --depth must be a whole number from 1 to " << kMaxThinkDepth
+            << "\n";
+        return std::nullopt;
+    }
+    err << "boardgames-tool: reversi think: after FILE comes either --millis M or --depth D\n";
+    return std::nullopt;
+}
+
+// The expert's move for the player whose turn the file names, in the game's notation first, then
+// its score (hundredths of a disc for that player; with "exact", the final margin with best play
+// from both sides), the depth reached, the nodes searched and the time taken. A finished position
+// prints "no move" and exits with status 3.
+int RunThink(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto limits = ParseThinkLimits(args, err);
+    if (!limits) {
+        err << kUsage;
+        return 2;
+    }
+    const auto text = ReadFile(args[1]);
+    if (!text) {
+        err << "boardgames-tool: reversi think: cannot read " << args[1] << "\n";
+        return 1;
+    }
+    const reversi::ReadPosition position = reversi::ReadPositionText(*text);
+    if (!position.grid) {
+        err << "boardgames-tool: reversi think: " << args[1] << ": " << position.error << "\n";
+        return 1;
+    }
+    reversi::expert::Searcher searcher;
+    const std::atomic<bool> stop{false};
+    const reversi::expert::SearchResult r =
+        reversi::expert::SearchGrid(searcher, *position.grid, position.turn, *limits, stop);
+    if (r.move == reversi::expert::kNoMove) {
+        out << "no move\n";
+        return 3;
+    }
+    reversi::Movimiento mov;
+    mov.pase = r.move == reversi::expert::kPass;
+    if (!mov.pase) mov.cell = reversi::CellOfBit(r.move);
+    out << reversi::MoveText(mov) << " score " << r.score
+        << (r.exact    ? " exact"
+            : r.proven ? " proven"
+                       : "")
+        << " depth " << r.depth << " nodes " << r.nodes << " time " << std::lround(r.millis) << " ms\n";
+    return 0;
+}
+
 }  // namespace
 
 int RunReversi(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 2 && args[0] == "perft") return RunPerft(args, out, err);
     if (args.size() == 2 && args[0] == "values") return RunValues(args, out, err);
+    if (args.size() >= 2 && args[0] == "think") return RunThink(args, out, err);
     err << kUsage;
     return 2;
 }

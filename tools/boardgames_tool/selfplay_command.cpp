@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "commands.h"
+#include "games/reversi/ia_reversi.h"
 #include "games/reversi/selfplay.h"
 #include "selfplay_runner.h"
 
@@ -13,9 +14,12 @@ namespace {
 
 constexpr SelfplayCommand kCommand{
     .prefix = "boardgames-tool: selfplay: ",
-    .usage = "usage: boardgames-tool selfplay reversi --games N --seed S [--levels A,B] [--every-frame]\n",
+    .usage =
+        "usage: boardgames-tool selfplay reversi --games N --seed S [--levels A,B] [--millis M] "
+        "[--every-frame]\n",
     .scene = app::kSceneReversi,
-    .juego = juegos::reversi};
+    .juego = juegos::reversi,
+    .maxLevelP2 = reversi::IA_Reversi::kNivelExperto};
 
 int RunSelfplayReversi(const Args& args, std::ostream& out, std::ostream& err) {
     long long moves = 0;
@@ -26,7 +30,8 @@ int RunSelfplayReversi(const Args& args, std::ostream& out, std::ostream& err) {
             moves += result.moves;
             passes += result.passes;
             out << "match " << game << ": winner " << result.winner << ", discs " << result.discsP1 << "-"
-                << result.discsP2 << ", moves " << result.moves << ", passes " << result.passes << "\n";
+                << result.discsP2 << ", moves " << result.moves << ", passes " << result.passes << ", first "
+                << (result.moveList.empty() ? 0 : result.moveList.front().player) << "\n";
         },
         [&](const SelfplayArgs& parsed, const SelfplayTally& tally) {
             out << "draws " << tally.wins[0]

@@ -1,6 +1,7 @@
 #include "selfplay_runner.h"
 
 #include <iomanip>
+#include <set>
 #include <string>
 
 #include "app/game_manager.h"
@@ -43,6 +44,21 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
         err << command.prefix << "--level must be from " << kMinLevel << " to " << command.maxLevelP2 << "\n";
         return false;
     }
+    if (command.singleLevel && command.otherLevelP1 && flag == "--levels") {
+        SelfplayCommand pair = command;
+        pair.maxLevelP1 = command.otherLevelP1;
+        if (ParseLevelPair(value, pair, parsed) &&
+            (parsed.levelP1 == kMinLevel || parsed.levelP1 == command.otherLevelP1))
+            return true;
+        err << command.prefix << "--levels must be A,B with A " << kMinLevel << " (random moves) or "
+            << command.otherLevelP1 << " and B from 1 to " << command.maxLevelP2 << "\n";
+        return false;
+    }
+    if (flag == "--millis") {
+        if (ParseNumber(value, parsed.millis) && parsed.millis > 0) return true;
+        err << command.prefix << "--millis must be a positive whole number of milliseconds\n";
+        return false;
+    }
     if (!command.singleLevel && flag == "--levels") {
         if (ParseLevelPair(value, command, parsed)) return true;
         err << command.prefix << "--levels must be A,B with A from 1 to " << command.maxLevelP1
@@ -56,8 +72,13 @@ bool ParseOption(const std::string& flag, const std::string& value, const Selfpl
 bool ParseOptions(const Args& args, const SelfplayCommand& command, SelfplayArgs& parsed, std::ostream& err) {
     bool hasGames = false;
     bool hasSeed = false;
+    std::set<std::string> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (!given.insert(flag).second) {
+            err << command.prefix << flag << " is given more than once\n";
+            return false;
+        }
         if (flag == "--every-frame") {
             parsed.everyFrame = true;
             continue;

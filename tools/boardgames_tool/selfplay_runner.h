@@ -29,6 +29,8 @@ struct SelfplayCommand {
     int maxLevelP1 = 5;
     // The difficulty panel offers these levels.
     int maxLevelP2 = 3;
+    // With singleLevel, --levels A,B is taken too, A being 1 or this level (0: not taken).
+    int otherLevelP1 = 0;
 };
 
 struct SelfplayArgs {
@@ -38,6 +40,8 @@ struct SelfplayArgs {
     int levelP2 = 2;
     // Runs every 1/60 s frame instead of moving the clock over idle ones; the moves are the same.
     bool everyFrame = false;
+    // The expert level's time budget per move, for games that have one.
+    int millis = 1000;
 };
 
 // Reads the words after "selfplay GAME" (args[0] is the game). Nothing, with the reason and the
@@ -100,6 +104,7 @@ int RunSelfplayMatches(const Args& args, const SelfplayCommand& command, std::os
     // Where player 1 has no level (chess: random legal moves), only the computer's is set.
     if constexpr (requires { options.nivelP1; }) options.nivelP1 = parsed->levelP1;
     options.nivelP2 = parsed->levelP2;
+    if constexpr (requires { options.millisExperto; }) options.millisExperto = parsed->millis;
     typename Play::Driver driver;
     driver.frame = h.FrameDriver();
     driver.tap = h.TapDriver();

@@ -61,6 +61,10 @@ void Ctrl_CasillaDamas::Seleccionado(bool select) {
 }
 
 Ctrl_CasillaDamas::Lista Ctrl_CasillaDamas::Destinos() const {
+    // The piece that is chaining captures goes on to the landing squares found when it landed,
+    // which may include a king's long capture that the chain's own rule would no longer find.
+    if (game && game->seguirComiendo && game->CasillaSeguirComiendo() == this)
+        return game->CasillasSeguirComiendo();
     return game && game->puedoComer ? ObtCasillasPuedoComer(false) : ObtCasillasPosiblesMovs();
 }
 

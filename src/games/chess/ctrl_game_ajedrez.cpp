@@ -391,6 +391,13 @@ void Ctrl_GameAjedrez::TerminarTurno() {
 }
 
 void Ctrl_GameAjedrez::TurnoIA() {
+    if (ia && ia->ExpertoPensando() && !terminada_) {
+        tareaCpu_ = Delay(kReintentoExperto, [this] {
+            tareaCpu_ = engine::kNoTask;
+            TurnoIA();
+        });
+        return;
+    }
     GetApp().LogLine("TurnoIA!--");
     if (terminada_ || TurnoHumano() || !ia) return;
     ia->CalcularMovIA_externa(*this, kJugador2);

@@ -44,6 +44,9 @@ class Ctrl_GameAjedrez : public engine::Component {
     static constexpr int tam = kTam;
     static constexpr float kEsperaCpu = 2.0f;
     static constexpr float kEsperaFin = 2.0f;
+    // When the expert is still thinking at the end of the pause, its answer is looked for again
+    // this often, without holding up a frame.
+    static constexpr float kReintentoExperto = 0.02f;
     static constexpr float kVueloComida = 0.3f;
     static constexpr engine::Color kColorSinMovimientos = engine::Color::Hex(0xE03C31, 0.55f);
 

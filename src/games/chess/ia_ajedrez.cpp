@@ -6,6 +6,8 @@
 #include "engine/platform_services.h"
 #include "games/chess/ctrl_casilla.h"
 #include "games/chess/ctrl_game_ajedrez.h"
+#include "games/chess/expert/board_bridge.h"
+#include "games/chess/expert/search_runner.h"
 #include "games/chess/movimiento_aleatorio.h"
 #include "games/chess/puente_motor.h"
 
@@ -18,6 +20,8 @@ IA_Ajedrez::~IA_Ajedrez() {
 }
 
 void IA_Ajedrez::OnDestroy() {
+    // Leaving or restarting the match ends the expert's search at once.
+    experto_.reset();
     // A search still running reads the engine board and this object's pieces.
     EsperarBusqueda();
     // The engine board's tiles point at this object's pieces, which go with it.
@@ -51,8 +55,25 @@ void IA_Ajedrez::CopiarPosicion(const Ctrl_GameAjedrez& game) {
     piezasMotor_ = std::move(pos.piezas);
 }
 
+bool IA_Ajedrez::BusquedaPendiente() const {
+    return respuesta_.valid() || (experto_ && experto_->Running());
+}
+
+bool IA_Ajedrez::ExpertoPensando() const {
+    return nivelCPU == kNivelExperto && experto_ && experto_->Running() && !experto_->Ready();
+}
+
 void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
     if (buscar) return;  // a given search runs when the move is asked for
+    if (nivelCPU == kNivelExperto) {
+        if (!experto_) experto_ = std::make_unique<expert::SearchRunner>();
+        expert::SearchLimits limits;
+        limits.millis = millisExperto;
+        limits.depth = profundidadExperto;
+        // The computer's pawns become queens at once, so the search promotes to queens alone.
+        experto_->Start(expert::FromTablero(game.tablero, true), limits);
+        return;
+    }
     EsperarBusqueda();
     CopiarPosicion(game);
     // The depth is drawn (and logged) here, on the main thread; only the search itself runs apart.
@@ -63,9 +84,34 @@ void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
     respuesta_ = std::async(std::launch::async, [busqueda] { return busqueda->GetMove(); });
 }
 
+void IA_Ajedrez::CalcularMovExperto(Ctrl_GameAjedrez& game) {
+    std::optional<expert::SearchResult> r = experto_ ? experto_->Take() : std::nullopt;
+    if (!r) {
+        // Nobody started the search: the answer is searched now.
+        expert::Position pos = expert::FromTablero(game.tablero, true);
+        expert::SearchLimits limits;
+        limits.millis = millisExperto;
+        limits.depth = profundidadExperto;
+        const std::atomic<bool> nunca{false};
+        r = expert::Search(pos, limits, nunca);
+    }
+    fichaMov = nullptr;
+    casillaMov = nullptr;
+    if (r->move.IsNone()) return;
+    const Pos desde = expert::PosOf(r->move.from);
+    fichaMov = game.Componente(game.tablero.PiezaEn(desde.x, desde.y));
+    casillaMov = game.Casilla(expert::PosOf(r->move.to));
+    GetApp().LogLine("Expert: depth " + std::to_string(r->depth) + ", score " + std::to_string(r->score) +
+                     ", nodes " + std::to_string(r->nodes));
+}
+
 void IA_Ajedrez::CalcularMovIA_externa(Ctrl_GameAjedrez& game, int /*numJugador*/) {
     engine::Log& log = GetApp().Services().log;
     ctrlGame = &game;
+    if (nivelCPU == kNivelExperto && !buscar) {
+        CalcularMovExperto(game);
+        return;
+    }
     log.Write("----CalcularMovIA_externa----");
     chess_engine::Move move;
     if (respuesta_.valid()) {

@@ -16,6 +16,9 @@
 namespace chess_engine {
 class AlphaBeta;
 }
+namespace chess::expert {
+class SearchRunner;
+}
 namespace engine {
 class RandomSource;
 }
@@ -32,11 +35,18 @@ class Ctrl_GameAjedrez;
 class IA_Ajedrez : public engine::Component {
   public:
     static constexpr int kNivelInicial = 2;
+    // The level whose moves come from the expert search, on a thread of its own.
+    static constexpr int kNivelExperto = 4;
+    static constexpr int kMillisExperto = 1000;
 
     Ctrl_GameAjedrez* ctrlGame = nullptr;
     Ctrl_FichaAjedrez* fichaMov = nullptr;
     Ctrl_Casilla* casillaMov = nullptr;
     int nivelCPU = kNivelInicial;
+    // The expert's time budget per move (0: none) and deepest iteration (0: no limit); tests set a
+    // depth so that the answer does not depend on the machine's speed.
+    int millisExperto = kMillisExperto;
+    int profundidadExperto = 0;
     // The search behind CalcularMovIA_externa, run on Board::Instance() once the position is
     // there; by default the engine's alpha-beta search at nivelCPU. Tests put another answer here.
     std::function<chess_engine::Move(int nivel, engine::RandomSource& random)> buscar;
@@ -57,7 +67,9 @@ class IA_Ajedrez : public engine::Component {
     // searching has been taken back).
     void DescartarBusqueda();
     // True while a background search is running or its answer is unread.
-    bool BusquedaPendiente() const { return respuesta_.valid(); }
+    bool BusquedaPendiente() const;
+    // True while the expert is still searching the computer's move: its answer is not in yet.
+    bool ExpertoPensando() const;
 
     IA_Ajedrez();
     ~IA_Ajedrez() override;
@@ -69,6 +81,8 @@ class IA_Ajedrez : public engine::Component {
     // Copies the position into Board::Instance(), with fresh engine pieces.
     void CopiarPosicion(const Ctrl_GameAjedrez& game);
     void EsperarBusqueda();
+    // The expert's answer read onto the board's piece and square.
+    void CalcularMovExperto(Ctrl_GameAjedrez& game);
 
     // The engine pieces of the last request, which Board::Instance()'s grid refers to.
     std::vector<std::unique_ptr<chess_engine::Piece>> piezasMotor_;
@@ -88,6 +102,7 @@ class IA_Ajedrez : public engine::Component {
     };
     LineasBusqueda lineasBusqueda_;
     std::future<chess_engine::Move> respuesta_;
+    std::unique_ptr<expert::SearchRunner> experto_;
 };
 
 }  // namespace chess

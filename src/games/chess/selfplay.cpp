@@ -1,7 +1,9 @@
 #include "games/chess/selfplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/end_of_match_panel.h"
@@ -12,6 +14,8 @@
 #include "games/chess/ctrl_ficha_ajedrez.h"
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
+#include "games/chess/expert/board_bridge.h"
+#include "games/chess/expert/search.h"
 #include "games/chess/ia_ajedrez.h"
 #include "games/chess/scene.h"
 
@@ -25,7 +29,11 @@ constexpr double kEsperaMaxima = 10.0;
 }  // namespace
 
 SelfPlayAjedrez::SelfPlayAjedrez(engine::App& app, Driver driver, Options options)
-    : SelfPlayBase(app, std::move(driver)), options_(options) {}
+    : SelfPlayBase(app, std::move(driver)), options_(options) {
+    if (options_.nivelP1 == IA_Ajedrez::kNivelExperto) experto_ = std::make_unique<expert::Searcher>();
+}
+
+SelfPlayAjedrez::~SelfPlayAjedrez() = default;
 
 Ctrl_GameAjedrez* SelfPlayAjedrez::Game() const {
     return FindGame<Ctrl_GameAjedrez>(objetos::kJuego);
@@ -45,7 +53,18 @@ std::optional<SelfPlayAjedrez::Result> SelfPlayAjedrez::PlayMatch() {
     if (!Check(game != nullptr, "no chess match in the scene \"" + app_.CurrentSceneName() + "\"")) return {};
     if (!Check(!game->Terminada() && game->Jugadas() == 0, "the match has already begun")) return {};
     const auto nivelCpu = [game] { return game->ia ? game->ia->nivelCPU : 0; };
-    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, nullptr)) return {};
+    if (game->ia) {
+        game->ia->millisExperto = options_.millisExperto;
+        game->ia->profundidadExperto = options_.profundidadExperto;
+    }
+    if (options_.nivelP2 == IA_Ajedrez::kNivelExperto &&
+        !app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2))) {
+        // A panel without an Expert button: the level goes in through the controller's input.
+        game->SetDificultad(options_.nivelP2);
+        if (!Check(nivelCpu() == options_.nivelP2, "the controller did not take level 4")) return {};
+    } else if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, nullptr)) {
+        return {};
+    }
 
     Result result;
     const double start = app_.AppTime();
@@ -77,6 +96,10 @@ std::optional<SelfPlayAjedrez::Result> SelfPlayAjedrez::PlayMatch() {
             continue;
         }
         const int antes = game->Jugadas();
+        // The pause before the computer's move passes in no time on the caller's clock; an expert
+        // still thinking is waited for in real time, as its 1 s would pass within the 2 s pause.
+        while (game->ia && game->ia->ExpertoPensando())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         if (!Check(WaitFor([&] { return game->Jugadas() != antes || game->Terminada(); }, kEsperaMaxima),
                    "the computer did not move within " + std::to_string(static_cast<int>(kEsperaMaxima)) +
                        " s")) {
@@ -89,13 +112,38 @@ std::optional<SelfPlayAjedrez::Result> SelfPlayAjedrez::PlayMatch() {
     return result;
 }
 
+bool SelfPlayAjedrez::ElegirExperto(Ctrl_GameAjedrez& game, Ctrl_FichaAjedrez*& ficha,
+                                    Ctrl_Casilla*& destino) {
+    expert::Position pos = expert::FromTablero(game.tablero, false);
+    expert::SearchLimits limits;
+    limits.millis = options_.millisExperto;
+    limits.depth = options_.profundidadExperto;
+    const std::atomic<bool> nunca{false};
+    const expert::SearchResult r = experto_->Search(pos, limits, nunca);
+    if (!Check(!r.move.IsNone(), "player 1 has a legal move but the expert found none")) return false;
+    const Pos desde = expert::PosOf(r.move.from);
+    ficha = game.Componente(game.tablero.PiezaEn(desde.x, desde.y));
+    destino = game.Casilla(expert::PosOf(r.move.to));
+    opcionPromocion_ = -1;
+    for (int i = 0; i < Ctrl_PeonPromocion::kOpciones && r.move.promotion; ++i) {
+        if (Ctrl_PeonPromocion::FichaDeOpcion(i) == expert::FichaOf(r.move.promotion)) opcionPromocion_ = i;
+    }
+    return true;
+}
+
 bool SelfPlayAjedrez::TapPlayer1(Ctrl_GameAjedrez& game, Result&) {
     IA_Ajedrez* ia = game.ia;
-    if (!Check(ia && ia->CalcularMovIA(game, kJugador1), "player 1 has a legal move but none was chosen"))
-        return false;
-    Ctrl_FichaAjedrez* ficha = ia->fichaMov;
-    Ctrl_Casilla* destino = ia->casillaMov;
-    if (!Check(ficha && destino, "the random move names no piece or square")) return false;
+    Ctrl_FichaAjedrez* ficha = nullptr;
+    Ctrl_Casilla* destino = nullptr;
+    if (experto_) {
+        if (!ElegirExperto(game, ficha, destino)) return false;
+    } else {
+        if (!Check(ia && ia->CalcularMovIA(game, kJugador1), "player 1 has a legal move but none was chosen"))
+            return false;
+        ficha = ia->fichaMov;
+        destino = ia->casillaMov;
+    }
+    if (!Check(ficha && destino, "player 1's move names no piece or square")) return false;
     Ctrl_Casilla* origen = game.Casilla(ficha->Posicion());
     const std::string jugada =
         TextoPos(ficha->Posicion()) + " to " + TextoPos({destino->posX, destino->posY});
@@ -131,7 +179,9 @@ bool SelfPlayAjedrez::Choose(Ctrl_GameAjedrez& game, Result& result) {
                "the chooser opened without the queen preselected")) {
         return false;
     }
-    const int opcion = app_.Services().random.Range(0, Ctrl_PeonPromocion::kOpciones);
+    const int opcion = opcionPromocion_ >= 0 ? opcionPromocion_
+                                             : app_.Services().random.Range(0, Ctrl_PeonPromocion::kOpciones);
+    opcionPromocion_ = -1;
     engine::Node* boton = app_.SceneRoot().Find(objetos::kOpcionPrefijo + std::to_string(opcion));
     engine::Node* ok = app_.SceneRoot().Find(objetos::kPromocionOk);
     if (!Check(boton && ok && driver_.tap(*boton) && driver_.tap(*ok),

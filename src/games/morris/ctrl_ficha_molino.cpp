@@ -61,6 +61,8 @@ void Ctrl_FichaMolino::BeginDrag() {
     }
     game->CalcularPosicionesValidas(*this, true);
     draging = true;
+    // A piece placed earlier would otherwise pass under the pieces placed after it.
+    GetNode().SetAsLastSibling();
 }
 
 void Ctrl_FichaMolino::Drag(engine::Vec2 puntero) {

@@ -35,6 +35,8 @@ std::uint64_t TrasJugada(const EstadoPartida& e, int celda, int turnos) {
 
 std::uint64_t Perft(const EstadoPartida& e, int turnos) {
     if (turnos == 0) return 1;
+    // A finished match has no turn left to play, whatever moves its pieces would still have.
+    if (!FinDePartida(e).empty()) return 0;
     std::uint64_t n = 0;
     if (e.Colocando()) {
         for (const std::int8_t celda : kRecorrido.celdas) {

@@ -23,10 +23,15 @@ struct EstadoPartida {
     bool Vuela(int jugador) const { return PuedeVolar(ContarFichas(t, jugador), Faltan(jugador)); }
 };
 
-// Why `e` is not a position a match can reach with a turn still to play ("" when it is one):
-// more pieces than a player owns, a placing turn for a player with nothing left to place, a
-// player already beaten (two pieces and nothing to place) or a mover who cannot move. With
-// `eliminando` the player to move has just completed a mill and is to remove a piece.
-std::string ProblemaPosicion(const EstadoPartida& e, bool eliminando = false);
+// Why the match is already over in `e` ("" while it goes on): the player to move is down to two
+// pieces with none to place, or cannot move.
+std::string FinDePartida(const EstadoPartida& e);
+
+// Why `e` is not a position a match can reach ("" when it is one): more pieces than a player
+// owns, a placing turn for a player with nothing left to place, a beaten player who is not the one
+// to move. Unless `aceptarTerminada`, a finished match (FinDePartida) is refused too, since no
+// turn is left to play in it. With `eliminando` the player to move has just completed a mill and
+// is to remove a piece.
+std::string ProblemaPosicion(const EstadoPartida& e, bool eliminando = false, bool aceptarTerminada = false);
 
 }  // namespace morris

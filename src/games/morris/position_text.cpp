@@ -32,9 +32,18 @@ ParsedPosition Error(int linea, const std::string& mensaje) {
     return {std::nullopt, games::AtLine(linea) + ": " + mensaje};
 }
 
+// A line quoted in a message: a long one (a damaged or foreign file may hold megabytes on one
+// line) is cut after its start, and the message says where.
+constexpr std::size_t kMaxQuotedLine = 60;
+std::string Quoted(std::string_view line) {
+    if (line.size() <= kMaxQuotedLine) return "\"" + std::string(line) + "\"";
+    return "\"" + std::string(line.substr(0, kMaxQuotedLine)) + "...\" (cut at column " +
+           std::to_string(kMaxQuotedLine + 1) + " of " + std::to_string(line.size()) + ")";
+}
+
 }  // namespace
 
-ParsedPosition ParsePosition(std::string_view text) {
+ParsedPosition ParsePosition(std::string_view text, bool aceptarTerminada) {
     PosicionArchivo pos;
     int cuadrados = 0;
     bool hayColocar = false;
@@ -81,14 +90,15 @@ ParsedPosition ParsePosition(std::string_view text) {
                 return Error(linea, "expected \"decide place\", \"decide move\" or \"decide remove\"");
             }
         } else {
-            return Error(linea, "unknown line \"" + std::string(line) + "\"");
+            return Error(linea, "unknown line " + Quoted(line));
         }
     }
     if (cuadrados < kCuadrados)
         return {std::nullopt, "expected 3 lines of cells, found " + std::to_string(cuadrados)};
     if (!hayColocar) return {std::nullopt, "the line \"toplace A B\" is missing"};
     if (!hayTurno) return {std::nullopt, "the line \"turn P\" is missing"};
-    if (std::string problema = ProblemaPosicion(pos.estado, pos.decidir == Decision::eliminar);
+    if (std::string problema =
+            ProblemaPosicion(pos.estado, pos.decidir == Decision::eliminar, aceptarTerminada);
         !problema.empty())
         return {std::nullopt, problema};
     return {pos, {}};

@@ -24,7 +24,8 @@ struct ParsedPosition {
     std::optional<PosicionArchivo> posicion;
     std::string error;  // why the text is not a position file, when posicion is empty
 };
-ParsedPosition ParsePosition(std::string_view text);
+// A position where the match is already over is refused unless `aceptarTerminada`.
+ParsedPosition ParsePosition(std::string_view text, bool aceptarTerminada = false);
 
 // The same format back (without the decide line when there is none).
 std::string FormatPosition(const PosicionArchivo& posicion);

@@ -113,6 +113,8 @@ void Ctrl_GameReversi::IniciarTurno() {
     ActualizarDeshacer();
     AsegurarConsistencia();
     if (!terminado && !TurnoHumano() && puedeMover) {
+        // The expert starts thinking now, on its worker; the task below collects its answer.
+        if (iaReversi) iaReversi->EmpezarTurnoCpu();
         tareaCpu_ = Delay(kEsperaCpu, [this] {
             tareaCpu_ = engine::kNoTask;
             JugadaCpu();
@@ -123,6 +125,14 @@ void Ctrl_GameReversi::IniciarTurno() {
 void Ctrl_GameReversi::JugadaCpu() {
     // The task checks that the match still wants a computer move before asking for one.
     if (terminado || TurnoHumano() || EnPausa() || !iaReversi) return;
+    // A search slower than the pause: look again shortly, without holding up a frame.
+    if (iaReversi->EsperandoExperto()) {
+        tareaCpu_ = Delay(kReintentoCpu, [this] {
+            tareaCpu_ = engine::kNoTask;
+            JugadaCpu();
+        });
+        return;
+    }
     iaReversi->ClickIaCalculado();
 }
 

@@ -33,6 +33,8 @@ class Ctrl_GameReversi : public engine::Component {
   public:
     static constexpr float kPausaTurno = 1.5f;  // after a move, and before a pass takes effect
     static constexpr float kEsperaCpu = 1.5f;   // before the computer plays
+    // How often the computer's task looks again for an expert answer slower than the pause.
+    static constexpr float kReintentoCpu = 1.0f / 60.0f;
     static constexpr float kPasoVolteo = 0.1f;  // between two flips of one line
     static constexpr int kSorteoInicio = 100;   // player 2 starts on a draw of 51 or more
     static constexpr int kUmbralInicioP2 = 51;

@@ -1,5 +1,6 @@
 #include "games/reversi/selfplay.h"
 
+#include <chrono>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -16,6 +17,8 @@ namespace reversi {
 namespace {
 
 constexpr int kDiscosIniciales = 4;
+// Far beyond any search's budget: only a search that ignores its stop would reach it.
+constexpr std::chrono::milliseconds kEsperaExperto{60000};
 
 std::string Celda(const Ctrl_FichaReversi& ficha) {
     return "(" + std::to_string(ficha.posX) + "," + std::to_string(ficha.posY) + ")";
@@ -40,9 +43,18 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         return {};
     if (!Check(!game->terminado, "the match is already over")) return {};
 
-    // The computer's level, tapped on the difficulty panel.
+    // The computer's level, tapped on the difficulty panel; where the panel has no button for the
+    // expert, the level goes in through the panel's own handler.
+    if (game->iaReversi) game->iaReversi->millisExperto = options_.millisExperto;
     const auto nivelCpu = [game] { return game->iaReversi ? game->iaReversi->nivelIA : 0; };
-    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
+    const bool sinBoton =
+        app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2)) == nullptr;
+    if (options_.nivelP2 == IA_Reversi::kNivelExperto && sinBoton) {
+        game->SetDificultad(options_.nivelP2);
+        if (!Check(nivelCpu() == options_.nivelP2, "the computer did not take the expert level")) return {};
+    } else if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) {
+        return {};
+    }
 
     Result result;
     const double start = app_.AppTime();
@@ -79,6 +91,9 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
             if (!TapPlayer1(*game)) return {};
             continue;
         }
+        // The expert thinks on its worker while the scene's pause runs; the manual clock waits for
+        // it, so the pause seen is the game's own, as on a machine where the search fits in it.
+        if (game->iaReversi) game->iaReversi->EsperarExperto(kEsperaExperto);
         driver_.frame();
     }
     if (!CheckConsistent(*game)) return {};
@@ -95,6 +110,10 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
 }
 
 bool SelfPlay::TapPlayer1(Ctrl_GameReversi& game) {
+    if (options_.nivelP1 == IA_Reversi::kNivelExperto && game.iaReversi) {
+        game.iaReversi->EmpezarBusqueda(kPlayer1);
+        game.iaReversi->EsperarExperto(kEsperaExperto);
+    }
     Ctrl_FichaReversi* ficha =
         game.iaReversi ? game.iaReversi->ElegirFicha(options_.nivelP1, kPlayer1) : nullptr;
     if (!Check(ficha != nullptr, "player 1 has marked cells but the player logic chose none")) return false;

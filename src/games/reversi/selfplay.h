@@ -24,7 +24,9 @@ class SelfPlay : public games::SelfPlayBase {
   public:
     struct Options {
         int nivelP1 = 1;  // the player logic for player 1's taps; level 1 is a random marked cell
-        int nivelP2 = 2;  // the computer player's level, tapped on the difficulty panel (1 to 3)
+        int nivelP2 = 2;  // the computer player's level, tapped on the difficulty panel (1 to 4)
+        // The expert level's (4) time budget per move, for either player.
+        int millisExperto = 1000;
         // A match lasts at most 60 turns of about 3 s each; one that runs far longer is stuck.
         double maxSeconds = 900.0;
     };

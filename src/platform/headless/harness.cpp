@@ -12,7 +12,7 @@ Harness::Harness(HarnessOptions options)
       preferences_(&log_),
       random_(options_.randomSeed),
       audio_(options_.assets / "audio", clock_),
-      texts_(options_.assets) {
+      texts_(options_.assets, &log_) {
     log_.echo = options_.echoLog;
     for (const auto& [key, value] : options_.preferences) {
         if (const int* i = std::get_if<int>(&value)) {

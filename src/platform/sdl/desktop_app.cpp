@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/file_preference_store.h"
+#include "engine/instance_lock.h"
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/font_locator.h"
@@ -45,11 +46,36 @@ std::unique_ptr<engine::PreferenceStore> OpenPlacementStore(engine::Log& log) {
     return std::make_unique<engine::MemoryPreferenceStore>();
 }
 
+// The data folder's lock, or nothing when there is no data folder or it cannot be locked (the app
+// then runs without the check, as it did before there was one). Fills `alreadyRunning` when
+// another copy holds it.
+std::optional<engine::InstanceLock> LockDataFolder(engine::Log& log, bool& alreadyRunning) {
+    alreadyRunning = false;
+    const auto prefs = PreferencesFilePath();
+    if (!prefs) return std::nullopt;
+    auto lock = engine::InstanceLock::Acquire(prefs->parent_path() / kInstanceLockFileName);
+    if (auto* held = std::get_if<engine::InstanceLock>(&lock)) return std::move(*held);
+    const auto& failure = std::get<engine::InstanceLock::Failure>(lock);
+    if (failure.refusal == engine::InstanceLock::Refusal::kHeldByAnother) {
+        alreadyRunning = true;
+        log.Write("Start: Board games is already running with the data folder " +
+                  prefs->parent_path().string() +
+                  "; this copy ends so that the two do not write over each other's files");
+    } else {
+        log.Write("Start: " + failure.reason + "; running without the check for a second copy");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerScenes) {
     const auto& requestedScene = desktop.requestedScene;
     SdlLog log;
+    bool alreadyRunning = false;
+    // Held until the app has saved its last file.
+    const auto instanceLock = LockDataFolder(log, alreadyRunning);
+    if (alreadyRunning) return kAlreadyRunningExitCode;
     // fontconfig reads its caches meanwhile the window opens.
     auto fontFiles = std::async(std::launch::async, [&log] { return LocateFonts(log); });
     // SDL would keep the screen awake on its own; whether it stays on is the app's choice

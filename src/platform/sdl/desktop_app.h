@@ -21,10 +21,15 @@ struct DesktopOptions {
     AnalyticsFileService analytics;
 };
 
+// What the app exits with when another copy of it runs on the same data folder.
+inline constexpr int kAlreadyRunningExitCode = 3;
+
 // Opens the app's window (where and how large it was last time) and runs the app until it is
 // closed. It starts in the requested scene when that is registered, else in the preferred one,
 // else in the first registered scene; with no scenes at all the window stays empty (and the log
-// says why). Returns the process exit code.
+// says why). One copy runs per data folder: when another holds the folder's lock, this one says
+// so and ends with kAlreadyRunningExitCode before it opens a window or reads a file. Returns the
+// process exit code.
 int RunDesktop(const DesktopOptions& options, const SceneRegistration& registerScenes);
 
 }  // namespace sdl

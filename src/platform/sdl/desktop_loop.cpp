@@ -143,8 +143,8 @@ void DesktopLoop::Run() {
             if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
         }
     }
-    // Whatever the user chose is kept before the window goes, however the app was left.
-    if (!platform_.Preferences().Save()) platform_.Log().Write("Quit: the preferences could not be saved");
+    // The preferences are saved once, when the platform ends (after the app's objects, which may
+    // still change them as they go).
 }
 
 }  // namespace sdl

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "localization/language_code.h"
 
@@ -115,6 +116,7 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
     bool screenshot = false;
     bool screenshotOnly = false;
     std::string screenshotFlag;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
@@ -146,6 +148,10 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
                    "--size, "
                    "--tap, --print-rect, --continue and --print-position";
         if (i + 1 >= args.size()) return "missing value after " + flag;
+        // Only --tap and --print-rect add up; any other option given twice would silently lose
+        // one of its values.
+        if (flag != "--tap" && flag != "--print-rect" && !given.insert(flag).second)
+            return flag + " is given more than once";
         const std::string& value = args[++i];
         if (flag == "--scene") {
             options.scene = value;

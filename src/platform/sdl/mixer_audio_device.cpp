@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/asset_text_resources.h"
+#include "engine/regular_file.h"
 #include "engine/silent_voice.h"
 #include "engine/wav_info.h"
 #include "platform/sdl/mixer_voice.h"
@@ -26,6 +27,24 @@ float ChunkSeconds(const Mix_Chunk& chunk) {
     const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     if (bytesPerFrame <= 0) return 0.0f;
     return static_cast<float>(static_cast<double>(chunk.alen) / bytesPerFrame / frequency);
+}
+
+// Sound files beyond this are refused rather than read (the longest shipped track is about 5 MB).
+constexpr std::size_t kMaxClipBytes = 64 * 1024 * 1024;
+
+// The clip decoded from `path`, read only when it is a regular file (a FIFO at the name would
+// otherwise block the app); nothing with the reason in `error`.
+ChunkPtr LoadChunk(const std::filesystem::path& path, std::string& error) {
+    auto read = engine::ReadRegularFile(path, kMaxClipBytes);
+    if (auto* problem = std::get_if<engine::FileReadProblem>(&read)) {
+        error = problem->reason;
+        return ChunkPtr{};
+    }
+    const std::string& bytes = std::get<std::string>(read);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    ChunkPtr chunk{rw ? Mix_LoadWAV_RW(rw, 1) : nullptr};
+    if (!chunk) error = Mix_GetError();
+    return chunk;
 }
 
 }  // namespace
@@ -73,8 +92,9 @@ void MixerAudioDevice::Open() {
 
 void MixerAudioDevice::Decode(MixerClip& clip) {
     const auto path = folder_ / (clip.Name() + ".wav");
-    clip.chunk_.reset(Mix_LoadWAV(path.string().c_str()));
-    if (!clip.chunk_) log_.Write("Audio: cannot load " + path.string() + ": " + Mix_GetError());
+    std::string error;
+    clip.chunk_ = LoadChunk(path, error);
+    if (!clip.chunk_) log_.Write("Audio: cannot load " + path.string() + ": " + error);
 }
 
 engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
@@ -84,13 +104,14 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
     if (!engine::AssetTextResources::IsPlainName(name)) {
         log_.Write("Audio: \"" + name + "\" is not a plain clip name");
     } else if (state_ == State::Open) {
-        if (ChunkPtr chunk{Mix_LoadWAV(path.string().c_str())}) {
+        std::string error;
+        if (ChunkPtr chunk = LoadChunk(path, error)) {
             const float seconds = ChunkSeconds(*chunk);
             auto mixerClip = std::make_shared<MixerClip>(name, seconds, std::move(chunk));
             mixerClips_[name] = mixerClip;
             clip = mixerClip;
         } else {
-            log_.Write("Audio: cannot load " + path.string() + ": " + Mix_GetError());
+            log_.Write("Audio: cannot load " + path.string() + ": " + error);
         }
     } else if (const auto seconds = engine::WavDurationSeconds(path)) {
         // Silent, or not open yet: the length is read from the file's header.

@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/asset_text_resources.h"
+#include "engine/regular_file.h"
 #include "platform/sdl/cache_sweep.h"
 
 namespace sdl {
+
+namespace {
+
+// Far beyond any picture the app ships (a few KB each).
+constexpr std::size_t kMaxPictureBytes = 16 * 1024 * 1024;
+
+}  // namespace
 
 const SvgDocument* PictureCache::Document(const std::string& name) {
     if (auto it = documents_.find(name); it != documents_.end()) return it->second ? &*it->second : nullptr;
@@ -20,13 +26,16 @@ const SvgDocument* PictureCache::Document(const std::string& name) {
         log_.Write("Pictures: \"" + name + "\" is not a plain picture name; drawing a placeholder");
     } else {
         const auto path = folder_ / (name + ".svg");
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            log_.Write("Pictures: " + path.string() + " not found; drawing a placeholder");
+        // Only a regular file of a sane size: a FIFO at the name would block the frame.
+        auto read = engine::ReadRegularFile(path, kMaxPictureBytes);
+        if (const auto* problem = std::get_if<engine::FileReadProblem>(&read)) {
+            log_.Write("Pictures: " + path.string() +
+                       (problem->kind == engine::FileReadProblem::Kind::kMissing
+                            ? " not found"
+                            : " refused (" + problem->reason + ")") +
+                       "; drawing a placeholder");
         } else {
-            std::ostringstream text;
-            text << in.rdbuf();
-            doc = SvgDocument::Parse(text.str());
+            doc = SvgDocument::Parse(std::get<std::string>(read));
             if (!doc)
                 log_.Write("Pictures: " + path.string() +
                            " is not an SVG with a size; drawing a placeholder");

@@ -17,6 +17,8 @@ inline constexpr const char* kPreferencesFileName = "preferences.txt";
 inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 // The window's size and place, beside the preferences.
 inline constexpr const char* kWindowFileName = "window.txt";
+// The lock that one running copy of the app holds on its data folder, beside the preferences.
+inline constexpr const char* kInstanceLockFileName = "boardgames.lock";
 
 // The preference file inside SDL's per-user folder for the app (made if needed), or nothing when
 // the system offers no writable folder.

@@ -63,7 +63,7 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
       preferences_(MakePreferences(options_.userPreferences, *log_)),
       random_(options_.randomSeed.value_or(ClockSeed())),
       audio_(options_.assets / "audio", *log_, clock_, options_.sound),
-      texts_(options_.assets),
+      texts_(options_.assets, log_),
       device_(options_.languageName, options_.country),
       system_(*log_, options_.openUrls, options_.assets),
       ads_(*log_),
@@ -75,8 +75,9 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
 
 SdlPlatform::~SdlPlatform() {
     app_.reset();
-    // Whatever the app changed is kept, even when it was closed before it saved.
-    preferences_->Save();
+    // Whatever the app changed is kept, however it was left; the store writes only when something
+    // changed since the last save.
+    if (!preferences_->Save()) log_->Write("Quit: the preferences could not be saved");
 }
 
 void SdlPlatform::Step(float frameTime) {

@@ -1,8 +1,11 @@
 #include "platform/sdl/sdl_system_actions.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "engine/file_address.h"
 #include "engine/text_case.h"
@@ -32,6 +35,20 @@ bool IsOpenableAssetAddress(std::string_view url, const std::filesystem::path& a
     return path && engine::IsFileInsideFolder(*path, assetsFolder);
 }
 
+std::optional<std::filesystem::path> FindProgram(std::string_view name, std::string_view searchPath) {
+    while (true) {
+        const auto colon = searchPath.find(':');
+        const std::string_view folder = searchPath.substr(0, colon);
+        // An empty entry is the current folder, as for the shell.
+        const std::filesystem::path candidate = std::filesystem::path(folder.empty() ? "." : folder) / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (colon == std::string_view::npos) return std::nullopt;
+        searchPath.remove_prefix(colon + 1);
+    }
+}
+
 void SdlSystemActions::KeepScreenOn(bool on) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (on) {
@@ -52,6 +69,15 @@ bool SdlSystemActions::OpenUrl(std::string_view url) {
         log_.Write("OpenUrl: " + address + " (not opened in this mode)");
         return false;
     }
+#if defined(__linux__)
+    // SDL hands the address to xdg-open without waiting for it, so it reports success even when
+    // the desktop has no opener at all.
+    const char* searchPath = std::getenv("PATH");
+    if (!FindProgram("xdg-open", searchPath ? searchPath : "")) {
+        log_.Write("OpenUrl: cannot open " + address + ": no xdg-open on PATH to open it with");
+        return false;
+    }
+#endif
     if (SDL_OpenURL(address.c_str()) != 0) {
         log_.Write("OpenUrl: cannot open " + address + ": " + SDL_GetError());
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "engine/platform_services.h"
@@ -14,6 +15,10 @@ bool IsOpenableWebAddress(std::string_view url);
 // A file: address the app may open: one that names an existing file inside `assetsFolder` (the
 // app's own documents, such as its privacy policy), whatever ".." or links it is spelled with.
 bool IsOpenableAssetAddress(std::string_view url, const std::filesystem::path& assetsFolder);
+
+// The path of the program `name` in the folders of `searchPath` (separated by ':', as PATH is),
+// or nothing when none of them holds an executable file of that name.
+std::optional<std::filesystem::path> FindProgram(std::string_view name, std::string_view searchPath);
 
 // Keeps the screen awake and opens web pages, and the app's own documents in its assets folder,
 // through SDL (which starts the browser directly, never through a shell). With `openUrls` false

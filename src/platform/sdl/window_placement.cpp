@@ -1,18 +1,22 @@
 #include "platform/sdl/window_placement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace sdl {
 
 namespace {
 
-int Overlap(int a0, int a1, int b0, int b1) {
-    return std::max(0, std::min(a1, b1) - std::max(a0, b0));
+// How far [a0, a1) and [b0, b1) overlap. The ends are sums of a position and a size read from
+// the window file, which may be anything an int holds, so they are added in 64 bits.
+std::int64_t Overlap(std::int64_t a0, std::int64_t a1, std::int64_t b0, std::int64_t b1) {
+    return std::max<std::int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
 }
 
 bool Grabbable(const WindowRect& w, const WindowRect& display) {
-    return Overlap(w.x, w.x + w.w, display.x, display.x + display.w) >= kMinimumVisibleSide &&
-           Overlap(w.y, w.y + w.h, display.y, display.y + display.h) >= kMinimumVisibleSide;
+    const auto end = [](int start, int size) { return static_cast<std::int64_t>(start) + size; };
+    return Overlap(w.x, end(w.x, w.w), display.x, end(display.x, display.w)) >= kMinimumVisibleSide &&
+           Overlap(w.y, end(w.y, w.h), display.y, end(display.y, display.h)) >= kMinimumVisibleSide;
 }
 
 PixelSize Clamped(PixelSize size, const WindowRect& display) {
