@@ -98,4 +98,21 @@ TEST(ChessUndo, AgainstTheComputerItsSearchAndReplyGoWithThePersonsMove) {
     EXPECT_EQ(ScreenDifference(start, Screen(m.h)), "");
 }
 
+TEST(ChessUndo, TheExpertsSearchIsStoppedAndNeverPlayed) {
+    Match m(tipoPartida::vsCpu);
+    m.Game().SetDificultad(chess::IA_Ajedrez::kNivelExperto);
+    // No budget and no depth: the search would run until stopped.
+    m.Ia().millisExperto = 0;
+    m.Ia().profundidadExperto = 0;
+    m.h.Advance(0.5);
+    const std::string board = m.Board();
+    m.Play(At("e2"), At("e4"));
+    ASSERT_TRUE(m.Ia().ExpertoPensando());
+    ASSERT_TRUE(TapUndo(m));
+    EXPECT_FALSE(m.Ia().BusquedaPendiente());
+    m.h.Advance(chess::Ctrl_GameAjedrez::kEsperaCpu + 1.0);
+    EXPECT_EQ(m.Board(), board);
+    EXPECT_TRUE(m.Game().TurnoHumano());
+}
+
 }  // namespace

@@ -33,6 +33,11 @@ void IA_Ajedrez::EsperarBusqueda() {
 }
 
 void IA_Ajedrez::DescartarBusqueda() {
+    // The expert's search stops at once and throws its answer away.
+    if (experto_ && experto_->Running()) {
+        experto_->Stop();
+        GetApp().Services().log.Write("IA_Ajedrez: the expert's search is discarded");
+    }
     if (!respuesta_.valid()) return;
     respuesta_.get();
     engine::Log& log = GetApp().Services().log;

@@ -71,6 +71,9 @@ void Ctrl_GameReversi::RestaurarMomento(const Momento& m) {
     }
     for (const engine::TaskId tarea : tareasVolteo_) CancelTask(tarea);
     tareasVolteo_.clear();
+    // The expert's search of a position taken back answers at once; its answer, for another
+    // board, is never played.
+    if (iaReversi) iaReversi->DetenerExperto();
     jugadaPendiente_.reset();
     textoPendiente_.clear();
     terminado = false;
