@@ -308,14 +308,15 @@ void Ctrl_GameDamas::ComprobarOpcionesMovimiento() {
 }
 
 void Ctrl_GameDamas::TerminarGana(int ganador) {
-    if (llevarHistorial && !reproduciendo_)
-        games::SavedMatch(GetApp().Services(), games::kGameCheckers).Remove();
+    // A saved match that replays to its end is not continued: no result, no count, no prompt.
+    if (reproduciendo_) return;
+    if (llevarHistorial) games::SavedMatch(GetApp().Services(), games::kGameCheckers).Remove();
     const bool esHumano = ganador == kPlayer1 || tipoAct == tipoPartida::multiLocal;
     if (pFin) {
         pFin->TerminarGanaJugadorDamas(ganador, esHumano);
         pFin->GetNode().SetActive(true);
     }
-    if (llevarHistorial && !reproduciendo_) {
+    if (llevarHistorial) {
         app::CountMatch(GetApp().Services().preferences, juegos::damas,
                         tipoAct == tipoPartida::multiLocal || !iaDamas ? 0 : iaDamas->nivelIA, ganador);
     }
