@@ -74,6 +74,8 @@ void Ctrl_GameMolino::RestaurarMomento(const Momento& m) {
     if (!goFichas || !pfFicha) return;
     if (tareaCpu_ != engine::kNoTask) CancelTask(tareaCpu_);
     tareaCpu_ = engine::kNoTask;
+    // The expert's search of a position taken back ends at once.
+    if (iaMolino) iaMolino->PararBusqueda();
     jugadaPendiente_.reset();
     textoPendiente_.clear();
     quitada_.reset();
