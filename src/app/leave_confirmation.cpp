@@ -33,7 +33,7 @@ void Ctrl_ConfirmarSalida::Reiniciar(std::function<void()> accion) {
 
 void Ctrl_ConfirmarSalida::Salir(std::function<void()> accion) {
     const bool enCurso = partidaEnCurso && partidaEnCurso();
-    if (!enCurso || partidaGuardada) {
+    if (!enCurso || (partidaGuardada && partidaGuardada())) {
         accion();
         return;
     }

@@ -9,7 +9,7 @@
 namespace app {
 
 // Asks before a running match is thrown away: Restart always asks while the match runs; Home and
-// back ask too unless the match is kept for later (`partidaGuardada`). A match that has not begun
+// back ask too unless the match is saved for Continue (`partidaGuardada`). A match that has not begun
 // (the level not chosen yet) or has ended asks nothing.
 class Ctrl_ConfirmarSalida : public engine::Component {
   public:
@@ -18,8 +18,8 @@ class Ctrl_ConfirmarSalida : public engine::Component {
 
     // True while the match runs: begun and not ended. Without it nothing is asked.
     std::function<bool()> partidaEnCurso;
-    // Set while the running match is saved, so leaving it loses nothing.
-    bool partidaGuardada = false;
+    // True while the running match is saved for Continue, so leaving it loses nothing.
+    std::function<bool()> partidaGuardada;
     engine::Label* txtPregunta = nullptr;
 
     // Runs `accion` at once, or after a yes when the match would be lost.

@@ -67,7 +67,13 @@ engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titl
     engine::Node& bar = MakeNode(root, "Barra", match_layout::kBar);
     MakeIconButton(bar, "Home", match_layout::kHome, "icon_home", actions.home);
     MakeIconButton(bar, "Restart", match_layout::kRestart, "icon_restart", actions.restart);
-    MakeTranslatedLabel(bar, "Titulo", match_layout::kTitle, titleCode, Fitted(InkStyle(titleSize, true)));
+    engine::Rect title = match_layout::kTitle;
+    if (actions.undo) {
+        MakeIconButton(bar, "Deshacer", match_layout::kUndo, "icon_undo", actions.undo)
+            .AddComponent<engine::CanvasGroup>();
+        title = match_layout::kTitleBesideUndo;
+    }
+    MakeTranslatedLabel(bar, "Titulo", title, titleCode, Fitted(InkStyle(titleSize, true)));
     return bar;
 }
 
@@ -156,6 +162,7 @@ MatchActions GuardedActions(engine::Node& root, MatchActions raw) {
         return node ? node->GetComponent<app::Ctrl_ConfirmarSalida>() : nullptr;
     };
     MatchActions guarded;
+    guarded.undo = std::move(raw.undo);
     guarded.home = [confirmation, home = std::move(raw.home)] {
         if (app::Ctrl_ConfirmarSalida* c = confirmation()) {
             c->Salir(home);
@@ -174,11 +181,13 @@ MatchActions GuardedActions(engine::Node& root, MatchActions raw) {
 }
 
 app::Ctrl_ConfirmarSalida& WireLeaveConfirmation(engine::Node& root, const app::Ctrl_FinAjedrez& fin,
-                                                 const engine::Node* difficulty) {
+                                                 const engine::Node* difficulty,
+                                                 std::function<bool()> saved) {
     app::Ctrl_ConfirmarSalida& confirm = app::BuildLeaveConfirmation(root);
     confirm.partidaEnCurso = [&fin, difficulty] {
         return !(difficulty && difficulty->ActiveSelf()) && !fin.Terminado();
     };
+    confirm.partidaGuardada = std::move(saved);
     return confirm;
 }
 

@@ -3,14 +3,15 @@
 // legal move, the computer's turn, and leaving.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/leave_confirmation.h"
 #include "chess/chess_fixture.h"
 #include "chess_engine/board.h"
 #include "chess_engine/tile.h"
 #include "support/result_checks.h"
+#include "support/temp_folder.h"
 #include "support/wait_checks.h"
 
 namespace {
@@ -454,17 +455,27 @@ TEST(ChessMatch, RestartAndHomeAskBeforeThrowingARunningMatchAway) {
     EXPECT_FALSE(m.h.Ads().bannerVisible);
 }
 
-TEST(ChessMatch, ASavedMatchIsLeftWithoutAQuestionButRestartStillAsks) {
-    Match m(tipoPartida::multiLocal);
-    m.Play({4, 6}, {4, 4});
+TEST(ChessMatch, AMatchSavedForContinueIsLeftWithoutAQuestionButRestartStillAsks) {
+    testsupport::TempFolder folder;
+    headless::HarnessOptions options;
+    options.data = {folder.Path(), true};
+    Match m(tipoPartida::multiLocal, options);
     const std::string question = std::string(chess::objetos::kJuego) + "/Confirmar";
-    m.h.Get(question).GetComponent<app::Ctrl_ConfirmarSalida>()->partidaGuardada = true;
+    // Before its first move nothing is saved, so home asks.
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kHome));
+    ASSERT_TRUE(m.h.IsShown(question));
+    ASSERT_TRUE(m.h.Tap(question + "/Card/No"));
+
+    m.Play({4, 6}, {4, 4});
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / "saved-chess.pgn"));
+    // Restart would give the saved match up: it still asks.
     ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
     EXPECT_TRUE(m.h.IsShown(question));
     ASSERT_TRUE(m.h.Tap(question + "/Card/No"));
     ASSERT_TRUE(m.h.Tap(chess::objetos::kHome));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "saved-chess.pgn")) << "kept for Continue";
 }
 
 }  // namespace

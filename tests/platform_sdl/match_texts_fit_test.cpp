@@ -1,11 +1,11 @@
 // Every text of the four match screens (with the rating prompt that may open over their result)
-// and of the menu, in every language and both match types, stays inside its box when drawn with
-// the app's font: no line wider than its label, no more lines than the box is high, and labels
-// that shrink to fit keep to their own lines. Hidden panels and notices count too, with their
-// texts looked up as they would show. Siblings that shrink together (a panel's buttons, the two
-// badges' names, the difficulty levels, the menu's game cards) form one group each, laid out at
-// the one size the group's longest text needs. Each text the keyboard's notice and typed-move
-// pill can show is tried too.
+// and of the menu (with its Continue button and statistics panel), in every language and both
+// match types, stays inside its box when drawn with the app's font: no line wider than its label,
+// no more lines than the box is high, and labels that shrink to fit keep to their own lines.
+// Hidden panels and notices count too, with their texts looked up as they would show. Siblings
+// that shrink together (a panel's buttons, the two badges' names, the difficulty levels, the
+// menu's game cards) form one group each, laid out at the one size the group's longest text
+// needs. Each text the keyboard's notice and typed-move pill can show is tried too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,12 +40,16 @@ struct Screen {
     const char* scene;
     const char* root;
     juegos game;
+    // A match screen, with the keyboard's notice and typed-move pill.
+    bool match = true;
 };
 constexpr Screen kScreens[] = {
     {app::kSceneReversi, "Reversi", juegos::reversi},
     {app::kSceneDamas, "Damas", juegos::damas},
     {app::kSceneAjedrez, "Ajedrez", juegos::ajedrez},
     {app::kSceneMolino, "Molino", juegos::molino},
+    // The menu's match-type step with its Continue button and the statistics panel.
+    {app::kSceneMenu, "Menu", juegos::molino, false},
 };
 
 std::string PathOf(const engine::Node& node) {
@@ -204,6 +208,10 @@ TEST(MatchTextsFit, EveryTextOfEveryMatchScreenStaysInItsBox) {
 
                 const std::vector<engine::Node*> labels = LabelsWithTexts({root, prompt});
                 ASSERT_FALSE(labels.empty());
+                if (!screen.match) {
+                    ExpectEveryTextFits(labels, {std::begin(kMenuGroups), std::end(kMenuGroups)}, fonts);
+                    continue;
+                }
                 ExpectEveryTextFits(labels, {std::begin(kMatchGroups), std::end(kMatchGroups)}, fonts);
                 ExpectFilledTextsFit(*root, fonts);
                 // The keyboard's notice shows one of its texts at a time, and the typed-move pill
@@ -221,23 +229,6 @@ TEST(MatchTextsFit, EveryTextOfEveryMatchScreenStaysInItsBox) {
                 }
             }
         }
-    }
-}
-
-TEST(MatchTextsFit, EveryTextOfTheMenuStaysInItsBox) {
-    sdl::SdlLibraries libraries(0);
-    headless::CapturedLog log;
-    sdl::FontSet fonts(sdl::LocateFonts(log), log);
-    if (!fonts.Available()) GTEST_SKIP() << "no app font on this machine";
-
-    for (const localization::LanguageCode language : localization::kAllLanguages) {
-        SCOPED_TRACE(localization::LanguageName(language));
-        headless::Harness h(InLanguage(language));
-        app::RegisterScenes(h.App());
-        h.Load(app::kSceneMenu);
-        engine::Node* menu = h.App().FindObject("Menu");
-        ASSERT_NE(menu, nullptr);
-        ExpectEveryTextFits(LabelsWithTexts({menu}), {std::begin(kMenuGroups), std::end(kMenuGroups)}, fonts);
     }
 }
 

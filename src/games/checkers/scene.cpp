@@ -6,7 +6,9 @@
 #include "app/end_of_match_panel.h"
 #include "app/match_widgets.h"
 #include "app/ui/ui_kit.h"
+#include "engine/app.h"
 #include "engine/back_handler.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -16,6 +18,7 @@
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/common/board_layout.h"
 #include "games/common/match_keyboard_widgets.h"
+#include "games/common/saved_match.h"
 
 namespace checkers {
 
@@ -37,6 +40,8 @@ constexpr float kMargenFicha = 2.0f;
 // The no-moves marker is the selection highlight, greyed.
 constexpr engine::Color kColorNoMovs = engine::Color::Hex(0x8C8C8C, 0.85f);
 constexpr float kPuntosSize = 44.0f;
+// The last move's squares glow amber under the pieces, as the chess board's do in yellow.
+constexpr engine::Color kColorUltimoMov = engine::Color::Hex(0xFFB52E, 0.42f);
 
 // The badge's card holds the player's man and name above the pile of captured pieces.
 ui::TurnBadgeLook BadgeLook() {
@@ -72,8 +77,8 @@ engine::Image& Marcador(engine::Node& casilla, const char* name, engine::Rect re
     return *node.GetComponent<engine::Image>();
 }
 
-// The 64 squares in row-major order, y = 0 first. Each draws, from the bottom up: the selection
-// markers, the piece, the capture ring and the destination dot.
+// The 64 squares in row-major order, y = 0 first. Each draws, from the bottom up: the last-move
+// glow, the selection markers, the piece, the capture ring and the destination dot.
 void MakeCasillas(engine::Node& casillas) {
     const engine::Rect lleno{0.0f, 0.0f, kCasilla, kCasilla};
     const engine::Rect ficha{kMargenFicha, kMargenFicha, kCasilla - 2 * kMargenFicha,
@@ -84,6 +89,7 @@ void MakeCasillas(engine::Node& casillas) {
         engine::Node& nodo =
             ui::MakeNode(casillas, "Casilla" + std::to_string(k), {x, y, kCasilla, kCasilla});
         auto& casilla = nodo.AddComponent<Ctrl_CasillaDamas>();
+        Marcador(nodo, "UltimoMov", lleno, "", kColorUltimoMov);
         casilla.imgSeleccionado = &Marcador(nodo, "Seleccionado", lleno, "square_selected");
         casilla.imgNoMovs = &Marcador(nodo, "NoMovs", lleno, "square_selected", kColorNoMovs);
         casilla.imgFicha = &Marcador(nodo, "Ficha", ficha, "");
@@ -99,14 +105,16 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameDamas>();
     // While the match runs, leaving or restarting asks first.
-    const ui::MatchActions acciones =
-        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }});
+    const ui::MatchActions acciones = ui::GuardedActions(
+        raiz,
+        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<Ctrl_IaDamas>().game = &game;
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_checkers", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_checkers", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 = MakeBadge(marcador, "P1", kBadgeP1, "man_light", "man_dark",
@@ -128,7 +136,8 @@ void BuildDamasScene(engine::Node& sceneRoot) {
         tablero, "Casillas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
-    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers));
+    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers))
+        .onUndo = acciones.undo;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
@@ -136,7 +145,10 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"king_light", "king_dark"});
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode()});
     game.pFin = &fin;
-    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad);
+    // A match saved for Continue (after its first move) is left without a question.
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad, [&raiz] {
+        return games::SavedMatch(raiz.GetApp().Services(), games::kGameCheckers).Exists();
+    });
 }
 
 }  // namespace checkers

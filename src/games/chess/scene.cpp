@@ -7,6 +7,7 @@
 #include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/app.h"
 #include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -21,6 +22,7 @@
 #include "games/chess/ia_ajedrez.h"
 #include "games/common/board_layout.h"
 #include "games/common/match_keyboard_widgets.h"
+#include "games/common/saved_match.h"
 #include "localization/set_text.h"
 
 namespace chess {
@@ -180,8 +182,9 @@ void BuildChessScene(engine::Node& sceneRoot) {
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
     // While the match runs, leaving or restarting asks first.
-    const ui::MatchActions acciones =
-        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }});
+    const ui::MatchActions acciones = ui::GuardedActions(
+        raiz,
+        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Ajedrez>();
@@ -191,7 +194,8 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.blancasAbajo = true;
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_chess", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_chess", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     // Each arrow points from its badge toward the board: player 2's down, player 1's up.
     const std::string reyP1 = game.blancasAbajo ? "chess_king_light" : "chess_king_dark";
@@ -226,13 +230,17 @@ void BuildChessScene(engine::Node& sceneRoot) {
     auto& keyboard = games::AddMatchKeyboard(
         raiz, tablero, kCasilla,
         std::make_unique<ChessKeys>(game, ia, casillas, game.pPromocion->GetNode(), match.twoPlayers));
+    keyboard.onUndo = acciones.undo;
     game.pPromocion->GetNode().AddComponent<games::KeyForwarder>(keyboard);
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});
     fin.game = &game;
     ui::WireResultPanel(fin, acciones, {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &jaque});
     game.pFin = &fin;
-    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad);
+    // A match saved for Continue (after its first move) is left without a question.
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad, [&raiz] {
+        return games::SavedMatch(raiz.GetApp().Services(), games::kGameChess).Exists();
+    });
 }
 
 }  // namespace chess

@@ -7,12 +7,15 @@
 #include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/app.h"
 #include "engine/back_handler.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "games/common/board_layout.h"
 #include "games/common/match_keyboard_widgets.h"
+#include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
@@ -99,11 +102,13 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
     // While the match runs, leaving or restarting asks first.
-    const ui::MatchActions acciones =
-        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }});
+    const ui::MatchActions acciones = ui::GuardedActions(
+        raiz,
+        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 =
@@ -119,11 +124,17 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         tablero, "Fichas", {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     MakeCeldas(fichas);
     game.goFichas = &fichas;
+    // After the cells, so that the ring is drawn over the disc it marks.
+    engine::Node& ultima =
+        ui::MakeImage(fichas, "UltimaJugada", {0.0f, 0.0f, kCelda, kCelda}, "marker_last_move");
+    ultima.SetActive(false);
+    game.goUltimaJugada = &ultima;
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
     games::AddMatchKeyboard(raiz, tablero, kCelda,
-                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
+                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers))
+        .onUndo = acciones.undo;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
@@ -131,7 +142,10 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz);
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode(), &aviso});
     game.pFin = &fin;
-    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad);
+    // A match saved for Continue (after its first move) is left without a question.
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad, [&raiz] {
+        return games::SavedMatch(raiz.GetApp().Services(), games::kGameReversi).Exists();
+    });
     // Back leaves the match as the home button does, from the board and from either panel.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
 }
