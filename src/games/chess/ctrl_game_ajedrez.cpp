@@ -8,6 +8,7 @@
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
+#include "engine/slide.h"
 #include "games/chess/ctrl_casilla.h"
 #include "games/chess/ctrl_ficha_ajedrez.h"
 #include "games/chess/ctrl_ficha_comida.h"
@@ -265,14 +266,21 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
     MarcarMovimientosPosibles(false);
     f->FichaSeleccionada(false);
 
+    // The moved pieces are drawn sliding there from where they were drawn.
+    const engine::Vec3 desde = engine::Slide::DrawnAt(f->GetNode());
     const Jugada jugada = tablero.Mover(f->id, destino);
     ++jugadas_;
     if (jugada.comida != TableroAjedrez::kSinPieza) ComerFicha(jugada.comida, jugada.tipoComida);
     if (jugada.torre != TableroAjedrez::kSinPieza) {
-        if (Ctrl_FichaAjedrez* torre = Componente(jugada.torre)) ColocarWidget(*torre);
+        if (Ctrl_FichaAjedrez* torre = Componente(jugada.torre)) {
+            const engine::Vec3 desdeTorre = engine::Slide::DrawnAt(torre->GetNode());
+            ColocarWidget(*torre);
+            engine::Slide::Start(torre->GetNode(), desdeTorre);
+        }
     }
     if (Ctrl_Casilla* origen = Casilla(jugada.origen)) origen->MarcarUltimoMov(true);
     ColocarWidget(*f);
+    engine::Slide::Start(f->GetNode(), desde);
     casilla.MarcarUltimoMov(true);
     SincronizarCasillas();
 

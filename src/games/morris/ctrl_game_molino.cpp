@@ -10,6 +10,7 @@
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
+#include "engine/slide.h"
 #include "games/common/match_controls.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
@@ -284,8 +285,11 @@ void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& p
         return;
     }
     Sonido(&audio::AudioManager::audioMover);
+    // Dropped by a finger or moved by the computer, the piece is drawn sliding onto its point.
+    const engine::Vec3 desde = engine::Slide::DrawnAt(ficha.GetNode());
     ficha.posAct->ficha = nullptr;
     ficha.SetPosicionAct(posCercanaDrag);
+    engine::Slide::Start(ficha.GetNode(), desde);
     if (ComprobarMolino(posCercanaDrag, true)) {
         Eliminar1FichaRival();
     } else {
