@@ -12,6 +12,8 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
+#include "games/checkers/notation.h"
+#include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
 
 namespace checkers {
@@ -30,6 +32,9 @@ constexpr engine::Rect kBadgePuntos{168.0f, 42.0f, 170.0f, 60.0f};
 constexpr float kMargenTablero = games::board_layout::kMargen;
 constexpr float kGiroTablero = 90.0f;
 constexpr float kCasilla = games::board_layout::kCasilla;
+constexpr float kNumeroSize = 12.0f;
+constexpr float kAltoNumero = 15.0f;
+constexpr float kMargenNumero = 2.0f;
 constexpr float kMargenFicha = 2.0f;
 // The no-moves marker is the selection highlight, greyed.
 constexpr engine::Color kColorNoMovs = engine::Color::Hex(0x8C8C8C, 0.85f);
@@ -89,6 +94,25 @@ void MakeCasillas(engine::Node& casillas) {
     }
 }
 
+// The playable squares' numbers in small print in each one's top-left corner, clear of the
+// round piece, above everything the square draws.
+void MakeNumeros(engine::Node& tablero) {
+    std::vector<games::CoordinateMark> numeros;
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            const int numero = SquareNumber({x, y});
+            if (numero == 0) continue;
+            numeros.push_back({std::to_string(numero),
+                               {kMargenTablero + x * kCasilla + kMargenNumero, kMargenTablero + y * kCasilla,
+                                kCasilla / 2.0f, kAltoNumero}});
+        }
+    }
+    games::CoordinateLook look;
+    look.fontSize = kNumeroSize;
+    look.align = engine::TextAlign::Left;
+    games::MakeBoardCoordinates(tablero, numeros, look);
+}
+
 }  // namespace
 
 void BuildDamasScene(engine::Node& sceneRoot) {
@@ -123,6 +147,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
         tablero, "Casillas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
+    MakeNumeros(tablero);
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

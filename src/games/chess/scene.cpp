@@ -17,6 +17,8 @@
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/chess/notation.h"
+#include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
 #include "localization/set_text.h"
 
@@ -204,6 +206,13 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.goCasillasNodo = &casillas;
     game.goFichasNodo = &ui::MakeNode(tablero, "Fichas", area);
     game.pfFicha = MakeFicha;
+    games::MakeBoardCoordinates(tablero, games::SquareBoardEdges(
+                                             [](int x) {
+                                                 return SquareText({x, kTam - 1}).substr(0, 1);
+                                             },
+                                             [](int y) {
+                                                 return SquareText({0, y}).substr(1);
+                                             }));
 
     // The check label draws on its own pill, so hiding the label hides both.
     engine::Node& jaque = ui::MakeImage(raiz, "Jaque", kJaque, "turn_badge");

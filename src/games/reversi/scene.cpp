@@ -10,12 +10,14 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
 #include "games/reversi/disc_animation.h"
 #include "games/reversi/ia_reversi.h"
+#include "games/reversi/notation.h"
 
 namespace reversi {
 
@@ -113,6 +115,13 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         tablero, "Fichas", {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     MakeCeldas(fichas);
     game.goFichas = &fichas;
+    games::MakeBoardCoordinates(tablero, games::SquareBoardEdges(
+                                             [](int x) {
+                                                 return MoveText({false, {x, 0}}).substr(0, 1);
+                                             },
+                                             [](int y) {
+                                                 return MoveText({false, {0, y}}).substr(1);
+                                             }));
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
