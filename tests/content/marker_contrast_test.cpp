@@ -70,9 +70,10 @@ std::vector<Rgb> PaintColours(const std::string& paint,
     static const std::regex url(R"(url\(#([^)]+)\))");
     std::smatch m;
     if (std::regex_match(paint, m, url)) {
-        if (auto it = gradients.find(m[1].str()); it != gradients.end()) return it->second;
+        const auto it = gradients.find(m[1].str());
+        return it == gradients.end() ? std::vector<Rgb>{} : it->second;
     }
-    ADD_FAILURE() << "paint " << paint << " is neither a colour nor a known gradient";
+    ADD_FAILURE() << "paint " << paint << " is neither a colour nor a gradient";
     return {};
 }
 
@@ -81,7 +82,8 @@ std::map<std::string, std::vector<Rgb>> Gradients(const std::vector<Tag>& tags) 
     std::string current;
     for (const Tag& t : tags) {
         if (t.name == "linearGradient" || t.name == "radialGradient") current = t.attributes.at("id");
-        if (t.name == "stop" && !current.empty()) {
+        // A translucent stop belongs to a shading laid over the surface, not to the surface.
+        if (t.name == "stop" && !current.empty() && Number(t.attributes, "stop-opacity", 1.0) >= 1.0) {
             if (auto c = Hex(t.attributes.at("stop-color"))) gradients[current].push_back(*c);
         }
     }
@@ -100,7 +102,7 @@ std::vector<Rgb> SurfaceColours(const std::string& board) {
         const bool ground = Number(a, "x", 0) == 32 && Number(a, "y", 0) == 32 &&
                             Number(a, "width", 0) == 576 && Number(a, "height", 0) == 576;
         const bool square = Number(a, "width", 0) == 72 && Number(a, "height", 0) == 72;
-        if (!ground && !square) continue;
+        if ((!ground && !square) || Number(a, "opacity", 1.0) < 1.0) continue;
         for (const Rgb& c : PaintColours(a.at("fill"), gradients)) colours.push_back(c);
     }
     return colours;
