@@ -15,6 +15,7 @@
 #include "games/checkers/notation.h"
 #include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
+#include "games/common/face_to_face.h"
 
 namespace checkers {
 
@@ -133,6 +134,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     const Badge p2 = MakeBadge(marcador, "P2", kBadgeP2, "man_dark", "man_light",
                                ui::PlayerNameCode(2, match.twoPlayers), false);
     ui::AssignTurnDisplay(game, p1.turno, p2.turno);
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) games::TurnBadgeToTop(p2.turno);
     game.txtPuntosP1 = p1.puntos;
     game.txtPuntosP2 = p2.puntos;
     game.goFichasPuntosP1 = p1.pila;

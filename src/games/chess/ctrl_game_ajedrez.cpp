@@ -20,6 +20,9 @@ namespace chess {
 
 namespace {
 
+// Half a turn, in degrees: a piece turned to face the top of the device.
+constexpr float kMedioGiro = 180.0f;
+
 bool PartidaDosJugadores() {
     const app::GameManager* gm = app::GameManager::Instance();
     return gm && gm->tipoAct == tipoPartida::multiLocal;
@@ -123,6 +126,7 @@ Ctrl_FichaAjedrez* Ctrl_GameAjedrez::CrearFicha(Ficha tipo, int posX, int posY, 
     if (lComponentes_.size() <= static_cast<std::size_t>(ficha->id))
         lComponentes_.resize(ficha->id + 1, nullptr);
     lComponentes_[static_cast<std::size_t>(ficha->id)] = ficha;
+    if (piezasP2Giradas && numJugador == kJugador2) nodo.rotation.z = kMedioGiro;
     ColocarWidget(*ficha);
     if (Ctrl_Casilla* casilla = Casilla({posX, posY})) casilla->ficha = ficha;
     return ficha;

@@ -20,6 +20,7 @@
 #include "games/chess/notation.h"
 #include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
+#include "games/common/face_to_face.h"
 #include "localization/set_text.h"
 
 namespace chess {
@@ -220,6 +221,13 @@ void BuildChessScene(engine::Node& sceneRoot) {
         "", ui::InkStyle(kJaqueSize, true, engine::TextAlign::Center, kColorJaque));
     jaque.AddComponent<localization::SetText>("ui_chess_check");
     jaque.SetActive(false);
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
+        games::TurnBadgeToTop(p2);
+        game.piezasP2Giradas = true;
+        // The player in check is the one to move.
+        raiz.AddComponent<games::NoticeFacing>().Add(jaque,
+                                                     [&game] { return game.tablero.turnoAct == kJugador2; });
+    }
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

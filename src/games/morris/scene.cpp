@@ -12,6 +12,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "games/common/board_coordinates.h"
+#include "games/common/face_to_face.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
@@ -228,6 +229,15 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
                                              kAvisoSize, kMargenAviso, 2.0f);
     game.goAvisoEliminar = &aviso;
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
+        games::TurnBadgeToTop(p2.turno);
+        // Player 2's call to remove a piece stands as far from the top as player 1's does from
+        // the bottom, over the title bar.
+        const engine::Vec3 arriba{kAvisoEliminar.x, ui::kCanvasHeight - kAvisoEliminar.y - kAvisoEliminar.h,
+                                  0.0f};
+        raiz.AddComponent<games::NoticeFacing>().Add(
+            aviso, [&game] { return game.turnoJugador == kJugador2; }, arriba);
+    }
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultadIA(nivel); }, acciones.home);

@@ -12,6 +12,7 @@
 #include "engine/node.h"
 #include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
+#include "games/common/face_to_face.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
@@ -125,6 +126,12 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
+        games::TurnBadgeToTop(p2.turno);
+        // The notice stands in the board's middle: turned in place, player 2 reads it.
+        raiz.AddComponent<games::NoticeFacing>().Add(aviso,
+                                                     [&game] { return game.turnoJugador == kPlayer2; });
+    }
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
