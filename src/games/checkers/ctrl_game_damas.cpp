@@ -139,6 +139,7 @@ void Ctrl_GameDamas::ClickCasilla(Ctrl_CasillaDamas& casilla) {
 }
 
 void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas& d) {
+    if (alMover && registrarOpciones) alMover(o, d);
     Lista& lista = ListaDe(o.estado == kPlayer1 ? kPlayer1 : kPlayer2);
     Quitar(lista, &o);
     lista.push_back(&d);
@@ -244,12 +245,20 @@ void Ctrl_GameDamas::CambiarTurno() {
 }
 
 void Ctrl_GameDamas::EsperarYMovIa() {
-    tareaCpu_ = Delay(kEsperaCpu, [this] {
-        tareaCpu_ = engine::kNoTask;
-        // The match may have ended, or gone elsewhere, while the computer waited.
-        if (terminado || TurnoHumano() || EnPausa() || seguirComiendo || !iaDamas) return;
-        iaDamas->Movimiento();
-    });
+    if (iaDamas) iaDamas->EmpezarTurno();
+    tareaCpu_ = Delay(kEsperaCpu, [this] { MovIaCuandoLista(); });
+}
+
+void Ctrl_GameDamas::MovIaCuandoLista() {
+    tareaCpu_ = engine::kNoTask;
+    // The match may have ended, or gone elsewhere, while the computer waited.
+    if (terminado || TurnoHumano() || EnPausa() || seguirComiendo || !iaDamas) return;
+    // A search slower than the pause is asked again shortly, without holding up a frame.
+    if (!iaDamas->RespuestaLista()) {
+        tareaCpu_ = Delay(kEsperaSondeoCpu, [this] { MovIaCuandoLista(); });
+        return;
+    }
+    iaDamas->Movimiento();
 }
 
 void Ctrl_GameDamas::EsperarMovSeguirComiendoIA(Ctrl_CasillaDamas* casilla, Lista lCasillasSeguirCominedo) {
@@ -336,6 +345,7 @@ bool Ctrl_GameDamas::CpuPensando() const {
 }
 
 void Ctrl_GameDamas::CancelarEsperas() {
+    if (iaDamas) iaDamas->PararBusqueda();
     for (engine::TaskId* tarea : {&tareaTurno_, &tareaCpu_, &tareaSeguir_}) {
         if (*tarea != engine::kNoTask) CancelTask(*tarea);
         *tarea = engine::kNoTask;

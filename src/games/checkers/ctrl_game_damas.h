@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class Ctrl_GameDamas : public engine::Component {
     static constexpr float kEsperaCambioTurno = 0.5f;
     static constexpr float kEsperaCpu = 1.5f;
     static constexpr float kEsperaSeguirComiendoCpu = 1.2f;
+    // How often the computer's task looks again for an answer the expert has not given yet.
+    static constexpr float kEsperaSondeoCpu = 0.02f;
     static constexpr float kVueloFichaComida = 0.3f;
     static constexpr int kSorteoInicio = 100;  // player 2 starts on a draw of 51 or more
     static constexpr int kUmbralInicioP2 = 51;
@@ -67,6 +70,11 @@ class Ctrl_GameDamas : public engine::Component {
     bool registrarOpciones = true;
 
     bool TurnoHumano() const;
+    // The level is chosen (or the match is for two) and play has begun.
+    bool Iniciada() const { return partidaIniciada_; }
+    // Told of every step a piece makes in the match (a chain's jumps one by one), before it is
+    // made; not of the steps tried and taken back while registrarOpciones is off.
+    std::function<void(const Ctrl_CasillaDamas& desde, const Ctrl_CasillaDamas& hasta)> alMover;
     // A tap on a square, already filtered by the square.
     void ClickCasilla(Ctrl_CasillaDamas& casilla);
     // Carries out a move or one capture of a chain, for the human and for the computer.
@@ -136,6 +144,7 @@ class Ctrl_GameDamas : public engine::Component {
     bool CalcularOpciones();
     void EsperarYCambiarTurno();
     void EsperarYMovIa();
+    void MovIaCuandoLista();
     void EsperarMovSeguirComiendoIA(Ctrl_CasillaDamas* casilla, Lista lCasillasSeguirCominedo);
     void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
     void ActualizarPuntos();

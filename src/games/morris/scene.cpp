@@ -1,6 +1,7 @@
 #include "games/morris/scene.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -13,11 +14,13 @@
 #include "engine/node.h"
 #include "games/common/board_coordinates.h"
 #include "games/common/face_to_face.h"
+#include "games/common/match_keyboard_widgets.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/geometry.h"
 #include "games/morris/ia_molino.h"
+#include "games/morris/morris_keys.h"
 #include "games/morris/notation.h"
 
 namespace morris {
@@ -238,6 +241,7 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
         raiz.AddComponent<games::NoticeFacing>().Add(
             aviso, [&game] { return game.turnoJugador == kJugador2; }, arriba);
     }
+    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers));
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultadIA(nivel); }, acciones.home);
