@@ -10,6 +10,13 @@ void Slide::Start(Node& node, Vec3 fromWorld, float seconds) {
     slide->From(fromWorld, seconds);
 }
 
+void Slide::Stop(Node& node) {
+    if (Slide* slide = node.GetComponent<Slide>()) {
+        slide->running_ = false;
+        node.drawOffset = Vec2{};
+    }
+}
+
 Vec3 Slide::DrawnAt(const Node& node) {
     return node.WorldPosition() + Vec3{node.drawOffset.x, node.drawOffset.y, 0.0f};
 }

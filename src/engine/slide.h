@@ -22,6 +22,9 @@ class Slide : public Component {
     static Vec3 DrawnAt(const Node& node);
 
     void From(Vec3 fromWorld, float seconds = kSeconds);
+    // Ends a running slide at once: the picture is drawn where the object is (e.g. when a finger
+    // picks the piece up).
+    static void Stop(Node& node);
     bool Animating() const override { return running_; }
 
   protected:

@@ -62,6 +62,8 @@ void Ctrl_FichaMolino::BeginDrag() {
     }
     game->CalcularPosicionesValidas(*this, true);
     draging = true;
+    // A piece still sliding onto its point is under the finger from now on.
+    engine::Slide::Stop(GetNode());
     // A piece placed earlier would otherwise pass under the pieces placed after it.
     GetNode().SetAsLastSibling();
 }
