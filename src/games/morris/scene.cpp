@@ -234,10 +234,11 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     game.goAvisoEliminar = &aviso;
     if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
         games::TurnBadgeToTop(p2.turno);
-        // Player 2's call to remove a piece stands as far from the top as player 1's does from
-        // the bottom, over the title bar.
-        const engine::Vec3 arriba{kAvisoEliminar.x, ui::kCanvasHeight - kAvisoEliminar.y - kAvisoEliminar.h,
-                                  0.0f};
+        // Player 2's call to remove a piece covers the title bar's title, the place nearest
+        // player 2 that leaves the board and player 2's badge in sight.
+        const engine::Rect titulo = ui::match_layout::kTitle;
+        const float centro = ui::match_layout::kBar.y + titulo.y + titulo.h / 2.0f;
+        const engine::Vec3 arriba{kAvisoEliminar.x, centro - kAvisoEliminar.h / 2.0f, 0.0f};
         raiz.AddComponent<games::NoticeFacing>().Add(
             aviso, [&game] { return game.turnoJugador == kJugador2; }, arriba);
     }
