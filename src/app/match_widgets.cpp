@@ -63,7 +63,13 @@ engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titl
     engine::Node& bar = MakeNode(root, "Barra", match_layout::kBar);
     MakeIconButton(bar, "Home", match_layout::kHome, "icon_home", actions.home);
     MakeIconButton(bar, "Restart", match_layout::kRestart, "icon_restart", actions.restart);
-    MakeTranslatedLabel(bar, "Titulo", match_layout::kTitle, titleCode, Fitted(InkStyle(titleSize, true)));
+    engine::Rect title = match_layout::kTitle;
+    if (actions.undo) {
+        MakeIconButton(bar, "Deshacer", match_layout::kUndo, "icon_undo", actions.undo)
+            .AddComponent<engine::CanvasGroup>();
+        title = match_layout::kTitleBesideUndo;
+    }
+    MakeTranslatedLabel(bar, "Titulo", title, titleCode, Fitted(InkStyle(titleSize, true)));
     return bar;
 }
 

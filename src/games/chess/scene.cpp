@@ -180,7 +180,8 @@ void BuildChessScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                    [&game] { game.Deshacer(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Ajedrez>();
@@ -190,7 +191,8 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.blancasAbajo = true;
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_chess", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_chess", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     // Each arrow points from its badge toward the board: player 2's down, player 1's up.
     const std::string reyP1 = game.blancasAbajo ? "chess_king_light" : "chess_king_dark";
@@ -238,6 +240,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
     auto& keyboard = games::AddMatchKeyboard(
         raiz, tablero, kCasilla,
         std::make_unique<ChessKeys>(game, ia, casillas, game.pPromocion->GetNode(), match.twoPlayers));
+    keyboard.onUndo = acciones.undo;
     game.pPromocion->GetNode().AddComponent<games::KeyForwarder>(keyboard);
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});

@@ -6,12 +6,14 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
 #include "engine/slide.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/ia_molino.h"
@@ -60,10 +62,16 @@ void Ctrl_GameMolino::Start() {
     // Against the computer the difficulty panel covers the board until a level is chosen, and
     // the first move, even the computer's, waits for it.
     if (pDificultad) pDificultad->SetActive(!PartidaDosJugadores());
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (ContinuarGuardada()) return;
+    }
     if (PartidaDosJugadores()) {
         iniciada_ = true;
         if (gm) gm->IniciarMusica(false);
+        RegistrarInicioTurno();
     }
+    ActualizarDeshacer();
 }
 
 bool Ctrl_GameMolino::PartidaDosJugadores() const {
@@ -151,6 +159,8 @@ void Ctrl_GameMolino::ClickPosicion(Ctrl_PosicionMolino& posMolino) {
     --numFichasJugadoresFaltan[turnoJugador - 1];
     ListaDe(turnoJugador).push_back(ficha);
     ActualizarContador(turnoJugador);
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima({posMolino.Celda()});
 
     if (ComprobarMolino(posMolino, true)) {
         Eliminar1FichaRival();
@@ -183,6 +193,7 @@ void Ctrl_GameMolino::Eliminar1FichaRival() {
     for (Ctrl_FichaMolino* f : ListaRival()) f->MarcarEliminar((removibles & Bit(f->posAct->Celda())) != 0);
 
     if (goAvisoEliminar) goAvisoEliminar->SetActive(TurnoHumano());
+    ActualizarDeshacer();
     if (!TurnoHumano()) TurnoIAEliminarFicha();
 }
 
@@ -197,6 +208,14 @@ void Ctrl_GameMolino::FichaEliminada(Ctrl_FichaMolino& ficha) {
     DesmarcarMolinos();
 
     const int duenio = ficha.numJugador;
+    quitada_ = ficha.posAct->Celda();
+    if (goUltimaQuitada) {
+        const engine::Node& punto = ficha.posAct->GetNode();
+        goUltimaQuitada->localPosition = {
+            punto.localPosition.x + (punto.size.x - goUltimaQuitada->size.x) / 2.0f,
+            punto.localPosition.y + (punto.size.y - goUltimaQuitada->size.y) / 2.0f, punto.localPosition.z};
+        goUltimaQuitada->SetActive(true);
+    }
     ficha.posAct->ficha = nullptr;
     ficha.posAct = nullptr;
     std::vector<Ctrl_FichaMolino*>& lista = ListaDe(duenio);
@@ -276,6 +295,8 @@ void Ctrl_GameMolino::PasarTurno() {
         turnoJugador = kJugador1;
     }
     ActualizarLabelTurno();
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& posCercanaDrag) {
@@ -287,6 +308,8 @@ void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& p
     Sonido(&audio::AudioManager::audioMover);
     // Dropped by a finger or moved by the computer, the piece is drawn sliding onto its point.
     const engine::Vec3 desde = engine::Slide::DrawnAt(ficha.GetNode());
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima({ficha.posAct->Celda(), posCercanaDrag.Celda()});
     ficha.posAct->ficha = nullptr;
     ficha.SetPosicionAct(posCercanaDrag);
     engine::Slide::Start(ficha.GetNode(), desde);
@@ -307,12 +330,16 @@ void Ctrl_GameMolino::CambiarFaseMov() {
 
 void Ctrl_GameMolino::Terminar(int iGanador) {
     terminado = true;
+    games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     ganador = iGanador;
     if (pFin) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());
         pFin->GetNode().SetActive(true);
     }
+    app::CountMatch(GetApp().Services().preferences, juegos::molino,
+                    PartidaDosJugadores() || !iaMolino ? 0 : iaMolino->nivelCPU, iGanador);
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(iGanador);
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameMolino::ActualizarLabelTurno() {
@@ -331,6 +358,8 @@ void Ctrl_GameMolino::SetDificultadIA(int dificultad) {
     if (pDificultad) pDificultad->SetActive(false);
     if (iaMolino) iaMolino->nivelCPU = dificultad;
     if (app::GameManager* gm = app::GameManager::Instance()) gm->IniciarMusica(false);
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
     if (turnoJugador == kJugador2) TurnoIAColocar();
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -38,6 +39,9 @@ constexpr float kPasoRejilla = 88.0f;
 // The wooden frame round the board's surface, where the coordinates are written.
 constexpr float kMarco = 32.0f;
 constexpr float kPunto = 64.0f;
+// Wide enough that the ring shows around a piece on its point.
+constexpr float kAnilloUltima = 88.0f;
+constexpr engine::Color kColorQuitada = engine::Color::Hex(0xE5534B);
 constexpr float kMarcaEliminar = 76.0f;
 constexpr float kMarcaMolino = 84.0f;
 constexpr engine::Rect kBadgeNombre{112.0f, 12.0f, 230.0f, 40.0f};
@@ -197,7 +201,8 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameMolino>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                    [&game] { game.Deshacer(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Molino>();
@@ -206,7 +211,8 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
 
     ui::MakeMatchBackground(raiz);
     // The game's name is long, so its title is a size smaller than the other games'.
-    ui::MakeMatchBar(raiz, "game_morris", ui::kHeadingSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_morris", ui::kHeadingSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 =
@@ -223,6 +229,18 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& puntos = ui::MakeNode(tablero, "Puntos", {0.0f, 0.0f, kTablero.w, kTablero.h});
     MakePuntos(puntos, game);
     MakeCoordenadas(tablero, game);
+    // The last move's rings lie over the points and around the pieces standing on them.
+    for (std::size_t k = 0; k < game.goUltimaJugada.size(); ++k) {
+        engine::Node& anillo = ui::MakeImage(puntos, "UltimaJugada" + std::to_string(k),
+                                             {0.0f, 0.0f, kAnilloUltima, kAnilloUltima}, "marker_last_move");
+        anillo.SetActive(false);
+        game.goUltimaJugada[k] = &anillo;
+    }
+    // The point a removal emptied: the same ring in the red of the pieces marked for removal.
+    engine::Node& quitada = ui::MakeImage(puntos, "UltimaQuitada", {0.0f, 0.0f, kAnilloUltima, kAnilloUltima},
+                                          "marker_last_move", kColorQuitada);
+    quitada.SetActive(false);
+    game.goUltimaQuitada = &quitada;
     // Pieces lie above the points and take the taps and drags made on them.
     game.goFichas = &ui::MakeNode(tablero, "Fichas", {0.0f, 0.0f, kTablero.w, kTablero.h});
     game.pfFicha = [creadas = 0](engine::Node& parent) mutable -> engine::Node& {
@@ -242,7 +260,8 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
         raiz.AddComponent<games::NoticeFacing>().Add(
             aviso, [&game] { return game.turnoJugador == kJugador2; }, arriba);
     }
-    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers));
+    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers))
+        .onUndo = acciones.undo;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultadIA(nivel); }, acciones.home);

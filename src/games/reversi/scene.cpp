@@ -8,6 +8,7 @@
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -101,10 +102,12 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     auto& ia = raiz.AddComponent<IA_Reversi>();
     ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                    [&game] { game.Deshacer(); }};
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 =
@@ -127,6 +130,11 @@ void BuildReversiScene(engine::Node& sceneRoot) {
                                              [](int y) {
                                                  return MoveText({false, {0, y}}).substr(1);
                                              }));
+    // After the cells, so that the ring is drawn over the disc it marks.
+    engine::Node& ultima =
+        ui::MakeImage(fichas, "UltimaJugada", {0.0f, 0.0f, kCelda, kCelda}, "marker_last_move");
+    ultima.SetActive(false);
+    game.goUltimaJugada = &ultima;
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
@@ -137,7 +145,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
                                                      [&game] { return game.turnoJugador == kPlayer2; });
     }
     games::AddMatchKeyboard(raiz, tablero, kCelda,
-                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
+                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers))
+        .onUndo = acciones.undo;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

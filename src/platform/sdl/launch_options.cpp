@@ -89,7 +89,7 @@ std::string UsageText() {
     return "usage: boardgames [--scene NAME] [--renderer software|gl] [--no-analytics]\n"
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
            "                  [--size WxH] [--tap X,Y@T]... [--key NAME@T]... [--type TEXT@T]...\n"
-           "                  [--print-rect PATH]...\n"
+           "                  [--print-rect PATH]... [--continue] [--print-position]\n"
            "       boardgames --help | --version\n"
            "  --scene       the scene to start in (default Scenes/Splash), e.g. Scenes/Menu, Scenes/Reversi\n"
            "  --renderer    software: SDL's own renderer; gl: OpenGL. Default: OpenGL on a GPU, software\n"
@@ -111,6 +111,8 @@ std::string UsageText() {
            "  --print-rect  print \"PATH x y w h shown|hidden\" for the object at PATH (scene first, then "
            "the\n"
            "                objects kept across scenes) at the end; repeatable\n"
+           "  --continue    the match scene goes on with its game's saved match, as Continue in the menu\n"
+           "  --print-position  print the match's position and \"turn P\" at the end\n"
            "  --help        this text;  --version  the app's version\n"
            "In the window: Escape goes back (closes a panel, leaves a match, quits from the menu); F11\n"
            "switches fullscreen. In a match: type a move and press Enter, or move the cursor with the\n"
@@ -144,6 +146,12 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             options.version = true;
             continue;
         }
+        if (flag == "--continue" || flag == "--print-position") {
+            (flag == "--continue" ? shot.continueMatch : shot.printPosition) = true;
+            screenshotOnly = true;
+            screenshotFlag = flag;
+            continue;
+        }
         if (!flag.starts_with("--")) return "unexpected argument " + flag + " (options begin with --)";
         constexpr std::string_view kValued[] = {"--scene", "--renderer", "--screenshot", "--seconds",
                                                 "--lang",  "--country",  "--size",       "--print-rect",
@@ -153,7 +161,7 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
                    "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, --lang, "
                    "--country, "
                    "--size, "
-                   "--tap, --key, --type and --print-rect";
+                   "--tap, --key, --type, --print-rect, --continue and --print-position";
         if (i + 1 >= args.size()) return "missing value after " + flag;
         // Only --tap, --key, --type and --print-rect add up; any other option given twice would
         // silently lose one of its values.
