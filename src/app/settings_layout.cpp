@@ -69,9 +69,13 @@ constexpr float kBadgeIconInset = 10.0f;
 // A sound tile that is not in effect is a quiet warm grey; the one in effect lights up green.
 constexpr engine::Color kTileOff = engine::Color::Hex(0xEADFCD);
 constexpr engine::Color kTileOn = engine::Color::Hex(0x45BC5B);
-constexpr engine::Rect kRate{70.0f, 680.0f, 500.0f, 108.0f};
-constexpr engine::Rect kMoreGames{70.0f, 804.0f, 500.0f, 108.0f};
-constexpr engine::Rect kVersion{0.0f, 950.0f, 640.0f, 40.0f};
+// The board options: switches that light up like the sound tiles while they are on.
+constexpr engine::Rect kCoordinates{40.0f, 670.0f, 270.0f, 84.0f};
+constexpr engine::Rect kFaceToFace{330.0f, 670.0f, 270.0f, 84.0f};
+constexpr engine::Rect kSwitchText{10.0f, 0.0f, 250.0f, 84.0f};
+constexpr engine::Rect kRate{70.0f, 774.0f, 500.0f, 92.0f};
+constexpr engine::Rect kMoreGames{70.0f, 880.0f, 500.0f, 92.0f};
+constexpr engine::Rect kVersion{0.0f, 982.0f, 640.0f, 40.0f};
 constexpr float kPanelTitleSize = 44.0f;
 constexpr float kLanguageNameSize = 22.0f;
 constexpr float kTileTextSize = 26.0f;
@@ -89,6 +93,16 @@ void MakeTileContent(engine::Node& tile, const char* icon, const char* textCode,
     ui::MakeTranslatedLabel(tile, "Label", kTileText, textCode, ui::Style(kTileTextSize, color, true));
 }
 
+// A check badge at a lit tile's top-right corner.
+void MakeCheckBadge(engine::Node& mark) {
+    engine::Node& badge = ui::MakeImage(mark, "Badge", kTileBadge, "", ui::palette::kAccent);
+    badge.GetComponent<engine::Image>()->cornerRadius = kTileBadge.w / 2.0f;
+    ui::MakeImage(badge, "Check",
+                  {kBadgeIconInset, kBadgeIconInset, kTileBadge.w - 2 * kBadgeIconInset,
+                   kTileBadge.h - 2 * kBadgeIconInset},
+                  "icon_check");
+}
+
 // A sound choice: a quiet tile with a mark child ("Mark") that covers it with the lit version
 // and a check badge while the choice is in effect. Returns the mark.
 engine::Node& MakeSoundChoice(engine::Node& card, std::string name, engine::Rect rect, const char* icon,
@@ -98,12 +112,22 @@ engine::Node& MakeSoundChoice(engine::Node& card, std::string name, engine::Rect
     MakeTileContent(tile, icon, textCode, ui::palette::kInkSoft);
     engine::Node& mark = MakeTile(tile, "Mark", {0.0f, 0.0f, rect.w, rect.h}, kTileOn);
     MakeTileContent(mark, icon, textCode, ui::palette::kOnButton);
-    engine::Node& badge = ui::MakeImage(mark, "Badge", kTileBadge, "", ui::palette::kAccent);
-    badge.GetComponent<engine::Image>()->cornerRadius = kTileBadge.w / 2.0f;
-    ui::MakeImage(badge, "Check",
-                  {kBadgeIconInset, kBadgeIconInset, kTileBadge.w - 2 * kBadgeIconInset,
-                   kTileBadge.h - 2 * kBadgeIconInset},
-                  "icon_check");
+    MakeCheckBadge(mark);
+    return mark;
+}
+
+// A switch: a quiet tile with its name, and a lit cover ("Mark") with a check badge shown while
+// it is on. Returns the mark.
+engine::Node& MakeSwitch(engine::Node& card, std::string name, engine::Rect rect, const char* textCode,
+                         std::function<void()> onClick) {
+    engine::Node& tile = MakeTile(card, std::move(name), rect, kTileOff);
+    tile.AddComponent<engine::Button>(std::move(onClick));
+    ui::MakeTranslatedLabel(tile, "Label", kSwitchText, textCode,
+                            ui::Fitted(ui::Style(kTileTextSize, ui::palette::kInkSoft, true)));
+    engine::Node& mark = MakeTile(tile, "Mark", {0.0f, 0.0f, rect.w, rect.h}, kTileOn);
+    ui::MakeTranslatedLabel(mark, "Label", kSwitchText, textCode,
+                            ui::Fitted(ui::Style(kTileTextSize, ui::palette::kOnButton, true)));
+    MakeCheckBadge(mark);
     return mark;
 }
 
@@ -156,6 +180,13 @@ void BuildSound(engine::Node& card, Ctrl_Settings& settings) {
     settings.lImgsSonidos = {&offMark, &onMark};
 }
 
+void BuildBoardOptions(engine::Node& card, Ctrl_Settings& settings) {
+    settings.goCoordenadasOn = &MakeSwitch(card, "Coordinates", kCoordinates, "settings_coordinates",
+                                           [&settings] { settings.ClickCoordenadas(); });
+    settings.goCaraACaraOn = &MakeSwitch(card, "FaceToFace", kFaceToFace, "settings_face_to_face",
+                                         [&settings] { settings.ClickCaraACara(); });
+}
+
 }  // namespace
 
 Ctrl_Settings& BuildSettingsPanel(engine::Node& parent) {
@@ -169,6 +200,7 @@ Ctrl_Settings& BuildSettingsPanel(engine::Node& parent) {
     ui::MakeIconButton(card, "Close", kClose, "icon_close", [&settings] { settings.CerrarSettings(); });
     BuildLanguages(card, settings);
     BuildSound(card, settings);
+    BuildBoardOptions(card, settings);
     ui::MakeIconTextButton(
         card, "Rate", kRate, "button", "icon_star", "settings_rate", [&settings] { settings.ClickRate(); },
         kButtonTextSize);

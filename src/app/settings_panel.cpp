@@ -1,5 +1,6 @@
 #include "app/settings_panel.h"
 
+#include "app/board_options.h"
 #include "app/game_manager.h"
 #include "app/menu_click_sound.h"
 #include "audio/audio_manager.h"
@@ -15,6 +16,7 @@ namespace app {
 void Ctrl_Settings::Start() {
     ActualizarMarcadorVolumen();
     ActualizarIdioma();
+    ActualizarOpcionesTablero();
     if (txtVersion) txtVersion->text = kVersionPrefix + GetApp().Services().appInfo.version;
 }
 
@@ -60,6 +62,27 @@ void Ctrl_Settings::ClickRate() {
     } else {
         GetApp().LogLine("Ctrl_Settings: no game manager, so no store address; nothing opened");
     }
+}
+
+// Each switch flips its option in the preferences; a match started afterwards follows it.
+void Ctrl_Settings::ClickCoordenadas() {
+    engine::PreferenceStore& preferences = GetApp().Services().preferences;
+    preferences.SetInt(kCoordinatesKey, CoordinatesShown(preferences) ? 0 : 1);
+    ActualizarOpcionesTablero();
+    PlayMenuClick();
+}
+
+void Ctrl_Settings::ClickCaraACara() {
+    engine::PreferenceStore& preferences = GetApp().Services().preferences;
+    preferences.SetInt(kFaceToFaceKey, FaceToFace(preferences) ? 0 : 1);
+    ActualizarOpcionesTablero();
+    PlayMenuClick();
+}
+
+void Ctrl_Settings::ActualizarOpcionesTablero() {
+    const engine::PreferenceStore& preferences = GetApp().Services().preferences;
+    if (goCoordenadasOn) goCoordenadasOn->SetActive(CoordinatesShown(preferences));
+    if (goCaraACaraOn) goCaraACaraOn->SetActive(FaceToFace(preferences));
 }
 
 void Ctrl_Settings::ActualizarMarcadorVolumen() {

@@ -46,6 +46,9 @@ class Ctrl_Settings : public engine::Component {
     // Element 0 is shown while sound is off, element 1 while it is on.
     std::vector<engine::Node*> lImgsSonidos;
     engine::Label* txtVersion = nullptr;
+    // The lit covers of the board-option switches, shown while the option is on.
+    engine::Node* goCoordenadasOn = nullptr;
+    engine::Node* goCaraACaraOn = nullptr;
 
     // Tap handlers.
     void ClickIdioma(int iIdioma);
@@ -53,11 +56,16 @@ class Ctrl_Settings : public engine::Component {
     void CerrarSettings();
     void ClickMoreGames();
     void ClickRate();
+    // Turn the boards' coordinates, and two-player matches face to face, on or off.
+    void ClickCoordenadas();
+    void ClickCaraACara();
 
     // Shows the mark of the sound switch's state and hides the other.
     void ActualizarMarcadorVolumen();
     // Gives every language button the picture that says whether its language is the current one.
     void ActualizarIdioma();
+    // Shows the lit cover of each board option that is on.
+    void ActualizarOpcionesTablero();
 
   protected:
     void Start() override;

@@ -1,5 +1,8 @@
 #include "engine/draw_list.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"
@@ -16,7 +19,33 @@ Color Faded(Color c, float alpha, float shade) {
     return Color{c.r * shade, c.g * shade, c.b * shade, c.a * alpha};
 }
 
-void Append(Node& node, float inheritedAlpha, float inheritedShade, std::vector<DrawCommand>& out) {
+// What the turned ancestors do to a point: a turn by `degrees` about the origin, then a shift.
+struct Turn {
+    bool any = false;
+    float degrees = 0.0f;
+    float cos = 1.0f;
+    float sin = 0.0f;
+    Vec2 shift;
+
+    Vec2 Apply(Vec2 p) const { return Vec2{cos * p.x - sin * p.y, sin * p.x + cos * p.y} + shift; }
+    // A turn by `by` degrees about `pivot` (a point before this turn), followed by this turn.
+    Turn Then(float by, Vec2 pivot) const {
+        if (by == 0.0f) return *this;
+        Turn t;
+        t.any = true;
+        t.degrees = degrees + by;
+        const float radians = t.degrees * std::numbers::pi_v<float> / 180.0f;
+        t.cos = std::cos(radians);
+        t.sin = std::sin(radians);
+        // The pivot stays where this turn puts it.
+        const Vec2 target = Apply(pivot);
+        t.shift = target - Vec2{t.cos * pivot.x - t.sin * pivot.y, t.sin * pivot.x + t.cos * pivot.y};
+        return t;
+    }
+};
+
+void Append(Node& node, float inheritedAlpha, float inheritedShade, Vec2 inheritedOffset, const Turn& turn,
+            std::vector<DrawCommand>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     float alpha = inheritedAlpha;
     float shade = inheritedShade;
@@ -26,11 +55,21 @@ void Append(Node& node, float inheritedAlpha, float inheritedShade, std::vector<
             shade *= kPressedShade;
     }
     if (alpha <= 0.0f) return;
-    const Rect rect = node.WorldRect();
+    const Vec2 offset = inheritedOffset + node.drawOffset;
+    Rect placed = node.WorldRect();
+    placed.x += offset.x;
+    placed.y += offset.y;
+    // A turned ancestor carries the rect's centre round with it and adds its angle.
+    Rect rect = placed;
+    if (turn.any) {
+        const Vec2 centre = turn.Apply(placed.Center());
+        rect = Rect{centre.x - placed.w / 2.0f, centre.y - placed.h / 2.0f, placed.w, placed.h};
+    }
+    const float degrees = turn.degrees + node.rotation.z;
     for (const auto& c : node.Components()) {
         DrawCommand cmd;
         cmd.rect = rect;
-        cmd.rotationDegrees = node.rotation.z;
+        cmd.rotationDegrees = degrees;
         if (auto* image = dynamic_cast<Image*>(c.get())) {
             cmd.kind = image->picture.empty() ? DrawCommand::Kind::Rectangle : DrawCommand::Kind::Picture;
             cmd.picture = image->picture;
@@ -56,13 +95,15 @@ void Append(Node& node, float inheritedAlpha, float inheritedShade, std::vector<
         if (cmd.color.a <= 0.0f) continue;
         out.push_back(std::move(cmd));
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) Append(node.Child(i), alpha, shade, out);
+    const Turn childTurn = turn.Then(node.rotation.z, placed.Center());
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        Append(node.Child(i), alpha, shade, offset, childTurn, out);
 }
 
 }  // namespace
 
 void AppendDrawCommands(Node& root, std::vector<DrawCommand>& out) {
-    Append(root, 1.0f, 1.0f, out);
+    Append(root, 1.0f, 1.0f, Vec2{}, Turn{}, out);
 }
 
 }  // namespace engine

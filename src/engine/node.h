@@ -84,7 +84,10 @@ class Node {
 
     Vec3 localPosition;
     Vec2 size;
-    Vec3 rotation;  // degrees about the x, y and z axes; drawing uses z
+    Vec3 rotation;  // degrees about the x, y and z axes; drawing uses z, children turn with it
+    // Where the object and its subtree are drawn, relative to where they are: an animation that
+    // must leave the object's place (taps, rules, tests) alone moves only its picture.
+    Vec2 drawOffset;
     float scale = 1.0f;
     std::string tag;
 

@@ -2,6 +2,7 @@
 // label, and what a restart finds of the choices made.
 #include <gtest/gtest.h>
 
+#include "app/board_options.h"
 #include "app_shell/shell_fixture.h"
 #include "localization/language_code.h"
 
@@ -191,6 +192,36 @@ TEST(Settings, CloseHidesThePanelAndTheMenuTakesTapsAgain) {
     EXPECT_FALSE(s.h.IsShown("GameManager/Settings"));
     ASSERT_TRUE(s.h.Tap(MenuPath("Games/Reversi")));
     EXPECT_EQ(s.Manager().juegoAct, juegos::reversi);
+}
+
+// The board options' switches: coordinates start on and face to face off; each tap flips the
+// stored choice and lights or darkens its switch, and a panel built later shows what is stored.
+TEST(Settings, BoardOptionSwitchesFlipTheirStoredChoiceAndShowIt) {
+    struct SwitchCase {
+        const char* name;
+        const char* key;
+        bool initially;
+    };
+    for (const SwitchCase& c : {SwitchCase{"Coordinates", app::kCoordinatesKey, true},
+                                SwitchCase{"FaceToFace", app::kFaceToFaceKey, false}}) {
+        SCOPED_TRACE(c.name);
+        Shell s;
+        OpenSettings(s);
+        const std::string mark = SettingsPath(std::string(c.name) + "/Mark");
+        EXPECT_EQ(s.h.IsShown(mark), c.initially);
+        ASSERT_TRUE(s.h.Tap(SettingsPath(c.name)));
+        EXPECT_EQ(s.h.Preferences().GetInt(c.key, -1), c.initially ? 0 : 1);
+        EXPECT_EQ(s.h.IsShown(mark), !c.initially);
+        ASSERT_TRUE(s.h.Tap(SettingsPath(c.name)));
+        EXPECT_EQ(s.h.Preferences().GetInt(c.key, -1), c.initially ? 1 : 0);
+        EXPECT_EQ(s.h.IsShown(mark), c.initially);
+    }
+    Shell stored;
+    stored.h.Preferences().SetInt(app::kCoordinatesKey, 0);
+    stored.h.Preferences().SetInt(app::kFaceToFaceKey, 1);
+    OpenSettings(stored);
+    EXPECT_FALSE(stored.h.IsShown(SettingsPath("Coordinates/Mark")));
+    EXPECT_TRUE(stored.h.IsShown(SettingsPath("FaceToFace/Mark")));
 }
 
 }  // namespace

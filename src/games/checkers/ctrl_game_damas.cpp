@@ -11,6 +11,7 @@
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
+#include "engine/slide.h"
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/common/match_controls.h"
@@ -172,6 +173,9 @@ void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas&
     d.SetEstado(o.estado);
     o.SetEstado(kEmpty);
     if (eraReyna) d.Promocionar(false);
+    // The piece is drawn sliding from the square it left; a chain slides jump by jump.
+    if (o.imgFicha && d.imgFicha)
+        engine::Slide::Start(d.imgFicha->GetNode(), engine::Slide::DrawnAt(o.imgFicha->GetNode()));
 
     const bool captura = std::abs(o.posX - d.posX) >= 2;
     Sonar(captura);

@@ -16,7 +16,10 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
+#include "games/checkers/notation.h"
+#include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
+#include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
 #include "games/common/saved_match.h"
 
@@ -36,6 +39,9 @@ constexpr engine::Rect kBadgePuntos{168.0f, 42.0f, 170.0f, 60.0f};
 constexpr float kMargenTablero = games::board_layout::kMargen;
 constexpr float kGiroTablero = 90.0f;
 constexpr float kCasilla = games::board_layout::kCasilla;
+constexpr float kNumeroSize = 12.0f;
+constexpr float kAltoNumero = 15.0f;
+constexpr float kMargenNumero = 2.0f;
 constexpr float kMargenFicha = 2.0f;
 // The no-moves marker is the selection highlight, greyed.
 constexpr engine::Color kColorNoMovs = engine::Color::Hex(0x8C8C8C, 0.85f);
@@ -98,6 +104,25 @@ void MakeCasillas(engine::Node& casillas) {
     }
 }
 
+// The playable squares' numbers in small print in each one's top-left corner, clear of the
+// round piece, above everything the square draws.
+void MakeNumeros(engine::Node& tablero) {
+    std::vector<games::CoordinateMark> numeros;
+    for (int y = 0; y < kBoardSize; ++y) {
+        for (int x = 0; x < kBoardSize; ++x) {
+            const int numero = SquareNumber({x, y});
+            if (numero == 0) continue;
+            numeros.push_back({std::to_string(numero),
+                               {kMargenTablero + x * kCasilla + kMargenNumero, kMargenTablero + y * kCasilla,
+                                kCasilla / 2.0f, kAltoNumero}});
+        }
+    }
+    games::CoordinateLook look;
+    look.fontSize = kNumeroSize;
+    look.align = engine::TextAlign::Left;
+    games::MakeBoardCoordinates(tablero, numeros, look);
+}
+
 }  // namespace
 
 void BuildDamasScene(engine::Node& sceneRoot) {
@@ -122,6 +147,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     const Badge p2 = MakeBadge(marcador, "P2", kBadgeP2, "man_dark", "man_light",
                                ui::PlayerNameCode(2, match.twoPlayers), false);
     ui::AssignTurnDisplay(game, p1.turno, p2.turno);
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) games::TurnBadgeToTop(p2.turno);
     game.txtPuntosP1 = p1.puntos;
     game.txtPuntosP2 = p2.puntos;
     game.goFichasPuntosP1 = p1.pila;
@@ -136,6 +162,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
         tablero, "Casillas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
+    MakeNumeros(tablero);
     games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers))
         .onUndo = acciones.undo;
 

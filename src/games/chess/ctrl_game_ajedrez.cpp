@@ -9,6 +9,7 @@
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
+#include "engine/slide.h"
 #include "games/chess/ctrl_casilla.h"
 #include "games/chess/ctrl_ficha_ajedrez.h"
 #include "games/chess/ctrl_ficha_comida.h"
@@ -21,6 +22,9 @@
 namespace chess {
 
 namespace {
+
+// Half a turn, in degrees: a piece turned to face the top of the device.
+constexpr float kMedioGiro = 180.0f;
 
 bool PartidaDosJugadores() {
     const app::GameManager* gm = app::GameManager::Instance();
@@ -131,6 +135,7 @@ Ctrl_FichaAjedrez* Ctrl_GameAjedrez::CrearFicha(Ficha tipo, int posX, int posY, 
     if (lComponentes_.size() <= static_cast<std::size_t>(ficha->id))
         lComponentes_.resize(ficha->id + 1, nullptr);
     lComponentes_[static_cast<std::size_t>(ficha->id)] = ficha;
+    if (piezasP2Giradas && numJugador == kJugador2) nodo.rotation.z = kMedioGiro;
     ColocarWidget(*ficha);
     if (Ctrl_Casilla* casilla = Casilla({posX, posY})) casilla->ficha = ficha;
     return ficha;
@@ -283,6 +288,8 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
     MarcarMovimientosPosibles(false);
     f->FichaSeleccionada(false);
 
+    // The moved pieces are drawn sliding there from where they were drawn.
+    const engine::Vec3 desde = engine::Slide::DrawnAt(f->GetNode());
     const int mueve = tablero.turnoAct;
     const Jugada jugada = tablero.Mover(f->id, destino);
     ++jugadas_;
@@ -291,10 +298,15 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
     ultimo_ = std::array<Pos, 2>{jugada.origen, jugada.destino};
     if (jugada.comida != TableroAjedrez::kSinPieza) ComerFicha(jugada.comida, jugada.tipoComida);
     if (jugada.torre != TableroAjedrez::kSinPieza) {
-        if (Ctrl_FichaAjedrez* torre = Componente(jugada.torre)) ColocarWidget(*torre);
+        if (Ctrl_FichaAjedrez* torre = Componente(jugada.torre)) {
+            const engine::Vec3 desdeTorre = engine::Slide::DrawnAt(torre->GetNode());
+            ColocarWidget(*torre);
+            engine::Slide::Start(torre->GetNode(), desdeTorre);
+        }
     }
     if (Ctrl_Casilla* origen = Casilla(jugada.origen)) origen->MarcarUltimoMov(true);
     ColocarWidget(*f);
+    engine::Slide::Start(f->GetNode(), desde);
     casilla.MarcarUltimoMov(true);
     SincronizarCasillas();
 

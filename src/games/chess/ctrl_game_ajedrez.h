@@ -61,6 +61,8 @@ class Ctrl_GameAjedrez : public engine::Component {
     bool blancasAbajo = true;
     // Builds one piece object (with a Ctrl_FichaAjedrez whose widgets are set) under the parent.
     std::function<engine::Node&(engine::Node& parent)> pfFicha;
+    // Player 2's pieces are drawn turned to face the top of the device (a face-to-face match).
+    bool piezasP2Giradas = false;
     engine::Image* imgTurnoP1 = nullptr;
     engine::Image* imgTurnoP2 = nullptr;
     engine::Image* imgTurnoP1flecha = nullptr;

@@ -257,6 +257,10 @@ std::string San(const TableroAjedrez& tablero, const MovimientoAjedrez& mov) {
     return SanSinJaque(tablero, mov) + MarcaJaque(tablero, mov);
 }
 
+std::string SquareText(Pos p) {
+    return Casilla(p);
+}
+
 std::string Coordinates(const MovimientoAjedrez& mov) {
     std::string texto = Casilla(mov.origen) + Casilla(mov.destino);
     if (mov.promocion)

@@ -30,6 +30,9 @@ struct MovimientoAjedrez {
 // move per piece the pawn may become (queen, rook, bishop, knight).
 std::vector<MovimientoAjedrez> LegalMovimientos(const TableroAjedrez& tablero);
 
+// A square's name, "a1" to "h8".
+std::string SquareText(Pos p);
+
 // The move's text before it is played ("Nbd2", "exd6", "e8=Q+", "O-O-O#").
 std::string San(const TableroAjedrez& tablero, const MovimientoAjedrez& mov);
 // The move as origin, target and promotion letter ("e2e4", "e7e8q").

@@ -20,7 +20,10 @@
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
+#include "games/chess/notation.h"
+#include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
+#include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
 #include "games/common/saved_match.h"
 #include "localization/set_text.h"
@@ -215,6 +218,13 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.goCasillasNodo = &casillas;
     game.goFichasNodo = &ui::MakeNode(tablero, "Fichas", area);
     game.pfFicha = MakeFicha;
+    games::MakeBoardCoordinates(tablero, games::SquareBoardEdges(
+                                             [](int x) {
+                                                 return SquareText({x, kTam - 1}).substr(0, 1);
+                                             },
+                                             [](int y) {
+                                                 return SquareText({0, y}).substr(1);
+                                             }));
 
     // The check label draws on its own pill, so hiding the label hides both.
     engine::Node& jaque = ui::MakeImage(raiz, "Jaque", kJaque, "turn_badge");
@@ -223,6 +233,13 @@ void BuildChessScene(engine::Node& sceneRoot) {
     jaque.AddComponent<localization::SetText>("ui_chess_check");
     jaque.SetActive(false);
     game.posJaque = {jaque.localPosition, kJaqueP2};
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
+        games::TurnBadgeToTop(p2);
+        game.piezasP2Giradas = true;
+        // The player in check is the one to move.
+        raiz.AddComponent<games::NoticeFacing>().Add(jaque,
+                                                     [&game] { return game.tablero.turnoAct == kJugador2; });
+    }
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

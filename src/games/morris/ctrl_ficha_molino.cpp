@@ -5,6 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/node.h"
+#include "engine/slide.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 
@@ -61,6 +62,8 @@ void Ctrl_FichaMolino::BeginDrag() {
     }
     game->CalcularPosicionesValidas(*this, true);
     draging = true;
+    // A piece still sliding onto its point is under the finger from now on.
+    engine::Slide::Stop(GetNode());
     // A piece placed earlier would otherwise pass under the pieces placed after it.
     GetNode().SetAsLastSibling();
 }
@@ -96,7 +99,10 @@ void Ctrl_FichaMolino::EndDrag() {
     if (valida) {
         partida.MoverFicha(*this, *posCercanaDrag);
     } else {
+        // A drop away from every allowed point slides the piece back home.
+        const engine::Vec3 desde = engine::Slide::DrawnAt(GetNode());
         VolverAPosicion();
+        engine::Slide::Start(GetNode(), desde);
     }
 }
 

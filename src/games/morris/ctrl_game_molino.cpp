@@ -11,6 +11,7 @@
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
+#include "engine/slide.h"
 #include "games/common/match_controls.h"
 #include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
@@ -208,6 +209,13 @@ void Ctrl_GameMolino::FichaEliminada(Ctrl_FichaMolino& ficha) {
 
     const int duenio = ficha.numJugador;
     quitada_ = ficha.posAct->Celda();
+    if (goUltimaQuitada) {
+        const engine::Node& punto = ficha.posAct->GetNode();
+        goUltimaQuitada->localPosition = {
+            punto.localPosition.x + (punto.size.x - goUltimaQuitada->size.x) / 2.0f,
+            punto.localPosition.y + (punto.size.y - goUltimaQuitada->size.y) / 2.0f, punto.localPosition.z};
+        goUltimaQuitada->SetActive(true);
+    }
     ficha.posAct->ficha = nullptr;
     ficha.posAct = nullptr;
     std::vector<Ctrl_FichaMolino*>& lista = ListaDe(duenio);
@@ -298,10 +306,13 @@ void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& p
         return;
     }
     Sonido(&audio::AudioManager::audioMover);
+    // Dropped by a finger or moved by the computer, the piece is drawn sliding onto its point.
+    const engine::Vec3 desde = engine::Slide::DrawnAt(ficha.GetNode());
     jugadaPendiente_ = games::MoveMark{turnoJugador, false};
     MarcarUltima({ficha.posAct->Celda(), posCercanaDrag.Celda()});
     ficha.posAct->ficha = nullptr;
     ficha.SetPosicionAct(posCercanaDrag);
+    engine::Slide::Start(ficha.GetNode(), desde);
     if (ComprobarMolino(posCercanaDrag, true)) {
         Eliminar1FichaRival();
     } else {

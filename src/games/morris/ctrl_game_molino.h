@@ -72,6 +72,8 @@ class Ctrl_GameMolino : public engine::Component {
     // optional.
     engine::Button* btnDeshacer = nullptr;
     std::array<engine::Node*, 2> goUltimaJugada{};
+    // The ring on the point a mill's removal emptied, shown from the removal until the next move.
+    engine::Node* goUltimaQuitada = nullptr;
 
     // Match state.
     fase faseAct = fase::colocarFichas;

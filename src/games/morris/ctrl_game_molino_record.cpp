@@ -137,6 +137,8 @@ void Ctrl_GameMolino::RestaurarMomento(const Momento& m) {
 
 void Ctrl_GameMolino::MarcarUltima(std::vector<int> celdas) {
     ultima_ = std::move(celdas);
+    // A new move (or a restored position) ends the mark of the removal before it.
+    if (goUltimaQuitada) goUltimaQuitada->SetActive(false);
     // The ring of the point reached is the last; a placement has only that one.
     for (std::size_t k = 0; k < goUltimaJugada.size(); ++k) {
         engine::Node* anillo = goUltimaJugada[k];

@@ -1,5 +1,6 @@
 #include "games/morris/scene.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/common/board_coordinates.h"
+#include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
 #include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
@@ -21,6 +24,7 @@
 #include "games/morris/geometry.h"
 #include "games/morris/ia_molino.h"
 #include "games/morris/morris_keys.h"
+#include "games/morris/notation.h"
 
 namespace morris {
 
@@ -34,9 +38,12 @@ constexpr engine::Rect kBadgeP1 = ui::match_layout::kBadgeP1;
 constexpr engine::Rect kBadgeP2 = ui::match_layout::kBadgeP2;
 constexpr float kPrimeraLinea = 56.0f;
 constexpr float kPasoRejilla = 88.0f;
+// The wooden frame round the board's surface, where the coordinates are written.
+constexpr float kMarco = 32.0f;
 constexpr float kPunto = 64.0f;
 // Wide enough that the ring shows around a piece on its point.
 constexpr float kAnilloUltima = 88.0f;
+constexpr engine::Color kColorQuitada = engine::Color::Hex(0xE5534B);
 constexpr float kMarcaEliminar = 76.0f;
 constexpr float kMarcaMolino = 84.0f;
 constexpr engine::Rect kBadgeNombre{112.0f, 12.0f, 230.0f, 40.0f};
@@ -49,7 +56,9 @@ constexpr engine::Rect kAvisoEliminar{70.0f, 1128.0f, 580.0f, 76.0f};
 constexpr float kMargenAviso = 30.0f;
 constexpr float kAvisoSize = 26.0f;
 constexpr float kFaltanSize = 34.0f;
-constexpr float kFaltanTextoSize = 22.0f;
+// The badge's body text: the player's name, and the words after the count no smaller.
+constexpr float kNombreSize = 26.0f;
+constexpr float kFaltanTextoSize = kNombreSize;
 
 // The centre of a point on the board picture: square q's corners are q lattice steps in from the
 // outer square's, and every square's midpoints lie on the board's middle lines.
@@ -87,7 +96,7 @@ ui::TurnBadgeLook BadgeLook() {
     look.pieceName = "Ficha";
     look.piece = {22.0f, 19.0f, 72.0f, 72.0f};
     look.name = kBadgeNombre;
-    look.nameSize = 26.0f;
+    look.nameSize = kNombreSize;
     look.nameBold = true;
     return look;
 }
@@ -166,6 +175,28 @@ engine::Node& MakeFicha(engine::Node& parent, int numero) {
     return node;
 }
 
+// The columns' letters under the board and the rows' numbers beside it, each at the line of its
+// points, from the points' own names.
+void MakeCoordenadas(engine::Node& tablero, const Ctrl_GameMolino& game) {
+    std::map<char, float> columnas;
+    std::map<char, float> filas;
+    for (const auto* cuadrado :
+         {&game.lPosicionesCuadrado0, &game.lPosicionesCuadrado1, &game.lPosicionesCuadrado2}) {
+        for (const Ctrl_PosicionMolino* p : *cuadrado) {
+            const std::string nombre = PointText(p->Celda());
+            const engine::Node& nodo = p->GetNode();
+            columnas[nombre[0]] = nodo.localPosition.x + nodo.size.x / 2.0f;
+            filas[nombre[1]] = nodo.localPosition.y + nodo.size.y / 2.0f;
+        }
+    }
+    std::vector<games::CoordinateMark> marcas;
+    for (const auto& [letra, x] : columnas)
+        marcas.push_back({std::string(1, letra), games::BottomEdgeBox(x, kTablero.w, kMarco)});
+    for (const auto& [cifra, y] : filas)
+        marcas.push_back({std::string(1, cifra), games::LeftEdgeBox(y, kMarco)});
+    games::MakeBoardCoordinates(tablero, marcas);
+}
+
 }  // namespace
 
 void BuildMolinoScene(engine::Node& sceneRoot) {
@@ -201,6 +232,7 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& tablero = ui::MakeImage(raiz, "Tablero", kTablero, "board_morris");
     engine::Node& puntos = ui::MakeNode(tablero, "Puntos", {0.0f, 0.0f, kTablero.w, kTablero.h});
     MakePuntos(puntos, game);
+    MakeCoordenadas(tablero, game);
     // The last move's rings lie over the points and around the pieces standing on them.
     for (std::size_t k = 0; k < game.goUltimaJugada.size(); ++k) {
         engine::Node& anillo = ui::MakeImage(puntos, "UltimaJugada" + std::to_string(k),
@@ -208,6 +240,11 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
         anillo.SetActive(false);
         game.goUltimaJugada[k] = &anillo;
     }
+    // The point a removal emptied: the same ring in the red of the pieces marked for removal.
+    engine::Node& quitada = ui::MakeImage(puntos, "UltimaQuitada", {0.0f, 0.0f, kAnilloUltima, kAnilloUltima},
+                                          "marker_last_move", kColorQuitada);
+    quitada.SetActive(false);
+    game.goUltimaQuitada = &quitada;
     // Pieces lie above the points and take the taps and drags made on them.
     game.goFichas = &ui::MakeNode(tablero, "Fichas", {0.0f, 0.0f, kTablero.w, kTablero.h});
     game.pfFicha = [creadas = 0](engine::Node& parent) mutable -> engine::Node& {
@@ -217,6 +254,16 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
                                              kAvisoSize, kMargenAviso, 2.0f);
     game.goAvisoEliminar = &aviso;
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
+        games::TurnBadgeToTop(p2.turno);
+        // Player 2's call to remove a piece covers the title bar's title, the place nearest
+        // player 2 that leaves the board and player 2's badge in sight.
+        const engine::Rect titulo = ui::match_layout::kTitle;
+        const float centro = ui::match_layout::kBar.y + titulo.y + titulo.h / 2.0f;
+        const engine::Vec3 arriba{kAvisoEliminar.x, centro - kAvisoEliminar.h / 2.0f, 0.0f};
+        raiz.AddComponent<games::NoticeFacing>().Add(
+            aviso, [&game] { return game.turnoJugador == kJugador2; }, arriba);
+    }
     games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers))
         .onUndo = acciones.undo;
 

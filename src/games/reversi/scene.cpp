@@ -13,7 +13,9 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
+#include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
 #include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
@@ -21,6 +23,7 @@
 #include "games/reversi/ctrl_reversi.h"
 #include "games/reversi/disc_animation.h"
 #include "games/reversi/ia_reversi.h"
+#include "games/reversi/notation.h"
 #include "games/reversi/reversi_keys.h"
 
 namespace reversi {
@@ -124,6 +127,13 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         tablero, "Fichas", {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     MakeCeldas(fichas);
     game.goFichas = &fichas;
+    games::MakeBoardCoordinates(tablero, games::SquareBoardEdges(
+                                             [](int x) {
+                                                 return MoveText({false, {x, 0}}).substr(0, 1);
+                                             },
+                                             [](int y) {
+                                                 return MoveText({false, {0, y}}).substr(1);
+                                             }));
     // After the cells, so that the ring is drawn over the disc it marks.
     engine::Node& ultima =
         ui::MakeImage(fichas, "UltimaJugada", {0.0f, 0.0f, kCelda, kCelda}, "marker_last_move");
@@ -132,6 +142,12 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
+    if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
+        games::TurnBadgeToTop(p2.turno);
+        // The notice stands in the board's middle: turned in place, player 2 reads it.
+        raiz.AddComponent<games::NoticeFacing>().Add(aviso,
+                                                     [&game] { return game.turnoJugador == kPlayer2; });
+    }
     games::AddMatchKeyboard(raiz, tablero, kCelda,
                             std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers))
         .onUndo = acciones.undo;

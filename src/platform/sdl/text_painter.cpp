@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "platform/sdl/cache_sweep.h"
 #include "platform/sdl/shape_painter.h"
@@ -65,15 +67,57 @@ TextPainter::CachedRun* TextPainter::Run(const std::string& text, const FontKey&
     return stored.texture ? &stored : nullptr;
 }
 
-void TextPainter::DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color) {
+engine::Vec2 TextPainter::BlockTurn::Apply(engine::Vec2 p) const {
+    if (degrees == 0.0f) return p;
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const engine::Vec2 d = p - pivot;
+    return pivot + engine::Vec2{c * d.x - s * d.y, s * d.x + c * d.y};
+}
+
+void TextPainter::DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color,
+                          const BlockTurn& turn) {
     CachedRun* texture = Run(run.text, font);
     if (!texture) return;
     SDL_SetTextureColorMod(texture->texture.get(), ColorByte(color.r), ColorByte(color.g),
                            ColorByte(color.b));
     SDL_SetTextureAlphaMod(texture->texture.get(), ColorByte(color.a));
-    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), texture->w,
-                       texture->h};
-    SDL_RenderCopy(&renderer_, texture->texture.get(), nullptr, &dst);
+    if (turn.degrees == 0.0f) {
+        const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), texture->w,
+                           texture->h};
+        SDL_RenderCopy(&renderer_, texture->texture.get(), nullptr, &dst);
+        return;
+    }
+    // Each run turns about the block's pivot: its centre goes round, and the run turns in place.
+    const float w = static_cast<float>(texture->w);
+    const float h = static_cast<float>(texture->h);
+    const engine::Vec2 centre = turn.Apply({x + w / 2.0f, y + h / 2.0f});
+    const SDL_Rect dst{static_cast<int>(std::lround(centre.x - w / 2.0f)),
+                       static_cast<int>(std::lround(centre.y - h / 2.0f)), texture->w, texture->h};
+    SDL_RenderCopyEx(&renderer_, texture->texture.get(), nullptr, &dst, turn.degrees, nullptr, SDL_FLIP_NONE);
+}
+
+void TextPainter::DrawUnderline(const SDL_FRect& line, engine::Color color, const BlockTurn& turn) {
+    const SDL_Color c{ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)};
+    if (turn.degrees == 0.0f) {
+        SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(&renderer_, &line);
+        return;
+    }
+    std::array<SDL_Vertex, 4> vertices{};
+    const std::array<engine::Vec2, 4> corners{{{line.x, line.y},
+                                               {line.x + line.w, line.y},
+                                               {line.x + line.w, line.y + line.h},
+                                               {line.x, line.y + line.h}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const engine::Vec2 p = turn.Apply(corners[i]);
+        vertices[i].position = {p.x, p.y};
+        vertices[i].color = c;
+    }
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCommand& command,
@@ -91,24 +135,26 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
     // The block of lines sits in the middle of the box, as on a button.
     const float top = std::round(box.y + (box.h - layout.Height()) / 2.0f);
     const float left = std::round(box.x);
+    const BlockTurn turn{command.rotationDegrees, box.Center()};
     for (const auto& line : layout.lines) {
         for (const auto& run : line.runs) {
             const std::string& address = entry.spans[run.span].link;
             const engine::Color color = address.empty() ? command.color : command.linkColor;
             const float x = left + run.x;
             const float y = top + line.y;
-            DrawRun(run, font, x, y, color);
+            DrawRun(run, font, x, y, color, turn);
             if (address.empty()) continue;
             const float thickness = std::max(1.0f, std::round(font.pixelSize * kUnderlineThickness));
             const float baseline = y + fonts_.Ascent(font);
             const SDL_FRect underline{x,
                                       std::round(baseline + std::max(1.0f, font.pixelSize * kUnderlineGap)),
                                       run.width, thickness};
-            SDL_SetRenderDrawColor(&renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b),
-                                   ColorByte(color.a));
-            SDL_RenderFillRectF(&renderer_, &underline);
-            const engine::Vec2 a = fit.ToLogical({x, y});
-            const engine::Vec2 b = fit.ToLogical({x + run.width, y + layout.lineHeight});
+            DrawUnderline(underline, color, turn);
+            // A link's tap area is the run's box as drawn, turned with the block.
+            const engine::Vec2 p = turn.Apply({x, y});
+            const engine::Vec2 q = turn.Apply({x + run.width, y + layout.lineHeight});
+            const engine::Vec2 a = fit.ToLogical({std::min(p.x, q.x), std::min(p.y, q.y)});
+            const engine::Vec2 b = fit.ToLogical({std::max(p.x, q.x), std::max(p.y, q.y)});
             links.push_back(
                 engine::RichLabel::LinkArea{engine::Rect{a.x, a.y, b.x - a.x, b.y - a.y}, address});
         }

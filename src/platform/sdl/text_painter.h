@@ -79,7 +79,15 @@ class TextPainter {
     int OwnFittedPixelSize(bool rich, const std::string& text, const FontKey& font, float boxWidth);
     // The white texture of `text`, or nullptr when there is nothing to draw.
     CachedRun* Run(const std::string& text, const FontKey& font);
-    void DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color);
+    // A turn of a whole text block: `degrees` clockwise about `pivot`, in output pixels.
+    struct BlockTurn {
+        float degrees = 0.0f;
+        engine::Vec2 pivot;
+        engine::Vec2 Apply(engine::Vec2 p) const;
+    };
+    void DrawRun(const LayoutRun& run, const FontKey& font, float x, float y, engine::Color color,
+                 const BlockTurn& turn);
+    void DrawUnderline(const SDL_FRect& line, engine::Color color, const BlockTurn& turn);
 
     SDL_Renderer& renderer_;
     FontSet& fonts_;
