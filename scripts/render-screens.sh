@@ -37,7 +37,17 @@ for lang in EN ES FR PT RU DE IT ID; do
     shot "$lang-$scene-levels" --scene "Scenes/$scene" --seconds 2 --lang "$lang"
     shot "$lang-$scene-start" --scene "Scenes/$scene" --seconds 4 --tap 240,670@2 --lang "$lang"
     shot "$lang-$scene-later" --scene "Scenes/$scene" --seconds 9 --tap 240,810@2 --lang "$lang"
+    shot "$lang-$scene-confirm" --scene "Scenes/$scene" --seconds 9.5 --tap 240,810@2 --tap 630,86@9 \
+      --lang "$lang"
   done
+  # Two players from the menu, a mate in two moves each: the mate's label, the rating prompt over the
+  # first result, the result once it is declined, and the final board the result's button shows.
+  mate=(--scene Scenes/Menu --tap 200,560@2 --tap 360,890@3 --type f3@5 --type e5@6 --type g4@7 --type Qh4@8)
+  shot "$lang-Ajedrez-two-leave" "${mate[@]:0:10}" --seconds 6 --tap 90,86@5.5 --lang "$lang"
+  shot "$lang-Ajedrez-two-mate" "${mate[@]}" --seconds 9 --lang "$lang"
+  shot "$lang-Ajedrez-two-rate" "${mate[@]}" --seconds 10.5 --lang "$lang"
+  shot "$lang-Ajedrez-two-result" "${mate[@]}" --seconds 12 --tap 360,857@11.5 --lang "$lang"
+  shot "$lang-Ajedrez-two-board" "${mate[@]}" --seconds 13 --tap 360,857@11.5 --tap 360,949@12.5 --lang "$lang"
   # The keyboard: a move being typed, a refused one, and one typed while the computer thinks.
   shot "$lang-Ajedrez-typing" --scene Scenes/Ajedrez --seconds 3 --tap 240,670@2 --type Nf3@3 --lang "$lang"
   shot "$lang-Ajedrez-illegal" --scene Scenes/Ajedrez --seconds 3.5 --tap 240,670@2 --type Nd2@3 --lang "$lang"

@@ -1,9 +1,14 @@
 #include "app/end_of_match_panel.h"
 
+#include <string_view>
+#include <utility>
+
 #include "app/game_manager.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/back_handler.h"
 #include "engine/image.h"
+#include "engine/keys.h"
 
 namespace app {
 
@@ -30,23 +35,60 @@ class Giro : public engine::Component {
     }
 };
 
-// The card and what it holds, in card coordinates.
-constexpr engine::Rect kCard{60.0f, 250.0f, 600.0f, 700.0f};
+// The keyboard while the result or the final board shows: the keys `takes` accepts run `action`;
+// the rest (the match's copy shortcuts) go on to the match's own keyboard on an object above.
+class ResultKeys final : public engine::KeyHandler {
+  public:
+    ResultKeys(std::function<bool(const engine::KeyEvent&)> takes, std::function<void()> action)
+        : takes_(std::move(takes)), action_(std::move(action)) {}
+
+    void OnKey(const engine::KeyEvent& key) override {
+        if (takes_(key)) {
+            action_();
+        } else if (engine::KeyHandler* match = MatchKeys()) {
+            match->OnKey(key);
+        }
+    }
+    void OnText(std::string_view text) override {
+        if (engine::KeyHandler* match = MatchKeys()) match->OnText(text);
+    }
+
+  private:
+    engine::KeyHandler* MatchKeys() const {
+        for (engine::Node* up = GetNode().Parent(); up; up = up->Parent()) {
+            if (auto* handler = up->GetComponent<engine::KeyHandler>()) return handler;
+        }
+        return nullptr;
+    }
+
+    std::function<bool(const engine::KeyEvent&)> takes_;
+    std::function<void()> action_;
+};
+
+// What the card holds, in card coordinates.
 constexpr engine::Rect kBurst{125.0f, 8.0f, 350.0f, 350.0f};
 constexpr engine::Rect kCrown{200.0f, 70.0f, 200.0f, 160.0f};
 constexpr engine::Rect kPiece{240.0f, 236.0f, 120.0f, 120.0f};
 constexpr engine::Rect kResult{30.0f, 372.0f, 540.0f, 70.0f};
-constexpr engine::Rect kCounts{0.0f, 458.0f, 600.0f, 64.0f};
+constexpr engine::Rect kReason{30.0f, 440.0f, 540.0f, 44.0f};
+constexpr engine::Rect kCounts{0.0f, 496.0f, 600.0f, 64.0f};
 constexpr float kCountDisc = 60.0f;
 constexpr float kCountLabelWidth = 100.0f;
 constexpr float kCountP1X = 140.0f;
 constexpr float kCountP2X = 340.0f;
 constexpr float kCountGap = 12.0f;
-constexpr engine::Rect kHomeButton{24.0f, 565.0f, 270.0f, 90.0f};
-constexpr engine::Rect kRestartButton{306.0f, 565.0f, 270.0f, 90.0f};
+constexpr engine::Rect kHomeButton{24.0f, 588.0f, 270.0f, 90.0f};
+constexpr engine::Rect kRestartButton{306.0f, 588.0f, 270.0f, 90.0f};
+constexpr engine::Rect kBoardButton{24.0f, 694.0f, 552.0f, 80.0f};
+// The note at the foot of the final board that a tap brings the result back.
+constexpr engine::Rect kShowNote{110.0f, 1150.0f, 500.0f, 76.0f};
+constexpr float kShowNoteSize = 28.0f;
 // Small enough for the longest button text of the eight languages on one line.
 constexpr float kButtonTextSize = 26.0f;
+constexpr float kReasonSize = 28.0f;
 constexpr float kCountSize = 44.0f;
+// The panel's three buttons share one text size.
+constexpr const char* kButtonGroup = "result_buttons";
 
 engine::Node& Hidden(engine::Node& node) {
     node.SetActive(false);
@@ -63,7 +105,62 @@ engine::Label& CountLabel(engine::Node& row, const std::string& name, float x) {
 
 }  // namespace
 
+const char* CodigoMotivo(MotivoFin motivo) {
+    switch (motivo) {
+        case MotivoFin::ninguno:
+            return nullptr;
+        case MotivoFin::jaqueMate:
+            return "end_checkmate";
+        case MotivoFin::sinMovimiento:
+            return "end_no_move";
+        case MotivoFin::sinFichas:
+            return "end_no_pieces";
+        case MotivoFin::bloqueado:
+            return "end_blocked";
+        case MotivoFin::dosFichas:
+            return "end_two_pieces";
+        case MotivoFin::recuento:
+            return "end_discs";
+    }
+    return nullptr;
+}
+
+namespace {
+
+void Reemplazar(std::string& text, const std::string& marca, const std::string& valor) {
+    if (const auto at = text.find(marca); at != std::string::npos) text.replace(at, marca.size(), valor);
+}
+
+}  // namespace
+
+void Ctrl_FinAjedrez::MostrarMotivo(MotivoFin motivo, int puntosP1, int puntosP2) {
+    if (!txtMotivo) return;
+    const char* code = CodigoMotivo(motivo);
+    if (!code) {
+        txtMotivo->text.clear();
+        return;
+    }
+    const GameManager* gm = GameManager::Instance();
+    std::string text = gm ? gm->GetTraduccion(code) : std::string(code);
+    Reemplazar(text, "{0}", std::to_string(puntosP1));
+    Reemplazar(text, "{1}", std::to_string(puntosP2));
+    txtMotivo->text = std::move(text);
+}
+
+void Ctrl_FinAjedrez::VerTablero() {
+    if (!terminado_) return;
+    GetNode().SetActive(false);
+    Mostrar(goVerTablero, true);
+}
+
+void Ctrl_FinAjedrez::VolverAlResultado() {
+    if (!terminado_) return;
+    Mostrar(goVerTablero, false);
+    GetNode().SetActive(true);
+}
+
 void Ctrl_FinAjedrez::OcultarGOFInal() {
+    terminado_ = true;
     for (engine::Node* node : lGoOcultar) Mostrar(node, false);
 }
 
@@ -137,7 +234,7 @@ void Ctrl_FinAjedrez::TerminarGanaJugadorReversi(int iJugGana, bool esHumano, in
 }
 
 Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPictures& pictures) {
-    engine::Node& panel = ui::MakeModalPanel(parent, "FinPartida", kCard);
+    engine::Node& panel = ui::MakeModalPanel(parent, "FinPartida", kResultCard);
     auto& fin = panel.AddComponent<Ctrl_FinAjedrez>();
     engine::Node& card = *panel.Find("Card");
 
@@ -157,6 +254,9 @@ Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPict
         ui::MakeLabel(card, "Resultado", kResult, "", ui::Style(ui::kHeadingSize, ui::palette::kInk, true))
             .GetComponent<engine::Label>();
 
+    engine::TextStyle reasonStyle = ui::Fitted(ui::Style(kReasonSize, ui::palette::kInkSoft, true));
+    fin.txtMotivo = ui::MakeLabel(card, "Motivo", kReason, "", reasonStyle).GetComponent<engine::Label>();
+
     engine::Node& counts = Hidden(ui::MakeNode(card, "PuntosReversi", kCounts));
     fin.goPuntosReversi = &counts;
     ui::MakeImage(counts, "DiscoP1", {kCountP1X, 0.0f, kCountDisc, kCountDisc}, pictures.light);
@@ -172,6 +272,30 @@ Ctrl_FinAjedrez& BuildEndOfMatchPanel(engine::Node& parent, const EndOfMatchPict
     fin.btnRestart = ui::MakeTranslatedTextButton(card, "Restart", kRestartButton, "button", "result_restart",
                                                   {}, kButtonTextSize)
                          .GetComponent<engine::Button>();
+    ui::JoinFitGroup(*fin.btnHome->GetNode().Find("Label"), kButtonGroup);
+    ui::JoinFitGroup(*fin.btnRestart->GetNode().Find("Label"), kButtonGroup);
+    fin.btnTablero = ui::MakeTranslatedTextButton(
+                         card, "Tablero", kBoardButton, "button_secondary", "result_board",
+                         [&fin] { fin.VerTablero(); }, kButtonTextSize)
+                         .GetComponent<engine::Button>();
+    ui::JoinFitGroup(*fin.btnTablero->GetNode().Find("Label"), kButtonGroup);
+    // Space shows the final board.
+    panel.AddComponent<ResultKeys>(
+        [](const engine::KeyEvent& key) { return !key.ctrl && key.key == engine::Key::Space; },
+        [&fin] { fin.VerTablero(); });
+
+    // The final board: a clear layer over the whole screen takes the tap that brings the result
+    // back, and any key (but the copy shortcuts) or back do the same.
+    engine::Node& ver = Hidden(ui::MakeImage(
+        parent, "VerTablero", {0.0f, 0.0f, ui::kCanvasWidth, ui::kCanvasHeight}, "", ui::palette::kClear));
+    ver.AddComponent<engine::Button>([&fin] { fin.VolverAlResultado(); });
+    ver.AddComponent<ResultKeys>([](const engine::KeyEvent& key) { return !key.ctrl; },
+                                 [&fin] { fin.VolverAlResultado(); });
+    ver.AddComponent<engine::BackHandler>([&fin] { fin.VolverAlResultado(); });
+    engine::Node& note = ui::MakeImage(ver, "Aviso", kShowNote, "turn_badge");
+    ui::MakeTranslatedLabel(note, "Texto", ui::PillTextBox({kShowNote.w, kShowNote.h}), "result_show",
+                            ui::Fitted(ui::Style(kShowNoteSize, ui::palette::kInk, true)));
+    fin.goVerTablero = &ver;
 
     panel.SetActive(false);
     return fin;

@@ -16,6 +16,24 @@ class Ctrl_GameAjedrez;
 
 namespace app {
 
+// The result card, in canvas coordinates; the rating prompt that may open over the first result
+// uses the same card, so no band of this one shows around it.
+inline constexpr engine::Rect kResultCard{60.0f, 215.0f, 600.0f, 800.0f};
+
+// Why a match ended, shown under the result line.
+enum class MotivoFin {
+    ninguno,
+    jaqueMate,      // chess: no legal move while in check
+    sinMovimiento,  // chess: no legal move, not in check
+    sinFichas,      // checkers: the last pieces were taken
+    bloqueado,      // checkers, morris: the player to move cannot move
+    dosFichas,      // morris: reduced to two pieces
+    recuento,       // reversi: the discs were counted
+};
+
+// The text code of a reason; nullptr for none.
+const char* CodigoMotivo(MotivoFin motivo);
+
 // The result panel every match scene carries, hidden until its match ends. The match controller
 // fills it through the operation of its game, shows the panel object and reports the winner to
 // the game manager itself; the panel only asks the game manager for its translated result line.
@@ -61,6 +79,19 @@ class Ctrl_FinAjedrez : public engine::Component {
     void TerminarGanaJugadorReversi(int iJugGana, bool esHumano, int puntosP1, int puntosP2);
     // Hides every object of lGoOcultar.
     void OcultarGOFInal();
+    // The reason line under the result: why the match ended; reversi's counts go into its text.
+    void MostrarMotivo(MotivoFin motivo, int puntosP1 = 0, int puntosP2 = 0);
+    // The final board: hides the panel (the board beneath shows as the match left it) until a
+    // tap, a key or back brings it back.
+    void VerTablero();
+    void VolverAlResultado();
+    // A result was shown; the panel may be hidden meanwhile to look at the board.
+    bool Terminado() const { return terminado_; }
+
+    engine::Label* txtMotivo = nullptr;
+    engine::Button* btnTablero = nullptr;
+    // Shown while the panel is hidden to see the board: takes the tap that brings it back.
+    engine::Node* goVerTablero = nullptr;
 
   private:
     // The steps that checkers, morris and reversi share.
@@ -69,6 +100,8 @@ class Ctrl_FinAjedrez : public engine::Component {
     void MostrarGanador(bool esHumano);
     void MostrarEmpate();
     void SetTexto(const char* sCode);
+
+    bool terminado_ = false;
 };
 
 // Pictures of the winning piece on the panel: the light (player 1) and dark (player 2) sides.

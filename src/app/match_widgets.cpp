@@ -6,6 +6,7 @@
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
 #include "app/game_manager_tree.h"
+#include "app/leave_confirmation.h"
 #include "app/ui/translated.h"
 #include "engine/button.h"
 
@@ -25,6 +26,9 @@ constexpr float kLevelStep = 140.0f;
 constexpr float kLevelWidth = 500.0f;
 constexpr engine::Rect kLevelPicture{0.0f, 0.0f, 260.0f, 104.0f};
 constexpr engine::Rect kLevelText{280.0f, 0.0f, 220.0f, 104.0f};
+
+constexpr const char* kBadgeNameGroup = "badge_names";
+constexpr const char* kLevelNameGroup = "difficulty_levels";
 
 struct Level {
     int level;
@@ -95,6 +99,8 @@ TurnBadge MakeTurnBadge(engine::Node& parent, const std::string& name, engine::R
     engine::Node& nombre =
         MakeTranslatedLabel(badge, "Nombre", nameBox, nameCode,
                             Fitted(InkStyle(look.nameSize, look.nameBold, engine::TextAlign::Left)));
+    // Both players' names take one size.
+    JoinFitGroup(nombre, kBadgeNameGroup);
     if (contents) contents(badge);
     const engine::Vec2 arrow = look.arrowSize;
     const float arrowY = arrowUp ? -ring - kArrowGap - arrow.y : rect.h + ring + kArrowGap;
@@ -115,8 +121,11 @@ engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int lev
             MakeNode(card, "Nivel" + std::to_string(level.level), {kLevelX, y, kLevelWidth, kLevelPicture.h});
         row.AddComponent<engine::Button>([onLevel, value = level.level] { onLevel(value); });
         MakeImage(row, "Imagen", kLevelPicture, level.picture);
-        MakeTranslatedLabel(row, "Texto", kLevelText, level.textCode,
-                            InkStyle(kHeadingSize, true, engine::TextAlign::Left));
+        engine::Node& texto =
+            MakeTranslatedLabel(row, "Texto", kLevelText, level.textCode,
+                                Fitted(InkStyle(kHeadingSize, true, engine::TextAlign::Left)));
+        // The three levels' names take one size.
+        JoinFitGroup(texto, kLevelNameGroup);
         y += kLevelStep;
     }
     // The way home stays where it is on the match screen while the panel covers it.
@@ -141,6 +150,45 @@ void WireResultPanel(app::Ctrl_FinAjedrez& fin, const MatchActions& actions,
     fin.btnHome->onClick = actions.home;
     fin.btnRestart->onClick = actions.restart;
     fin.lGoOcultar = std::move(hiddenOnOpen);
+}
+
+namespace {
+constexpr const char* kConfirmationName = "Confirmar";
+}  // namespace
+
+MatchActions GuardedActions(engine::Node& root, MatchActions raw) {
+    auto confirmation = [&root]() -> app::Ctrl_ConfirmarSalida* {
+        engine::Node* node = root.Find(kConfirmationName);
+        return node ? node->GetComponent<app::Ctrl_ConfirmarSalida>() : nullptr;
+    };
+    MatchActions guarded;
+    guarded.undo = std::move(raw.undo);
+    guarded.home = [confirmation, home = std::move(raw.home)] {
+        if (app::Ctrl_ConfirmarSalida* c = confirmation()) {
+            c->Salir(home);
+        } else {
+            home();
+        }
+    };
+    guarded.restart = [confirmation, restart = std::move(raw.restart)] {
+        if (app::Ctrl_ConfirmarSalida* c = confirmation()) {
+            c->Reiniciar(restart);
+        } else {
+            restart();
+        }
+    };
+    return guarded;
+}
+
+app::Ctrl_ConfirmarSalida& WireLeaveConfirmation(engine::Node& root, const app::Ctrl_FinAjedrez& fin,
+                                                 const engine::Node* difficulty,
+                                                 std::function<bool()> saved) {
+    app::Ctrl_ConfirmarSalida& confirm = app::BuildLeaveConfirmation(root);
+    confirm.partidaEnCurso = [&fin, difficulty] {
+        return !(difficulty && difficulty->ActiveSelf()) && !fin.Terminado();
+    };
+    confirm.partidaGuardada = std::move(saved);
+    return confirm;
 }
 
 }  // namespace ui

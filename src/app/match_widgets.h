@@ -11,8 +11,9 @@
 #include "engine/node.h"
 
 namespace app {
+class Ctrl_ConfirmarSalida;
 class Ctrl_FinAjedrez;
-}
+}  // namespace app
 
 // The widgets every match screen has: the top bar, the players' turn badges, the difficulty panel,
 // pill notices and the wiring of the result panel. What a game shows of its own (its board, the counters on
@@ -130,5 +131,15 @@ engine::Node& MakePillNotice(engine::Node& parent, const std::string& name, engi
 // the panel hides when it opens.
 void WireResultPanel(app::Ctrl_FinAjedrez& fin, const MatchActions& actions,
                      std::vector<engine::Node*> hiddenOnOpen);
+
+// The match's home and restart asked through the question WireLeaveConfirmation puts on `root`:
+// while the match runs, restart (and home, unless the match is saved) asks first.
+MatchActions GuardedActions(engine::Node& root, MatchActions raw);
+
+// Builds that question on `root`, over every panel of the match. The match runs once the
+// difficulty panel (`difficulty`, none in a two-player match) is gone and until its result shows;
+// `saved` says whether it is kept for Continue right now.
+app::Ctrl_ConfirmarSalida& WireLeaveConfirmation(engine::Node& root, const app::Ctrl_FinAjedrez& fin,
+                                                 const engine::Node* difficulty, std::function<bool()> saved);
 
 }  // namespace ui

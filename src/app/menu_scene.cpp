@@ -52,6 +52,7 @@ constexpr engine::Vec2 kCardSize{280.0f, 300.0f};
 constexpr engine::Rect kCardPicture{25.0f, 0.0f, 230.0f, 230.0f};
 constexpr engine::Rect kCardPlate{0.0f, 236.0f, 280.0f, 60.0f};
 constexpr float kCardNameSize = 25.0f;
+constexpr const char* kCardNameGroup = "menu_game_names";
 
 // Match-type panel, in the panel's coordinates.
 constexpr engine::Rect kChosenPicture{265.0f, 0.0f, 190.0f, 190.0f};
@@ -111,8 +112,11 @@ void BuildGames(engine::Node& grid, Ctrl_Menu& menu) {
         engine::Node& picture = ui::MakeImage(node, "Picture", kCardPicture, card.picture);
         engine::Node& plate = ui::MakeImage(node, "Plate", kCardPlate, "", ui::palette::kCard);
         plate.GetComponent<engine::Image>()->cornerRadius = kCardPlate.h / 2.0f;
-        ui::MakeTranslatedLabel(plate, "Name", ui::PillTextBox({kCardPlate.w, kCardPlate.h}), card.nameCode,
-                                ui::Fitted(ui::Style(kCardNameSize, ui::palette::kInk, true)));
+        engine::Node& name = ui::MakeTranslatedLabel(
+            plate, "Name", ui::PillTextBox({kCardPlate.w, kCardPlate.h}), card.nameCode,
+            ui::Fitted(ui::Style(kCardNameSize, ui::palette::kInk, true)));
+        // The four names take one size, the one the longest needs.
+        ui::JoinFitGroup(name, kCardNameGroup);
         menu.lSpritesJuegos.emplace_back(card.picture);
         menu.lSpritesJuegosSelect.push_back(std::string(card.picture) + kSelectedSuffix);
         menu.lImgsJuegos.push_back(picture.GetComponent<engine::Image>());

@@ -1,5 +1,6 @@
 #include "app/rate_prompt.h"
 
+#include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
 #include "app/game_manager_tree.h"
 #include "app/ui/translated.h"
@@ -12,13 +13,15 @@ namespace app {
 
 namespace {
 
-// The card, in canvas coordinates, and its parts, in card coordinates.
-constexpr engine::Rect kCard{60.0f, 300.0f, 600.0f, 660.0f};
-constexpr engine::Rect kStars{100.0f, 48.0f, 400.0f, 90.0f};
-constexpr engine::Rect kTitle{30.0f, 160.0f, 540.0f, 64.0f};
-constexpr engine::Rect kText{50.0f, 232.0f, 500.0f, 150.0f};
-constexpr engine::Rect kYes{90.0f, 400.0f, 420.0f, 110.0f};
-constexpr engine::Rect kNo{90.0f, 524.0f, 420.0f, 96.0f};
+// The card is the result card's, which it opens over after a match; its parts, in card
+// coordinates, sit in the middle of its height.
+constexpr engine::Rect kCard = kResultCard;
+constexpr float kTop = (kCard.h - 660.0f) / 2.0f;
+constexpr engine::Rect kStars{100.0f, kTop + 48.0f, 400.0f, 90.0f};
+constexpr engine::Rect kTitle{30.0f, kTop + 160.0f, 540.0f, 64.0f};
+constexpr engine::Rect kText{30.0f, kTop + 232.0f, 540.0f, 150.0f};
+constexpr engine::Rect kYes{90.0f, kTop + 400.0f, 420.0f, 110.0f};
+constexpr engine::Rect kNo{90.0f, kTop + 524.0f, 420.0f, 96.0f};
 constexpr float kTitleSize = 40.0f;
 constexpr float kTextSize = 28.0f;
 constexpr float kYesSize = 34.0f;
@@ -33,7 +36,9 @@ engine::Node& BuildRatePrompt(engine::Node& parent, GameManager& manager) {
 
     ui::MakeTranslatedLabel(card, "Title", kTitle, "rate_title",
                             ui::Fitted(ui::Style(kTitleSize, ui::palette::kInk, true)));
-    ui::MakeTranslatedLabel(card, "Text", kText, "rate_text", ui::Style(kTextSize, ui::palette::kInkSoft));
+    // One phrase a line: smaller rather than wrapped inside a phrase.
+    ui::MakeTranslatedLabel(card, "Text", kText, "rate_text",
+                            ui::Fitted(ui::Style(kTextSize, ui::palette::kInkSoft)));
 
     ui::MakeTranslatedTextButton(
         card, "Yes", kYes, "button", "rate_yes", [&manager] { manager.RateSi(); }, kYesSize);

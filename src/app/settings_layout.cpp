@@ -49,7 +49,14 @@ constexpr engine::Rect kLanguageGrid{20.0f, 172.0f, 600.0f, 292.0f};
 constexpr int kLanguageColumns = 4;
 constexpr engine::Vec2 kLanguageCell{150.0f, 146.0f};
 constexpr engine::Rect kFlagInCell{15.0f, 6.0f, 120.0f, 80.0f};
-constexpr engine::Rect kNameInCell{0.0f, 90.0f, 150.0f, 40.0f};
+// Two lines fit for a long name ("Bahasa Indonesia").
+constexpr engine::Rect kNameInCell{0.0f, 88.0f, 150.0f, 56.0f};
+// The chosen language's cell: a lit rounded tile behind flag and name, and a check badge over the
+// flag's top-right corner.
+constexpr engine::Rect kLanguageMark{4.0f, -2.0f, 142.0f, 148.0f};
+constexpr engine::Color kLanguageMarkColor = engine::Color::Hex(0x45BC5B, 0.25f);
+constexpr engine::Rect kLanguageBadge{110.0f, -8.0f, 40.0f, 40.0f};
+constexpr float kLanguageBadgeInset = 7.0f;
 constexpr engine::Rect kSoundTitle{40.0f, 476.0f, 560.0f, 44.0f};
 constexpr engine::Rect kSoundOn{40.0f, 530.0f, 270.0f, 120.0f};
 constexpr engine::Rect kSoundOff{330.0f, 530.0f, 270.0f, 120.0f};
@@ -139,10 +146,22 @@ void BuildLanguages(engine::Node& card, Ctrl_Settings& settings) {
             {column * kLanguageCell.x, row * kLanguageCell.y, kLanguageCell.x, kLanguageCell.y}, "",
             [&settings, index] { settings.ClickIdioma(index); });
         cell.GetComponent<engine::Image>()->color = ui::palette::kClear;
+        engine::Node& mark = MakeTile(cell, "Mark", kLanguageMark, kLanguageMarkColor);
+        mark.SetActive(false);
         engine::Node& flag =
             ui::MakeImage(cell, "Flag", kFlagInCell, std::string(entry.flag) + kFlagOffSuffix);
         ui::MakeTranslatedLabel(cell, "Name", kNameInCell, entry.nameCode,
                                 ui::Style(kLanguageNameSize, ui::palette::kInk, false));
+        // Drawn over the flag, so built after it.
+        engine::Node& badge = ui::MakeImage(cell, "Check", kLanguageBadge, "", ui::palette::kAccent);
+        badge.GetComponent<engine::Image>()->cornerRadius = kLanguageBadge.w / 2.0f;
+        ui::MakeImage(badge, "Icon",
+                      {kLanguageBadgeInset, kLanguageBadgeInset, kLanguageBadge.w - 2 * kLanguageBadgeInset,
+                       kLanguageBadge.h - 2 * kLanguageBadgeInset},
+                      "icon_check");
+        badge.SetActive(false);
+        settings.lChecksIdiomas.push_back(&badge);
+        settings.lMarcasIdiomas.push_back(&mark);
         settings.lIdiomas.push_back(entry.code);
         settings.lSpritesIdiomasOn.emplace_back(entry.flag);
         settings.lSpritesIdiomasOff.push_back(std::string(entry.flag) + kFlagOffSuffix);

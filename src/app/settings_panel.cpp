@@ -98,6 +98,9 @@ void Ctrl_Settings::ActualizarIdioma() {
     const GameManager* manager = GameManager::Instance();
     if (!manager) return;
     for (std::size_t i = 0; i < lIdiomas.size(); ++i) {
+        const bool elegido = lIdiomas[i] == manager->language_;
+        if (i < lMarcasIdiomas.size() && lMarcasIdiomas[i]) lMarcasIdiomas[i]->SetActive(elegido);
+        if (i < lChecksIdiomas.size() && lChecksIdiomas[i]) lChecksIdiomas[i]->SetActive(elegido);
         if (i >= lImgsIdiomas.size() || !lImgsIdiomas[i]) continue;
         const std::vector<std::string>& sprites =
             lIdiomas[i] == manager->language_ ? lSpritesIdiomasOn : lSpritesIdiomasOff;

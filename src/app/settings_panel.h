@@ -34,6 +34,10 @@ class Ctrl_Settings : public engine::Component {
     std::vector<std::string> lSpritesIdiomasOn;
     std::vector<std::string> lSpritesIdiomasOff;
     std::vector<engine::Image*> lImgsIdiomas;
+    // The lit tile behind language button i and the check over its flag, shown while its
+    // language is current.
+    std::vector<engine::Node*> lMarcasIdiomas;
+    std::vector<engine::Node*> lChecksIdiomas;
     // The language of button i; its length is the number of language buttons.
     std::vector<localization::LanguageCode> lIdiomas;
     std::string moreGamesAndroid = kMoreGamesAndroid;

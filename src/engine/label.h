@@ -20,6 +20,10 @@ struct TextStyle {
     // titles and the labels of pills and buttons, which look broken on two lines.
     bool shrinkToFit = false;
     static constexpr float kMinShrink = 0.7f;
+    // Shrink-to-fit labels drawn in one frame with the same non-empty group name are drawn at one
+    // size, the smallest any of them needs, so siblings (a row of buttons, two badges' names)
+    // match.
+    std::string fitGroup;
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

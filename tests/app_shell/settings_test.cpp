@@ -57,6 +57,12 @@ TEST(Settings, EachFlagSwitchesTheLanguageAndEveryLabelFollowsAtOnce) {
         for (const LanguageCase& other : kLanguages) {
             EXPECT_EQ(s.PictureOf(FlagOf(other.name)),
                       std::string(other.flag) + (other.code == c.code ? "" : "_off"));
+            // Besides its colour, the chosen flag's cell is lit and checked.
+            for (const char* mark : {"/Mark", "/Check"}) {
+                EXPECT_EQ(s.h.IsShown(SettingsPath(std::string("Languages/") + other.name + mark)),
+                          other.code == c.code)
+                    << other.name << mark;
+            }
         }
         // The tap's frame already shows the new texts, on the panel and on the menu beneath.
         EXPECT_EQ(s.h.TextOf(SettingsPath("Title")), c.settingsTitle);

@@ -10,7 +10,7 @@ namespace {
 using namespace checkers_test;
 
 TEST(CheckersBackKey, LeavesAsTheHomeButtonDoes) {
-    testsupport::ExpectBackLeavesAsTheHomeButtonDoes<Match>();
+    testsupport::ExpectBackLeavesAsTheHomeButtonDoes<Match>("Damas/Confirmar");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 
 #include "checkers/checkers_fixture.h"
 #include "games/checkers/expert/search.h"
@@ -67,6 +68,8 @@ TEST(CheckersExpertMatch, ASlowSearchLetsFramesRunAndRestartStopsIt) {
     EXPECT_TRUE(m.Game().CpuPensando()) << "the computer's task looks again for the answer";
 
     ASSERT_TRUE(m.h.Tap(checkers::objetos::kRestart));
+    // The running match asks first.
+    ASSERT_TRUE(m.h.Tap(std::string(checkers::objetos::kJuego) + "/Confirmar/Card/Si"));
     m.h.Frame();
     m.h.Frame();
     ASSERT_NE(&m.Game(), nullptr);

@@ -233,10 +233,11 @@ TEST(CheckersMatch, APlayerLeftWithoutPiecesOrWithoutAMoveLosesAtTheTurnChange) 
         const char* what;
         const char* position;
         int fromX, fromY, toX, toY;
+        const char* reason;
     };
     const Case cases[] = {
-        {"player 2's last piece is captured", "1@3,5 2@4,4", 3, 5, 5, 3},
-        {"player 2's last piece is blocked", "2@0,0 1@1,1 1@2,2 1@5,5", 5, 5, 6, 4},
+        {"player 2's last piece is captured", "1@3,5 2@4,4", 3, 5, 5, 3, "All pieces taken"},
+        {"player 2's last piece is blocked", "2@0,0 1@1,1 1@2,2 1@5,5", 5, 5, 6, 4, "Blocked: no move left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +250,7 @@ TEST(CheckersMatch, APlayerLeftWithoutPiecesOrWithoutAMoveLosesAtTheTurnChange) 
         m.FinishTurn();
         EXPECT_TRUE(m.Game().terminado);
         testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer1);
+        EXPECT_EQ(m.Fin().txtMotivo->text, c.reason);
         const std::string final = m.Board();
         m.h.Advance(3.0);
         EXPECT_EQ(m.Board(), final) << "the computer does not move after the end";
@@ -308,6 +310,7 @@ TEST(CheckersMatch, WhenTheComputerWinsThePanelShowsADefeat) {
     ASSERT_TRUE(m.Game().terminado);
     EXPECT_EQ(m.Board(), Pieces("B@7,7")) << "the capture crowned the man";
     testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer2);
+    EXPECT_EQ(m.Fin().txtMotivo->text, "All pieces taken");
 }
 
 TEST(CheckersMatch, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
@@ -318,6 +321,7 @@ TEST(CheckersMatch, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
     m.FinishTurn();
     ASSERT_TRUE(m.Game().terminado);
     testsupport::ExpectTheResultShows(m, m.Fin(), juegos::damas, kPlayer2);
+    EXPECT_EQ(m.Fin().txtMotivo->text, "All pieces taken");
 }
 
 TEST(CheckersMatch, TheDifficultyPanelCoversTheBoardUntilALevelIsChosen) {

@@ -2,6 +2,8 @@
 // else back leaves the match as the home button does.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chess_fixture.h"
 
 namespace {
@@ -21,6 +23,8 @@ TEST(ChessBackKey, TheChooserStaysOpenAndTheMatchLeavesAsHomeDoes) {
 
     ASSERT_TRUE(m.h.Tap(chess::objetos::kPromocionOk));
     EXPECT_EQ(m.h.PressBack(), Result::Handled);
+    // The match runs, so leaving asks first.
+    ASSERT_TRUE(m.h.Tap(std::string(chess::objetos::kJuego) + "/Confirmar/Card/Si"));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
     EXPECT_FALSE(m.h.App().QuitRequested());

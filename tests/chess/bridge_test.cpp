@@ -226,6 +226,7 @@ TEST(ChessBridge, RestartingWhileTheComputerThinksLeavesTheEngineBoardEmpty) {
     ASSERT_EQ(m.Game().turnoAct(), 2);
     m.h.Frame();
     ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    ASSERT_TRUE(m.h.Tap(std::string(chess::objetos::kJuego) + "/Confirmar/Card/Si"));
     m.h.Frame();
     for (const auto& column : chess_engine::Board::Instance()._board) {
         for (const auto& tile : column) EXPECT_EQ(tile, nullptr);

@@ -79,6 +79,8 @@ TEST(ChessExpertMatch, LeavingOrRestartingStopsASearchThatWouldRunOn) {
         EXPECT_TRUE(m.Game().CpuPensando());
         EXPECT_TRUE(m.Ia().ExpertoPensando());
         ASSERT_TRUE(m.h.Tap(button)) << button;
+        // The running match asks first.
+        ASSERT_TRUE(m.h.Tap(std::string(chess::objetos::kJuego) + "/Confirmar/Card/Si"));
         m.h.Frame();
         if (std::string(button) == chess::objetos::kRestart) {
             EXPECT_EQ(m.Game().Jugadas(), 0);

@@ -3,6 +3,7 @@
 // legal move, the computer's turn, and leaving.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "chess_engine/board.h"
 #include "chess_engine/tile.h"
 #include "support/result_checks.h"
+#include "support/temp_folder.h"
 #include "support/wait_checks.h"
 
 namespace {
@@ -250,6 +252,10 @@ TEST(ChessMatch, CheckIsShownForThePlayerToMoveOnly) {
     EXPECT_FALSE(m.CheckLabel());
     m.Play({0, 7}, {0, 0});
     EXPECT_TRUE(m.CheckLabel());
+    EXPECT_EQ(m.Game().txtJauqe->text, "Check!");
+    // The label stands beside the badge of the player in check: player 2's at the top.
+    const engine::Rect top = m.h.App().FindObject("Ajedrez/P2")->WorldRect();
+    EXPECT_NEAR(m.Game().txtJauqe->GetNode().WorldRect().y, top.y, top.h);
     EXPECT_TRUE(m.CheckMarker(2));
     EXPECT_FALSE(m.CheckMarker(1));
     // In check, only the moves that answer it are marked.
@@ -258,6 +264,12 @@ TEST(ChessMatch, CheckIsShownForThePlayerToMoveOnly) {
     m.Play({4, 0}, {4, 1});
     EXPECT_FALSE(m.CheckLabel());
     EXPECT_FALSE(m.CheckMarker(2));
+    // Player 1 in check: the label moves beside the bottom badge.
+    m.Load("4k3/8/8/8/8/8/r7/4K3 b - -");
+    m.Play({0, 6}, {0, 7});
+    ASSERT_TRUE(m.CheckLabel());
+    const engine::Rect bottom = m.h.App().FindObject("Ajedrez/P1")->WorldRect();
+    EXPECT_NEAR(m.Game().txtJauqe->GetNode().WorldRect().y, bottom.y, bottom.h);
 }
 
 TEST(ChessMatch, NoLegalMoveLosesEvenWithoutCheck) {
@@ -266,10 +278,12 @@ TEST(ChessMatch, NoLegalMoveLosesEvenWithoutCheck) {
         const char* fen;
         Pos from;
         Pos to;
+        const char* reason;
+        bool checkLabel;
     };
     const Case cases[] = {
-        {"stalemate", "k7/8/8/1Q6/8/8/8/7K w - -", {1, 3}, {1, 2}},
-        {"checkmate", "k7/8/1K6/8/8/8/7Q/8 w - -", {7, 6}, {7, 0}},
+        {"stalemate", "k7/8/8/1Q6/8/8/8/7K w - -", {1, 3}, {1, 2}, "No legal move", false},
+        {"checkmate", "k7/8/1K6/8/8/8/7Q/8 w - -", {7, 6}, {7, 0}, "Checkmate", true},
     };
     for (const Case& c : cases) {
         Match m(tipoPartida::vsCpu);
@@ -277,11 +291,15 @@ TEST(ChessMatch, NoLegalMoveLosesEvenWithoutCheck) {
         m.Load(c.fen);
         m.Play(c.from, c.to);
         EXPECT_TRUE(m.Game().Terminada()) << c.name;
+        // At a mate the check label says so until the result covers it.
+        EXPECT_EQ(m.CheckLabel(), c.checkLabel) << c.name;
+        if (c.checkLabel) EXPECT_EQ(m.Game().txtJauqe->text, "Checkmate!");
         m.h.Advance(1.9);
         EXPECT_FALSE(m.ResultShown()) << c.name;
         m.h.Advance(0.2);
         ASSERT_TRUE(m.ResultShown()) << c.name;
         EXPECT_EQ(m.Game().pFin->txtResultado->text, "You won!") << c.name;
+        EXPECT_EQ(m.Game().pFin->txtMotivo->text, c.reason) << c.name;
         EXPECT_TRUE(m.Shown(m.Game().pFin->fichaWinBlancas));
         EXPECT_FALSE(m.Shown(m.Game().pFin->fichaWinNegras));
         // The computer's task found nothing to play.
@@ -336,6 +354,7 @@ TEST(ChessMatch, TheComputersMateLosesTheMatchForThePlayer) {
     ASSERT_TRUE(m.ResultShown());
     const app::Ctrl_FinAjedrez& fin = *m.Game().pFin;
     EXPECT_EQ(fin.txtResultado->text, "You lost");
+    EXPECT_EQ(fin.txtMotivo->text, "Checkmate");
     EXPECT_TRUE(m.Shown(fin.coronaLose));
     EXPECT_FALSE(m.Shown(fin.coronaWin));
     EXPECT_TRUE(m.Shown(fin.fichaWinNegras));
@@ -408,16 +427,55 @@ TEST(ChessMatch, SoundsAndThePacedAdvertFollowTheMoves) {
     EXPECT_EQ(playing(m.Audio().audioPunto), 1);
 }
 
-TEST(ChessMatch, HomeAndRestartLeaveTheMatch) {
+TEST(ChessMatch, RestartAndHomeAskBeforeThrowingARunningMatchAway) {
     Match m(tipoPartida::multiLocal);
     m.Play({4, 6}, {4, 4});
+    const std::string question = std::string(chess::objetos::kJuego) + "/Confirmar";
+    const std::string afterMove = m.Board();
     ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    ASSERT_TRUE(m.h.IsShown(question));
+    EXPECT_EQ(m.h.TextOf(question + "/Card/Pregunta"), "Restart this match?");
+    // "Keep playing" closes the question and the match goes on as it was.
+    ASSERT_TRUE(m.h.Tap(question + "/Card/No"));
+    EXPECT_FALSE(m.h.IsShown(question));
+    EXPECT_EQ(m.Board(), afterMove);
+    ASSERT_TRUE(m.Tap({3, 1})) << "the board takes taps again";
+
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    ASSERT_TRUE(m.h.Tap(question + "/Card/Si"));
     m.h.Frame();
     EXPECT_EQ(m.Board(), kStart);
+
+    // A two-player match runs from its start, so home asks too.
     ASSERT_TRUE(m.h.Tap(chess::objetos::kHome));
+    EXPECT_EQ(m.h.TextOf(question + "/Card/Pregunta"), "Leave this match?");
+    ASSERT_TRUE(m.h.Tap(question + "/Card/Si"));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
     EXPECT_FALSE(m.h.Ads().bannerVisible);
+}
+
+TEST(ChessMatch, AMatchSavedForContinueIsLeftWithoutAQuestionButRestartStillAsks) {
+    testsupport::TempFolder folder;
+    headless::HarnessOptions options;
+    options.data = {folder.Path(), true};
+    Match m(tipoPartida::multiLocal, options);
+    const std::string question = std::string(chess::objetos::kJuego) + "/Confirmar";
+    // Before its first move nothing is saved, so home asks.
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kHome));
+    ASSERT_TRUE(m.h.IsShown(question));
+    ASSERT_TRUE(m.h.Tap(question + "/Card/No"));
+
+    m.Play({4, 6}, {4, 4});
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / "saved-chess.pgn"));
+    // Restart would give the saved match up: it still asks.
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kRestart));
+    EXPECT_TRUE(m.h.IsShown(question));
+    ASSERT_TRUE(m.h.Tap(question + "/Card/No"));
+    ASSERT_TRUE(m.h.Tap(chess::objetos::kHome));
+    m.h.Frame();
+    EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "saved-chess.pgn")) << "kept for Continue";
 }
 
 }  // namespace

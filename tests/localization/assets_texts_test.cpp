@@ -50,6 +50,20 @@ const char* const kSystemCodes[] = {
     "turn_cpu",
     "result_home",
     "result_restart",
+    "result_board",
+    "result_show",
+    "end_checkmate",
+    "end_no_move",
+    "end_no_pieces",
+    "end_blocked",
+    "end_two_pieces",
+    "end_discs",
+    "ui_chess_check",
+    "ui_chess_checkmate",
+    "confirm_restart",
+    "confirm_leave",
+    "confirm_yes",
+    "confirm_no",
     "reversi_pass",
     "splash_presents",
 };
@@ -78,7 +92,7 @@ TEST(ShippedTexts, HasEveryCodeOfTheSystemInEveryLanguage) {
         }
     }
     EXPECT_EQ(texts.GetText(localization::LanguageCode::EN, "rate_text"),
-              "Would you rate us in the store? It helps a lot!\r\nThank you!");
+              "Would you rate us in the store?\r\nIt helps a lot!\r\nThank you!");
 }
 
 // French sets "!", "?", ":" and ";" off with a no-break space, so a line never starts with one

@@ -74,7 +74,7 @@ TEST_F(SetTextTest, EveryLabelFollowsALanguageChangeOnTheNextFrame) {
     H().Frame();
     EXPECT_EQ(H().TextOf("Back"), "Zurück");
     EXPECT_EQ(H().TextOf("Title"), "Einstellungen");
-    EXPECT_EQ(H().TextOf("Rate"), "Bewertest du uns im Store? Das hilft uns sehr!\r\nDanke!");
+    EXPECT_EQ(H().TextOf("Rate"), "Bewertest du uns im Store?\r\nDas hilft uns sehr!\r\nDanke!");
     EXPECT_EQ(H().Get("Back").GetComponent<SetText>()->language_, LanguageCode::DE);
 }
 

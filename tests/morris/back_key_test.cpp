@@ -10,7 +10,7 @@ namespace {
 using namespace morris_test;
 
 TEST(MorrisBackKey, LeavesAsTheHomeButtonDoes) {
-    testsupport::ExpectBackLeavesAsTheHomeButtonDoes<Match>();
+    testsupport::ExpectBackLeavesAsTheHomeButtonDoes<Match>("Molino/Confirmar");
 }
 
 }  // namespace

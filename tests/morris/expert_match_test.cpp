@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 
 #include "games/morris/expert/search.h"
 #include "morris/morris_fixture.h"
@@ -89,6 +90,8 @@ TEST(MorrisExpertMatch, ASlowSearchLetsFramesRunAndRestartStopsIt) {
     EXPECT_TRUE(m.Game().CpuPensando()) << "the computer's task looks again for the answer";
 
     ASSERT_TRUE(m.h.Tap(morris::objetos::kRestart));
+    // The running match asks first.
+    ASSERT_TRUE(m.h.Tap(std::string(morris::objetos::kJuego) + "/Confirmar/Card/Si"));
     m.h.Frame();
     m.h.Frame();
     EXPECT_FALSE(m.Game().Iniciada()) << "a new match waits for its level";

@@ -175,6 +175,7 @@ TEST(MorrisMatch, AnEighteenthPlacementThatLeavesTheOtherPlayerBlockedWinsAtOnce
     // Two players: the winner counts as a human.
     EXPECT_TRUE(m.Fin().coronaWin->ActiveSelf());
     EXPECT_EQ(m.Fin().txtResultado->text, "You won!");
+    EXPECT_EQ(m.Fin().txtMotivo->text, "Blocked: no move left");
 }
 
 TEST(MorrisMatch, AMillOnTheEighteenthPlacementChangesThePhaseOnlyAfterTheRemoval) {
@@ -219,6 +220,7 @@ TEST(MorrisMatch, TwoPiecesLeftWhileStillPlacingPlaysOnButNotOnceEverythingIsPla
     ASSERT_TRUE(fin.TapPiece(0, 7));
     EXPECT_TRUE(fin.Game().terminado);
     EXPECT_EQ(fin.Game().ganador, kJugador1);
+    EXPECT_EQ(fin.Fin().txtMotivo->text, "Down to two pieces");
 }
 
 TEST(MorrisMatch, ThreePiecesFlyToEveryEmptyPointAndFourStepToNeighbours) {
@@ -270,6 +272,7 @@ TEST(MorrisMatch, APlayerWhoCannotMoveLosesWhenTheTurnWouldPassToThem) {
     EXPECT_TRUE(m.Fin().GetNode().ActiveSelf());
     EXPECT_TRUE(m.Fin().fichaWinBlancas->ActiveSelf());
     EXPECT_EQ(m.Fin().txtResultado->text, "You won!");
+    EXPECT_EQ(m.Fin().txtMotivo->text, "Blocked: no move left");
     EXPECT_EQ(m.Playing(m.Audio().audioWin), 1);
 }
 
@@ -293,6 +296,7 @@ TEST(MorrisMatch, TheComputerRemovesAfterItsMillAndWinsAgainstAHumanDownToTwo) {
     EXPECT_EQ(g.lFichasJug1.size(), 2u);
     EXPECT_TRUE(m.Fin().coronaLose->ActiveSelf());
     EXPECT_EQ(m.Fin().txtResultado->text, "You lost");
+    EXPECT_EQ(m.Fin().txtMotivo->text, "Down to two pieces");
     EXPECT_TRUE(m.Fin().fichaWinNegras->ActiveSelf());
     testsupport::ExpectTheResultShows(m, m.Fin(), juegos::molino, kJugador2);
 }
@@ -344,11 +348,14 @@ TEST(MorrisMatch, TheComputerMovesEvenWhenEveryMoveLosesBadly) {
 TEST(MorrisMatch, HomeAndRestartLeaveThroughAnAdvert) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     ASSERT_TRUE(m.TapPoint(0, 0));
+    const std::string yes = std::string(morris::objetos::kJuego) + "/Confirmar/Card/Si";
     ASSERT_TRUE(m.h.Tap(morris::objetos::kRestart));
+    ASSERT_TRUE(m.h.Tap(yes));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMolino);
     EXPECT_EQ(m.Game().ObtTablero(), morris::Tablero{});
     ASSERT_TRUE(m.h.Tap(morris::objetos::kHome));
+    ASSERT_TRUE(m.h.Tap(yes));
     m.h.Frame();
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
     EXPECT_FALSE(m.h.Ads().bannerVisible);

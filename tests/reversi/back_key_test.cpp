@@ -29,6 +29,12 @@ Left Leave(bool byBack, bool chooseLevel) {
                                              : std::string(reversi::objetos::kDificultad) + "/Home";
         EXPECT_TRUE(m.h.Tap(home));
     }
+    // During play both ask first.
+    const std::string question = std::string(reversi::objetos::kJuego) + "/Confirmar";
+    if (chooseLevel) {
+        EXPECT_TRUE(m.h.IsShown(question));
+        EXPECT_TRUE(m.h.Tap(question + "/Card/Si"));
+    }
     m.h.Frame();
     EXPECT_FALSE(m.h.App().QuitRequested());
     return {m.h.App().CurrentSceneName(), m.h.Ads().interstitialsShown, m.h.Ads().bannerVisible};

@@ -79,6 +79,7 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
     EXPECT_TRUE(fin.fichaWinNegras->ActiveSelf());
     EXPECT_EQ(fin.lTxtPuntosP1Reversi[kPlayer2]->text, "0");
     EXPECT_EQ(fin.lTxtPuntosP2Reversi[kPlayer2]->text, "6");
+    EXPECT_EQ(fin.txtMotivo->text, "Discs counted: 0 – 6");
     // The game manager heard that player 2 won: the computer steps down a level, the loss sounds.
     EXPECT_EQ(m.h.Preferences().SavedValues().at(app::GameManager::CpuLevelKey(juegos::reversi)),
               engine::PreferenceStore::Value{app::GameManager::kInitNivelCpu - 1});
@@ -88,6 +89,31 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
 
     // The player declines the rating, looks at the result for a while and goes home.
     ASSERT_TRUE(m.h.Tap(*m.Gm().pRate->Find("Card/No")));
+    // The final board: the panel's button and Space hide the result; a tap, a key or back bring it
+    // back.
+    const std::string board = m.Board();
+    const std::string panel = reversi::objetos::kFin;
+    ASSERT_TRUE(m.h.Tap(panel + "/Card/Tablero"));
+    EXPECT_FALSE(fin.GetNode().ActiveSelf());
+    EXPECT_TRUE(m.h.IsShown("Reversi/VerTablero/Aviso"));
+    EXPECT_TRUE(m.TapCell(3, 3));
+    EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "a tap brings the result back";
+    m.h.PressKey(engine::Key::Space);
+    EXPECT_FALSE(fin.GetNode().ActiveSelf());
+    m.h.PressCharacter('q');
+    EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "any key brings it back";
+    // The copy shortcut still reaches the match's keyboard, over the result and the board.
+    m.h.PressCharacter('c', true, true);
+    EXPECT_EQ(m.h.Clipboard().writes, 1);
+    EXPECT_TRUE(fin.GetNode().ActiveSelf());
+    m.h.PressKey(engine::Key::Space);
+    m.h.PressCharacter('c', true, true);
+    EXPECT_EQ(m.h.Clipboard().writes, 2);
+    EXPECT_FALSE(fin.GetNode().ActiveSelf());
+    EXPECT_EQ(m.h.PressBack(), engine::App::BackResult::Handled);
+    EXPECT_TRUE(fin.GetNode().ActiveSelf()) << "back brings the result back rather than leaving";
+    EXPECT_FALSE(m.h.IsShown("Reversi/VerTablero"));
+    EXPECT_EQ(m.Board(), board);
     m.h.Advance(kPastTheAdvertGap);
     ASSERT_EQ(m.h.Ads().interstitialsShown, 0);
     ASSERT_TRUE(m.h.Tap(std::string(reversi::objetos::kFin) + "/Card/Home"));
@@ -135,6 +161,7 @@ TEST(ReversiMatchEnd, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
     EXPECT_FALSE(fin.fichaWinBlancas->ActiveSelf());
     EXPECT_EQ(fin.lTxtPuntosP1Reversi[kPlayer2]->text, "0");
     EXPECT_EQ(fin.lTxtPuntosP2Reversi[kPlayer2]->text, "3");
+    EXPECT_EQ(fin.txtMotivo->text, "Discs counted: 0 – 3");
     testsupport::ExpectTheResultShows(m, fin, juegos::reversi, kPlayer2);
 }
 

@@ -43,6 +43,10 @@ engine::Node& MakeTextButton(engine::Node& parent, std::string name, engine::Rec
     return node;
 }
 
+void JoinFitGroup(engine::Node& node, const std::string& group) {
+    if (auto* label = node.GetComponent<engine::Label>()) label->style.fitGroup = group;
+}
+
 engine::Node& MakeIconButton(engine::Node& parent, std::string name, engine::Rect rect, std::string icon,
                              std::function<void()> onClick) {
     engine::Node& node = MakeButton(parent, std::move(name), rect, "button_small", std::move(onClick));

@@ -55,6 +55,9 @@ inline engine::TextStyle Fitted(engine::TextStyle style) {
     return style;
 }
 
+// Puts the label on `node` in the fit group `group`: shown together, its members take one size.
+void JoinFitGroup(engine::Node& node, const std::string& group);
+
 // Text on a pill keeps this share of the pill's height clear at each end, off the round caps.
 inline constexpr float kPillTextInset = 0.35f;
 // The box of a label on a pill of `pill`'s size (in the pill's space), lifted by `lift`.

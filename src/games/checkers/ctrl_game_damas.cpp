@@ -316,17 +316,19 @@ void Ctrl_GameDamas::ComprobarOpcionesMovimiento() {
     }
     if (!puedeMover) {
         terminado = true;
-        TerminarGana(Opponent(turnoAct));
+        TerminarGana(Opponent(turnoAct),
+                     ListaDe(turnoAct).empty() ? app::MotivoFin::sinFichas : app::MotivoFin::bloqueado);
     }
 }
 
-void Ctrl_GameDamas::TerminarGana(int ganador) {
+void Ctrl_GameDamas::TerminarGana(int ganador, app::MotivoFin motivo) {
     // A saved match that replays to its end is not continued: no result, no count, no prompt.
     if (reproduciendo_) return;
     if (llevarHistorial) games::SavedMatch(GetApp().Services(), games::kGameCheckers).Remove();
     const bool esHumano = ganador == kPlayer1 || tipoAct == tipoPartida::multiLocal;
     if (pFin) {
         pFin->TerminarGanaJugadorDamas(ganador, esHumano);
+        pFin->MostrarMotivo(motivo);
         pFin->GetNode().SetActive(true);
     }
     if (llevarHistorial) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/end_of_match_panel.h"
 #include "app/game_types.h"
 #include "engine/component.h"
 #include "engine/image.h"
@@ -91,7 +92,7 @@ class Ctrl_GameDamas : public engine::Component {
     void ComerCasilla(Ctrl_CasillaDamas& casillaComida);
     void CambiarTurno();
     void ComprobarOpcionesMovimiento();
-    void TerminarGana(int ganador);
+    void TerminarGana(int ganador, app::MotivoFin motivo);
     void DesactivarMovsPosibles();
     void DesactivarMarcadoresComer();
     // Handler of the difficulty buttons: gives the computer its level and begins play.

@@ -6,6 +6,7 @@
 #include "app/end_of_match_panel.h"
 #include "app/match_widgets.h"
 #include "app/ui/ui_kit.h"
+#include "engine/app.h"
 #include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -20,6 +21,7 @@
 #include "games/common/board_layout.h"
 #include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
+#include "games/common/saved_match.h"
 
 namespace checkers {
 
@@ -127,8 +129,10 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameDamas>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&game] { game.Deshacer(); }};
+    // While the match runs, leaving or restarting asks first.
+    const ui::MatchActions acciones = ui::GuardedActions(
+        raiz,
+        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<Ctrl_IaDamas>().game = &game;
@@ -168,6 +172,10 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"king_light", "king_dark"});
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode()});
     game.pFin = &fin;
+    // A match saved for Continue (after its first move) is left without a question.
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad, [&raiz] {
+        return games::SavedMatch(raiz.GetApp().Services(), games::kGameCheckers).Exists();
+    });
 }
 
 }  // namespace checkers

@@ -177,6 +177,7 @@ bool SelfPlay::Restart() {
     engine::Node* boton =
         game->terminado ? &game->pFin->btnRestart->GetNode() : app_.SceneRoot().Find(objetos::kRestart);
     if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
+    if (!ConfirmLeaving()) return false;
     return WaitForNewMatch([this] {
         const Ctrl_GameDamas* nuevo = Game();
         return nuevo && !nuevo->terminado && nuevo->pDificultad && nuevo->pDificultad->ActiveInHierarchy();

@@ -17,6 +17,7 @@
 #include "games/chess/ia_ajedrez.h"
 #include "games/common/match_controls.h"
 #include "games/common/saved_match.h"
+#include "localization/set_text.h"
 
 namespace chess {
 
@@ -167,7 +168,7 @@ void Ctrl_GameAjedrez::CargarPosicion(const TableroAjedrez& nuevo) {
     const bool jaque = tablero.ComprobarJaqueRey(tablero.turnoAct);
     MostrarJaque(ReyP1(), jaque && tablero.turnoAct == kJugador1);
     MostrarJaque(ReyP2(), jaque && tablero.turnoAct == kJugador2);
-    if (txtJauqe) txtJauqe->GetNode().SetActive(jaque);
+    MostrarAvisoJaque(tablero.turnoAct, jaque, false);
     ActualizarLabelTurno();
     // The record starts again from the position loaded.
     if (historial_.Begun()) {
@@ -366,8 +367,8 @@ void Ctrl_GameAjedrez::TerminarTurno() {
     const bool jaque = tablero.ComprobarJaqueRey(aMover);
     MostrarJaque(aMover == kJugador1 ? ReyP1() : ReyP2(), jaque);
     MostrarJaque(aMover == kJugador1 ? ReyP2() : ReyP1(), false);
-    if (txtJauqe) txtJauqe->GetNode().SetActive(jaque);
     const bool puedeMover = tablero.HayMovimientoLegal(aMover);
+    MostrarAvisoJaque(aMover, jaque, jaque && !puedeMover);
 
     if (!TurnoHumano()) {
         // The engine thinks during the wait before the computer's move.
@@ -381,9 +382,9 @@ void Ctrl_GameAjedrez::TerminarTurno() {
     if (!puedeMover) {
         terminada_ = true;
         games::SavedMatch(GetApp().Services(), games::kGameChess).Remove();
-        tareaFin_ = Delay(kEsperaFin, [this, ganadorSiAtascado] {
+        tareaFin_ = Delay(kEsperaFin, [this, ganadorSiAtascado, jaque] {
             tareaFin_ = engine::kNoTask;
-            TerminarGana(ganadorSiAtascado);
+            TerminarGana(ganadorSiAtascado, jaque);
         });
         Sonar(&audio::AudioManager::audioPunto);
     } else if (jaque) {
@@ -423,10 +424,23 @@ void Ctrl_GameAjedrez::TurnoIA() {
     if (ia->casillaMov) MovACasilla(*ia->casillaMov);
 }
 
-void Ctrl_GameAjedrez::TerminarGana(int iJugador) {
+void Ctrl_GameAjedrez::MostrarAvisoJaque(int enJaque, bool jaque, bool mate) {
+    if (!txtJauqe) return;
+    engine::Node& aviso = txtJauqe->GetNode();
+    aviso.SetActive(jaque);
+    if (!jaque) return;
+    aviso.localPosition = posJaque[enJaque == kJugador1 ? 0 : 1];
+    if (auto* texto = aviso.GetComponent<localization::SetText>()) {
+        texto->textCode = mate ? "ui_chess_checkmate" : "ui_chess_check";
+        texto->CheckAndChangeText();
+    }
+}
+
+void Ctrl_GameAjedrez::TerminarGana(int iJugador, bool mate) {
     const bool esHumano = iJugador == kJugador1 || PartidaDosJugadores();
     if (pFin) {
         pFin->TerminarGanaJugador(iJugador, esHumano);
+        pFin->MostrarMotivo(mate ? app::MotivoFin::jaqueMate : app::MotivoFin::sinMovimiento);
         pFin->GetNode().SetActive(true);
     }
     // The game manager plays the win or loss sound of the result.

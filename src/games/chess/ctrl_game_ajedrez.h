@@ -68,6 +68,9 @@ class Ctrl_GameAjedrez : public engine::Component {
     engine::Image* imgTurnoP1flecha = nullptr;
     engine::Image* imgTurnoP2flecha = nullptr;
     engine::Label* txtJauqe = nullptr;
+    // Where the check label stands (top-left corner in its parent's space) beside each player's
+    // badge: [0] for player 1, [1] for player 2.
+    std::array<engine::Vec3, 2> posJaque{};
     // When set, the board is not built when the scene starts.
     bool auxIA = false;
     // Tray slots of the pieces captured by player 1 / by player 2, indexed by Ficha.
@@ -168,12 +171,14 @@ class Ctrl_GameAjedrez : public engine::Component {
 
   private:
     void TurnoIA();
-    void TerminarGana(int iJugador);
+    void TerminarGana(int iJugador, bool mate);
     void ComerFicha(int id, Ficha tipo);
     void ColocarWidget(Ctrl_FichaAjedrez& ficha);
     void SincronizarCasillas();
     void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
     void MostrarJaque(Ctrl_FichaAjedrez* rey, bool mostrar);
+    // The check label beside the player `enJaque` when shown; "Checkmate!" at a mate.
+    void MostrarAvisoJaque(int enJaque, bool jaque, bool mate);
 
     void RegistrarInicioTurno();
     void ActualizarDeshacer();

@@ -7,6 +7,7 @@
 #include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/app.h"
 #include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -24,6 +25,7 @@
 #include "games/common/board_layout.h"
 #include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
+#include "games/common/saved_match.h"
 #include "localization/set_text.h"
 
 namespace chess {
@@ -38,7 +40,9 @@ constexpr engine::Rect kBandejaP2{350.0f, 160.0f, 330.0f, 70.0f};
 constexpr engine::Rect kTablero{40.0f, 276.0f, 640.0f, 640.0f};
 constexpr engine::Rect kBadgeP1{40.0f, 952.0f, 290.0f, 90.0f};
 constexpr engine::Rect kBandejaP1{350.0f, 962.0f, 330.0f, 70.0f};
-constexpr engine::Rect kJaque{200.0f, 1068.0f, 320.0f, 76.0f};
+// The check label stands over the tray beside the badge of the player in check.
+constexpr engine::Rect kJaque{350.0f, 959.0f, 330.0f, 76.0f};
+constexpr engine::Vec3 kJaqueP2{350.0f, 157.0f, 0.0f};
 constexpr float kMargenTablero = games::board_layout::kMargen;
 constexpr float kCasilla = games::board_layout::kCasilla;
 // A tray: six slots in a row, each with its counter badge at the top right corner.
@@ -180,8 +184,10 @@ void BuildChessScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&game] { game.Deshacer(); }};
+    // While the match runs, leaving or restarting asks first.
+    const ui::MatchActions acciones = ui::GuardedActions(
+        raiz,
+        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Ajedrez>();
@@ -226,6 +232,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
         "", ui::InkStyle(kJaqueSize, true, engine::TextAlign::Center, kColorJaque));
     jaque.AddComponent<localization::SetText>("ui_chess_check");
     jaque.SetActive(false);
+    game.posJaque = {jaque.localPosition, kJaqueP2};
     if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
         games::TurnBadgeToTop(p2);
         game.piezasP2Giradas = true;
@@ -247,6 +254,10 @@ void BuildChessScene(engine::Node& sceneRoot) {
     fin.game = &game;
     ui::WireResultPanel(fin, acciones, {&p1.flecha->GetNode(), &p2.flecha->GetNode(), &jaque});
     game.pFin = &fin;
+    // A match saved for Continue (after its first move) is left without a question.
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad, [&raiz] {
+        return games::SavedMatch(raiz.GetApp().Services(), games::kGameChess).Exists();
+    });
 }
 
 }  // namespace chess

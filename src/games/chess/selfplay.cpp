@@ -223,6 +223,7 @@ bool SelfPlayAjedrez::Restart() {
                               ? &game->pFin->btnRestart->GetNode()
                               : app_.SceneRoot().Find(objetos::kRestart);
     if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
+    if (!ConfirmLeaving()) return false;
     return WaitForNewMatch([this] {
         const Ctrl_GameAjedrez* nuevo = Game();
         return nuevo && !nuevo->Terminada() && nuevo->Jugadas() == 0 && nuevo->pDificultad &&

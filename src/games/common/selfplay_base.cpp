@@ -13,6 +13,8 @@ namespace {
 // Frames allowed for a restart to bring up the new match's difficulty panel.
 constexpr int kFramesReinicio = 10;
 constexpr const char* kBotonNoValorar = "Card/No";
+constexpr const char* kPreguntaSalir = "Confirmar";
+constexpr const char* kBotonSiSalir = "Card/Si";
 
 }  // namespace
 
@@ -43,6 +45,16 @@ bool SelfPlayBase::DeclineRatingPrompt() {
     engine::Node* no = gm->pRate->Find(kBotonNoValorar);
     if (!Check(no && driver_.tap(*no), "the rating prompt has no way to decline")) return false;
     return Check(!gm->pRate->ActiveInHierarchy(), "the rating prompt stayed open");
+}
+
+bool SelfPlayBase::ConfirmLeaving() {
+    for (const auto& top : app_.SceneRoot().Children()) {
+        engine::Node* question = top->Find(kPreguntaSalir);
+        if (!question || !question->ActiveInHierarchy()) continue;
+        engine::Node* yes = question->Find(kBotonSiSalir);
+        if (!Check(yes && driver_.tap(*yes), "the question before leaving has no yes")) return false;
+    }
+    return true;
 }
 
 bool SelfPlayBase::WaitForNewMatch(const std::function<bool()>& ready) {

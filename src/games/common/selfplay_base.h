@@ -49,6 +49,8 @@ class SelfPlayBase {
                      const engine::Node* panel);
     // Taps "no" on the rating prompt when it is up, as a person declines it before going on.
     bool DeclineRatingPrompt();
+    // Taps yes on the question a restart or leaving asks while a match runs, when it is up.
+    bool ConfirmLeaving();
     // Runs frames until `ready` holds, for as many as a restart may take.
     bool WaitForNewMatch(const std::function<bool()>& ready);
 

@@ -235,7 +235,7 @@ void Ctrl_GameMolino::FichaEliminada(Ctrl_FichaMolino& ficha) {
     ReiniciarMarcadoresFichas();
 
     if (gana) {
-        Terminar(Rival(duenio));
+        Terminar(Rival(duenio), app::MotivoFin::dosFichas);
     } else {
         PasarTurno();
     }
@@ -279,7 +279,7 @@ bool Ctrl_GameMolino::ComprobarPuedoMover() {
 
 void Ctrl_GameMolino::PasarTurno() {
     if (faseAct == fase::mover && !ComprobarPuedoMover()) {
-        Terminar(turnoJugador);
+        Terminar(turnoJugador, app::MotivoFin::bloqueado);
         return;
     }
     if (turnoJugador == kJugador1) {
@@ -328,12 +328,13 @@ void Ctrl_GameMolino::CambiarFaseMov() {
     TodasPosicionesHabilitar(false);
 }
 
-void Ctrl_GameMolino::Terminar(int iGanador) {
+void Ctrl_GameMolino::Terminar(int iGanador, app::MotivoFin motivo) {
     terminado = true;
     games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     ganador = iGanador;
     if (pFin) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());
+        pFin->MostrarMotivo(motivo);
         pFin->GetNode().SetActive(true);
     }
     app::CountMatch(GetApp().Services().preferences, juegos::molino,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/end_of_match_panel.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/image.h"
@@ -164,7 +165,7 @@ class Ctrl_GameMolino : public engine::Component {
     std::vector<Ctrl_FichaMolino*>& ListaRival();
     std::vector<Ctrl_FichaMolino*>& ListaDe(int jugador);
     void ActualizarContador(int jugador);
-    void Terminar(int iGanador);
+    void Terminar(int iGanador, app::MotivoFin motivo);
     void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
     // Plays one of the audio manager's clips at full volume, bound to the scene.
     void Sonido(engine::ClipRef audio::AudioManager::*clip);

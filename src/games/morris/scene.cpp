@@ -8,6 +8,7 @@
 #include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/app.h"
 #include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -16,6 +17,7 @@
 #include "games/common/board_coordinates.h"
 #include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
+#include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
@@ -201,8 +203,10 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameMolino>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&game] { game.Deshacer(); }};
+    // While the match runs, leaving or restarting asks first.
+    const ui::MatchActions acciones = ui::GuardedActions(
+        raiz,
+        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Molino>();
@@ -269,6 +273,10 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"morris_light", "morris_dark"});
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode(), &aviso});
     game.pFin = &fin;
+    // A match saved for Continue (after its first move) is left without a question.
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad, [&raiz] {
+        return games::SavedMatch(raiz.GetApp().Services(), games::kGameMorris).Exists();
+    });
 }
 
 }  // namespace morris

@@ -248,6 +248,7 @@ bool SelfPlay::Restart() {
                               ? &game->pFin->btnRestart->GetNode()
                               : app_.SceneRoot().Find(objetos::kRestart);
     if (!Check(boton && driver_.tap(*boton), "the restart button is not shown")) return false;
+    if (!ConfirmLeaving()) return false;
     return WaitForNewMatch([this] {
         const Ctrl_GameMolino* nuevo = Game();
         return nuevo && !nuevo->Iniciada() && !nuevo->terminado && nuevo->pDificultad &&

@@ -270,6 +270,7 @@ void Ctrl_GameReversi::Terminar() {
     if (pFin) {
         pFin->TerminarGanaJugadorReversi(ganador, ganador == kPlayer1 || PartidaDosJugadores(), puntosP1,
                                          puntosP2);
+        pFin->MostrarMotivo(app::MotivoFin::recuento, puntosP1, puntosP2);
         pFin->GetNode().SetActive(true);
     }
     // The game manager's end-of-match bookkeeping.

@@ -7,6 +7,7 @@
 #include "app/match_widgets.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
+#include "engine/app.h"
 #include "engine/back_handler.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -16,6 +17,7 @@
 #include "games/common/board_layout.h"
 #include "games/common/face_to_face.h"
 #include "games/common/match_keyboard_widgets.h"
+#include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
@@ -102,8 +104,10 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     auto& ia = raiz.AddComponent<IA_Reversi>();
     ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&game] { game.Deshacer(); }};
+    // While the match runs, leaving or restarting asks first.
+    const ui::MatchActions acciones = ui::GuardedActions(
+        raiz,
+        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
 
     ui::MakeMatchBackground(raiz);
     engine::Node& barra = ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
@@ -154,6 +158,10 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz);
     ui::WireResultPanel(fin, acciones, {&p1.turno.flecha->GetNode(), &p2.turno.flecha->GetNode(), &aviso});
     game.pFin = &fin;
+    // A match saved for Continue (after its first move) is left without a question.
+    ui::WireLeaveConfirmation(raiz, fin, game.pDificultad, [&raiz] {
+        return games::SavedMatch(raiz.GetApp().Services(), games::kGameReversi).Exists();
+    });
     // Back leaves the match as the home button does, from the board and from either panel.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
 }

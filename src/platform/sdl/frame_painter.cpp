@@ -127,6 +127,7 @@ void FramePainter::Paint(const std::vector<engine::DrawCommand>& commands, Pixel
         if (px.w > 0 && px.h > 0) pictures.push_back({command.picture, px.w, px.h});
     }
     pictures_.Prepare(pictures);
+    text_.PrepareFitGroups(commands, fit);
     for (const auto& command : commands) {
         switch (command.kind) {
             case engine::DrawCommand::Kind::Picture:

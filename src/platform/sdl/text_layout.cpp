@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace sdl {
 
@@ -202,6 +203,23 @@ int ShrunkPixelSize(const std::vector<engine::RichSpan>& spans, const FontKey& f
         if (layout.lines.size() <= ownLines && narrowEnough) return size;
     }
     return font.pixelSize;
+}
+
+int FittedPixelSize(const std::vector<engine::RichSpan>& spans, const FontKey& font, float boxWidth,
+                    int minPixelSize, TextMeasurer& measurer) {
+    const int floor =
+        std::max(minPixelSize, static_cast<int>(std::lround(font.pixelSize * engine::TextStyle::kMinShrink)));
+    return ShrunkPixelSize(spans, font, boxWidth, floor, measurer);
+}
+
+std::map<std::string, int> FitGroupPixelSizes(const std::vector<FitGroupMember>& members) {
+    std::map<std::string, int> sizes;
+    for (const FitGroupMember& member : members) {
+        if (member.group.empty()) continue;
+        auto [it, added] = sizes.emplace(member.group, member.ownPixelSize);
+        if (!added) it->second = std::min(it->second, member.ownPixelSize);
+    }
+    return sizes;
 }
 
 }  // namespace sdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,18 @@ TextLayout LayOutText(const std::vector<engine::RichSpan>& spans, const FontKey&
 // size when none does (the text then wraps at its full size) or when there is no box width.
 int ShrunkPixelSize(const std::vector<engine::RichSpan>& spans, const FontKey& font, float boxWidth,
                     int minPixelSize, TextMeasurer& measurer);
+
+// The pixel size a shrink-to-fit label is drawn at on its own: ShrunkPixelSize down to
+// TextStyle::kMinShrink of `font`'s size (and never below `minPixelSize`).
+int FittedPixelSize(const std::vector<engine::RichSpan>& spans, const FontKey& font, float boxWidth,
+                    int minPixelSize, TextMeasurer& measurer);
+
+// One member of a fit group: its group and the size it would take on its own.
+struct FitGroupMember {
+    std::string group;
+    int ownPixelSize = 0;
+};
+// Each group's one size: the smallest own size among its members, so the longest text fits.
+std::map<std::string, int> FitGroupPixelSizes(const std::vector<FitGroupMember>& members);
 
 }  // namespace sdl

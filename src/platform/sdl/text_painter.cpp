@@ -31,15 +31,16 @@ const TextPainter::CachedLayout& TextPainter::Layout(const LayoutKey& key) {
     return layouts_.emplace(key, std::move(entry)).first->second;
 }
 
-int TextPainter::FittedPixelSize(bool rich, const std::string& text, const FontKey& font, float boxWidth) {
+FontKey TextPainter::FullFont(const engine::DrawCommand& command, const CanvasFit& fit) {
+    return FontKey{static_cast<int>(std::lround(command.style.fontSize * fit.scale)), command.style.bold};
+}
+
+int TextPainter::OwnFittedPixelSize(bool rich, const std::string& text, const FontKey& font, float boxWidth) {
     const FitKey key{rich, text, font, static_cast<int>(std::lround(boxWidth))};
     if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
     if (fitted_.size() > kMaxFittedSizes) fitted_.clear();
-    const int minSize =
-        std::max(FontSet::kMinPixelSize,
-                 static_cast<int>(std::lround(font.pixelSize * engine::TextStyle::kMinShrink)));
-    const int size = ShrunkPixelSize(rich ? RichSpans(text) : PlainSpans(text), font,
-                                     static_cast<float>(key.boxWidth), minSize, fonts_);
+    const int size = sdl::FittedPixelSize(rich ? RichSpans(text) : PlainSpans(text), font,
+                                          static_cast<float>(key.boxWidth), FontSet::kMinPixelSize, fonts_);
     fitted_.emplace(key, size);
     return size;
 }
@@ -124,10 +125,10 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
     std::vector<engine::RichLabel::LinkArea> links;
     if (!fonts_.Available()) return links;
     const engine::Rect box = fit.ToOutput(command.rect);
-    FontKey font{static_cast<int>(std::lround(command.style.fontSize * fit.scale)), command.style.bold};
+    FontKey font = FullFont(command, fit);
     if (font.pixelSize < FontSet::kMinPixelSize) return links;
     const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
-    if (command.style.shrinkToFit) font.pixelSize = FittedPixelSize(rich, command.text, font, box.w);
+    font.pixelSize = DrawnPixelSize(command, fit);
     const CachedLayout& entry = Layout(
         LayoutKey{rich, command.text, font, static_cast<int>(std::lround(box.w)), command.style.align});
     const TextLayout& layout = entry.layout;
@@ -159,6 +160,32 @@ std::vector<engine::RichLabel::LinkArea> TextPainter::Draw(const engine::DrawCom
         }
     }
     return links;
+}
+
+int TextPainter::DrawnPixelSize(const engine::DrawCommand& command, const CanvasFit& fit) {
+    const FontKey font = FullFont(command, fit);
+    if (!command.style.shrinkToFit || font.pixelSize < FontSet::kMinPixelSize) return font.pixelSize;
+    if (const auto group = groupSizes_.find(command.style.fitGroup); group != groupSizes_.end())
+        return group->second;
+    const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
+    return OwnFittedPixelSize(rich, command.text, font, fit.ToOutput(command.rect).w);
+}
+
+void TextPainter::PrepareFitGroups(const std::vector<engine::DrawCommand>& commands, const CanvasFit& fit) {
+    groupSizes_.clear();
+    if (!fonts_.Available()) return;
+    std::vector<FitGroupMember> members;
+    for (const auto& command : commands) {
+        const bool text = command.kind == engine::DrawCommand::Kind::Text ||
+                          command.kind == engine::DrawCommand::Kind::RichText;
+        if (!text || !command.style.shrinkToFit || command.style.fitGroup.empty()) continue;
+        const FontKey font = FullFont(command, fit);
+        if (font.pixelSize < FontSet::kMinPixelSize) continue;
+        const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
+        members.push_back({command.style.fitGroup,
+                           OwnFittedPixelSize(rich, command.text, font, fit.ToOutput(command.rect).w)});
+    }
+    groupSizes_ = FitGroupPixelSizes(members);
 }
 
 void TextPainter::Sweep() {

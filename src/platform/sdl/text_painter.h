@@ -26,6 +26,11 @@ class TextPainter {
 
     // Draws a Text or RichText command; returns where its links landed, in logical coordinates.
     std::vector<engine::RichLabel::LinkArea> Draw(const engine::DrawCommand& command, const CanvasFit& fit);
+    // Works out the one size of each fit group among the frame's commands; Draw uses it for them.
+    void PrepareFitGroups(const std::vector<engine::DrawCommand>& commands, const CanvasFit& fit);
+    // The output pixel size a Text or RichText command is drawn at: its own, shrunk to fit, or
+    // its fit group's.
+    int DrawnPixelSize(const engine::DrawCommand& command, const CanvasFit& fit);
     // Forgets layouts and textures not drawn since the previous sweep.
     void Sweep();
 
@@ -68,8 +73,10 @@ class TextPainter {
     static constexpr std::size_t kMaxFittedSizes = 512;
 
     const CachedLayout& Layout(const LayoutKey& key);
+    // The output font of a command before any shrinking.
+    static FontKey FullFont(const engine::DrawCommand& command, const CanvasFit& fit);
     // The pixel size a shrink-to-fit label is drawn at in a box `boxWidth` output pixels wide.
-    int FittedPixelSize(bool rich, const std::string& text, const FontKey& font, float boxWidth);
+    int OwnFittedPixelSize(bool rich, const std::string& text, const FontKey& font, float boxWidth);
     // The white texture of `text`, or nullptr when there is nothing to draw.
     CachedRun* Run(const std::string& text, const FontKey& font);
     // A turn of a whole text block: `degrees` clockwise about `pivot`, in output pixels.
@@ -87,6 +94,7 @@ class TextPainter {
     std::map<LayoutKey, CachedLayout> layouts_;
     std::map<RunKey, CachedRun> runs_;
     std::map<FitKey, int> fitted_;
+    std::map<std::string, int> groupSizes_;
 };
 
 }  // namespace sdl
