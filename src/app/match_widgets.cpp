@@ -16,8 +16,9 @@ namespace {
 // The arrow keeps this gap from the turn ring.
 constexpr float kArrowGap = 2.0f;
 
-// The difficulty card and its rows of level buttons, each a picture with its name beside it.
-constexpr engine::Rect kDifficultyCard{60.0f, 330.0f, 600.0f, 620.0f};
+// The difficulty card and its rows of level buttons, each a picture with its name beside it. The
+// card grows by a row's step for each row and stays centred on the canvas.
+constexpr engine::Rect kDifficultyCard{60.0f, 260.0f, 600.0f, 760.0f};
 constexpr engine::Rect kDifficultyTitle{30.0f, 40.0f, 540.0f, 80.0f};
 constexpr float kLevelX = 50.0f;
 constexpr float kLevelY = 150.0f;
@@ -35,6 +36,7 @@ constexpr Level kLevels[] = {
     {1, "level_1", "difficulty_easy"},
     {2, "level_2", "difficulty_medium"},
     {3, "level_3", "difficulty_hard"},
+    {4, "level_4", "difficulty_expert"},
 };
 
 }  // namespace

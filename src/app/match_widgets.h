@@ -109,8 +109,8 @@ void AssignTurnDisplay(Game& game, const TurnBadge& p1, const TurnBadge& p2) {
 }
 
 // The difficulty panel "Dificultad", hidden: a modal card with its title (drawn smaller rather
-// than on two lines when long) and the buttons "Nivel1" to "Nivel3", each passing its level to
-// `onLevel`, and the home button where the match screen has it.
+// than on two lines when long) and the buttons "Nivel1" to "Nivel4" (4 is the Expert), each passing
+// its level to `onLevel`, and the home button where the match screen has it.
 engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int level)> onLevel,
                                   std::function<void()> onHome);
 
