@@ -15,6 +15,7 @@
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
 #include "games/reversi/disc_animation.h"
+#include "games/reversi/hint.h"
 #include "games/reversi/ia_reversi.h"
 
 namespace reversi {
@@ -113,6 +114,10 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         tablero, "Fichas", {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     MakeCeldas(fichas);
     game.goFichas = &fichas;
+    // The hint's marks go over the discs.
+    auto& pista = raiz.AddComponent<PistaReversi>();
+    pista.game = &game;
+    pista.board = &fichas;
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
