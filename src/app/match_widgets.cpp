@@ -111,8 +111,9 @@ engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int lev
             MakeNode(card, "Nivel" + std::to_string(level.level), {kLevelX, y, kLevelWidth, kLevelPicture.h});
         row.AddComponent<engine::Button>([onLevel, value = level.level] { onLevel(value); });
         MakeImage(row, "Imagen", kLevelPicture, level.picture);
+        // A long name (Portuguese "Especialista") is drawn smaller rather than past the card.
         MakeTranslatedLabel(row, "Texto", kLevelText, level.textCode,
-                            InkStyle(kHeadingSize, true, engine::TextAlign::Left));
+                            Fitted(InkStyle(kHeadingSize, true, engine::TextAlign::Left)));
         y += kLevelStep;
     }
     // The way home stays where it is on the match screen while the panel covers it.
