@@ -16,6 +16,7 @@
 #include "games/chess/ctrl_ficha_comida.h"
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
+#include "games/chess/hint.h"
 #include "games/chess/ia_ajedrez.h"
 #include "games/common/board_layout.h"
 #include "localization/set_text.h"
@@ -203,6 +204,10 @@ void BuildChessScene(engine::Node& sceneRoot) {
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
     game.goFichasNodo = &ui::MakeNode(tablero, "Fichas", area);
+    // The hint's marks go over the pieces.
+    auto& pista = raiz.AddComponent<PistaAjedrez>();
+    pista.game = &game;
+    pista.board = game.goFichasNodo;
     game.pfFicha = MakeFicha;
 
     // The check label draws on its own pill, so hiding the label hides both.
