@@ -15,7 +15,7 @@ GAMES=(
   "reversi  --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,3 3,4 4,4"
   "checkers --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
   "morris   --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
-  "chess    --level  1 2 3"
+  "chess    --level  1 2 3 4"
 )
 
 matches=${1:-10000}

@@ -123,6 +123,7 @@ void DesktopLoop::Run() {
             redraw_ = false;
             Present();
         }
+        if (options_.traceFrames) frameTimes_.Add(SecondsBetween(frameStart, SDL_GetPerformanceCounter()));
         const bool stampMoved = app.ChangeStamp() != stamp;
         stamp = app.ChangeStamp();
 
@@ -143,6 +144,7 @@ void DesktopLoop::Run() {
             if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
         }
     }
+    if (options_.traceFrames) platform_.Log().Write(frameTimes_.Summary());
     // The preferences are saved once, when the platform ends (after the app's objects, which may
     // still change them as they go).
 }

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The Expert level in the real window under Xvfb: for reversi and chess against the computer at
+# level 4, the longest frame and the main thread's share of the computer's turns.
+#   bench/expert_frames.sh [path/to/boardgames]     (default build/boardgames)
+# Each game plays for SECONDS (default 30) with a person's tap on the board every 0.25 s (reversi:
+# cells in a fixed walk, illegal ones ignored; chess: a fixed list of white moves, one every 4 s).
+# Prints per game:
+#   - the app's own frame figures (BOARDGAMES_TRACE_FRAMES): frames worked, the longest frame's
+#     work (events, step, drawing), the mean, and how many took longer than 16.7 ms;
+#   - the computer's expert turns played, and the CPU time of the main thread and of the other
+#     threads (the search worker) over the match, from /proc/PID/task/*/schedstat, with the main
+#     thread's time per computer turn.
+# Aim: no frame over 16.7 ms because of a search; the main thread's work per computer turn (its
+# whole CPU time, drawing included, over the turns) stays far below the turn's one second.
+# Not a test: the figures depend on the machine and on what else it is doing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/boardgames}
+seconds=${SECONDS_PER_GAME:-30}
+for tool in Xvfb xdotool awk; do command -v "$tool" >/dev/null || { echo "needs $tool"; exit 1; }; done
+[[ -x "$bin" ]] || { echo "no $bin: build it first (cmake --build build --target boardgames)"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export XDG_DATA_HOME="$work/data"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# Canvas point -> screen point in the app's window (letterboxed as the app does).
+click_canvas() {  # click_canvas WINDOW X Y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" 'BEGIN {
+    s = (w / 720 < h / 1280) ? w / 720 : h / 1280
+    printf "%d %d\n", (w - 720 * s) / 2 + x * s, (h - 1280 * s) / 2 + y * s }' | {
+    read -r wx wy
+    xdotool mousemove --window "$1" "$wx" "$wy" click 1
+  }
+}
+# CPU nanoseconds of the main thread, and of all the process's threads.
+main_ns() { awk '{print $1}' "/proc/$1/task/$1/schedstat"; }
+all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+
+# play GAME SCENE ROOT BOARD_PATH EXPERT_LOG_LINE MOVER
+# MOVER is a function called with the window, the board's rect and the step number.
+play() {
+  local game=$1 scene=$2 root=$3 board=$4 turn_line=$5 mover=$6 window
+  "$bin" --screenshot "$work/layout.png" --scene "$scene" --seconds 1 \
+    --print-rect "$root/Dificultad/Card/Nivel4" --print-rect "$board" >"$work/rects" 2>/dev/null
+  rect() { grep -F "$1 " "$work/rects" | head -1 | awk '{print $2, $3, $4, $5}'; }
+  read -r lx ly lw lh < <(rect "$root/Dificultad/Card/Nivel4")
+  read -r bx by bw bh < <(rect "$board")
+
+  BOARDGAMES_TRACE_FRAMES=1 "$bin" --no-analytics --scene "$scene" >"$work/$game.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Board games$' | head -1)
+  sleep 2
+  click_canvas "$window" "$(awk -v a="$lx" -v b="$lw" 'BEGIN{print a + b / 2}')" \
+    "$(awk -v a="$ly" -v b="$lh" 'BEGIN{print a + b / 2}')"
+  local m0 a0 m1 a1 steps=$((seconds * 4))
+  m0=$(main_ns "$app_pid")
+  a0=$(all_ns "$app_pid")
+  for i in $(seq 0 $((steps - 1))); do
+    "$mover" "$window" "$bx" "$by" "$bw" "$bh" "$i"
+    sleep 0.25
+  done
+  m1=$(main_ns "$app_pid")
+  a1=$(all_ns "$app_pid")
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  local turns
+  turns=$(grep -c "$turn_line" "$work/$game.log" || true)
+  echo "$game: $(grep -o 'Frames: .*' "$work/$game.log" | tail -1)"
+  awk -v g="$game" -v t="$turns" -v m=$((m1 - m0)) -v o=$((a1 - a0 - (m1 - m0))) -v s="$seconds" 'BEGIN {
+    printf "%s: %d expert turns in %d s; CPU: main thread %.1f ms, other threads %.1f ms", g, t, s, m / 1e6, o / 1e6
+    if (t > 0) printf "; main thread %.2f ms per computer turn", m / 1e6 / t
+    printf "\n" }'
+}
+
+reversi_mover() {  # a walk over the cells; illegal taps are ignored
+  local cell=$((($6 * 29) % 64))
+  click_canvas "$1" "$(awk -v a="$2" -v b="$4" -v c=$((cell % 8)) 'BEGIN{print a + (c + 0.5) * b / 8}')" \
+    "$(awk -v a="$3" -v b="$5" -v r=$((cell / 8)) 'BEGIN{print a + (r + 0.5) * b / 8}')"
+}
+# White's moves as (x, y) of the board's squares, row 0 at black's side; one every 16 steps (4 s,
+# the computer's pause and search between). A move the position does not allow is ignored.
+chess_moves=("4 6 4 4" "6 7 5 5" "5 7 2 4" "3 6 3 5" "1 7 2 5" "2 7 6 3" "3 7 4 6" "0 6 0 5")
+chess_mover() {
+  (($6 % 16 == 0)) || return 0
+  local k=$(($6 / 16 % ${#chess_moves[@]})) fx fy tx ty
+  read -r fx fy tx ty <<<"${chess_moves[$k]}"
+  for xy in "$fx $fy" "$tx $ty"; do
+    read -r x y <<<"$xy"
+    click_canvas "$1" "$(awk -v a="$2" -v b="$4" -v c="$x" 'BEGIN{print a + (c + 0.5) * b / 8}')" \
+      "$(awk -v a="$3" -v b="$5" -v r="$y" 'BEGIN{print a + (r + 0.5) * b / 8}')"
+    sleep 0.1
+  done
+}
+
+play reversi Scenes/Reversi Reversi Reversi/Tablero/Fichas "IA_Reversi: expert move" reversi_mover
+play chess Scenes/Ajedrez Ajedrez Ajedrez/Tablero/Casillas "Expert: depth" chess_mover
