@@ -58,6 +58,14 @@ set(TOOL_TESTS
   # Only player 2 can capture: the capture is its only candidate.
   "checkers_values_forced_capture|checkers values <data>/checkers_values_capture.txt|prints ^2 2 4 4 -5\n$"
   "selfplay_checkers|selfplay checkers --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: player 1 won [0-3], player 2 won [0-3], undecided [0-3], "
+  # The expert (level 4) on either side, on a small budget; the total line keeps its form.
+  "selfplay_checkers_expert|selfplay checkers --games 1 --seed 5 --levels 4,3 --millis 20|prints \ntotal: 1 matches at levels 4,3: player 1 won [0-1], player 2 won [0-1], undecided [0-1], "
+  "selfplay_millis_must_be_positive|selfplay checkers --games 1 --seed 5 --millis 0|prints --millis must be a positive whole number"
+  # The expert's turn in notation first, then its score, depth, nodes and time: a fixed depth
+  # answers the same every time; a proven win stops before it.
+  "checkers_think_depth|checkers think <data>/checkers_think.txt --depth 9|prints ^14-11 score 29991 depth 7 nodes [0-9]+ time [0-9.]+ ms\n$"
+  "checkers_think_lost|checkers think <data>/checkers_think_lost.txt|exits 3"
+  "checkers_think_needs_the_turn|checkers think <data>/checkers_values.txt|prints checkers_values.txt: the last line must be"
   "morris_perft_5|morris perft 5|prints ^5140800\n$"
   "morris_perft_file|morris perft 3 <data>/morris_move.txt|prints ^1918\n$"
   # A finished match has no sequence to count; one that no match reaches is still refused.
@@ -72,6 +80,9 @@ set(TOOL_TESTS
   "morris_values_flying|morris values <data>/morris_flying.txt|prints ^0 0 1 0 -363002\n0 0 0 1 -362004\n0 0 2 1 -362004\n"
   "morris_values_bad_file|morris values <data>/broken_texts.csv|prints broken_texts.csv: line 1: square 0 needs 8 cells"
   "selfplay_morris|selfplay morris --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: player 1 won [0-9]+, player 2 won [0-9]+, undecided [0-9]+"
+  "morris_think_mill_that_wins|morris think <data>/morris_think.txt --depth 3|prints ^d6-d7x[a-g][1-7] score 29999 depth 1 nodes [0-9]+ time"
+  "morris_think_depth_bounded|morris think <data>/morris_think.txt --depth 0|prints --depth must be a whole number from 1 to 60"
+  "selfplay_morris_expert|selfplay morris --games 1 --seed 5 --levels 3,4 --millis 20|prints \ntotal: 1 matches at levels 3,4: player 1 won [0-1], player 2 won [0-1], undecided [0-1]"
   "help|--help|prints usage: boardgames-tool COMMAND[^\n]*\n.*--levels A,B.*--version"
   "version|--version|prints ^boardgames-tool [0-9]+\\.[0-9]+\\.[0-9]+\n$"
   "unknown_command_names_the_commands|frobnicate|prints unknown command 'frobnicate'\\; the commands are texts reversi [a-z -]*selfplay"

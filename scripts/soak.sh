@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 # values of that option to play (every level pair). A game joins the soak with its line here.
 GAMES=(
   "reversi  --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,3 3,4 4,4"
-  "checkers --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
-  "morris   --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3"
+  "checkers --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,3 3,4 4,4"
+  "morris   --levels 1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,3 3,4 4,4"
   "chess    --level  1 2 3 4"
 )
 

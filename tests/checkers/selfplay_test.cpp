@@ -61,3 +61,23 @@ TEST_F(SelfPlayTest, AnImpossibleStateStopsTheMatchWithWhatBroke) {
 }
 
 }  // namespace
+
+namespace {
+
+// The expert on either side, searching to a fixed depth so that the matches are the same every
+// run, beats the hardest level through the real scene, its chains tapped or played step by step.
+TEST(CheckersSelfPlayExpert, TheExpertWinsOnEitherSideAgainstTheHardestLevel) {
+    for (const auto& [p1, p2] : {std::pair{4, 3}, std::pair{3, 4}}) {
+        SCOPED_TRACE(std::to_string(p1) + "," + std::to_string(p2));
+        checkers_test::Match m(tipoPartida::vsCpu, checkers_test::kPlayer2Starts);
+        SelfPlay::Options options{p1, p2, 400, 60.0};
+        options.millisExperto = 0;
+        options.profundidadExperto = 6;
+        SelfPlay play(m.h.App(), m.SelfPlayDriver(), options);
+        const auto result = play.PlayMatch();
+        ASSERT_TRUE(result) << play.Error();
+        EXPECT_EQ(result->winner, p1 == 4 ? 1 : 2);
+    }
+}
+
+}  // namespace

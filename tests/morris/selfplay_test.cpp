@@ -30,3 +30,26 @@ TEST(MorrisSelfPlay, MatchesAtEachLevelPairEndCleanlyAndRestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The expert on either side, searching to a fixed depth so that the matches are the same every
+// run, beats the look-ahead level through the real scene with the rules kept.
+TEST(MorrisSelfPlay, TheExpertWinsOnEitherSideAgainstTheLookAheadLevel) {
+    for (const auto& [p1, p2] : {std::pair{4, 3}, std::pair{3, 4}}) {
+        SCOPED_TRACE(std::to_string(p1) + "," + std::to_string(p2));
+        morris_test::Match m(tipoPartida::vsCpu, morris_test::kPlayer2Starts);
+        morris::SelfPlay::Options options{p1, p2, 400};
+        options.millisExperto = 0;
+        options.profundidadExperto = 4;
+        morris::SelfPlay selfplay(m.h.App(),
+                                  {[&m] { m.h.Frame(); }, [&m](engine::Node& n) { return m.h.Tap(n); },
+                                   [&m](engine::Vec2 a, engine::Vec2 b) { m.h.Drag(a, b); }},
+                                  options);
+        const auto result = selfplay.PlayMatch();
+        ASSERT_TRUE(result) << selfplay.Error();
+        EXPECT_EQ(result->winner, p1 == 4 ? 1 : 2);
+    }
+}
+
+}  // namespace

@@ -24,13 +24,19 @@ namespace {
 
 // Depth 8 takes about 1.5 s and each turn multiplies it by about 5: depth 11 finishes in minutes.
 constexpr int kMaxPerftDepth = 11;
-constexpr const char* kUsage = "usage: boardgames-tool checkers perft N | checkers values FILE\n";
+constexpr const char* kUsage =
+    "usage: boardgames-tool checkers perft N | checkers values FILE | checkers think FILE [--millis M | "
+    "--depth "
+    "D]\n";
 constexpr const char* kBareBoardScene = "Tools/CheckersBareBoard";
 constexpr SelfplayCommand kSelfplayCommand{
     .prefix = "boardgames-tool: selfplay checkers: ",
-    .usage = "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B] [--every-frame]\n",
+    .usage =
+        "usage: boardgames-tool selfplay checkers --games N --seed S [--levels A,B] [--millis M] "
+        "[--every-frame]\n",
     .scene = app::kSceneDamas,
-    .juego = juegos::damas};
+    .juego = juegos::damas,
+    .maxLevelP2 = 4};
 
 // A harness holding the bare board, started and with `board` set up for `player` to move.
 checkers::Ctrl_GameDamas* StartBareBoard(headless::Harness& h, const checkers::Board& board, int player) {
@@ -99,6 +105,7 @@ int RunSelfplayCheckers(const Args& args, std::ostream& out, std::ostream& err) 
 int RunCheckers(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 2 && args[0] == "perft") return RunPerft(args, out, err);
     if (args.size() == 2 && args[0] == "values") return RunValues(args, out, err);
+    if (args.size() >= 2 && args[0] == "think") return RunCheckersThink(args, out, err);
     err << kUsage;
     return 2;
 }

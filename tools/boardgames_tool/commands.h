@@ -23,6 +23,9 @@ int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessUci(const Args& args, std::ostream& out, std::ostream& err);
 int RunChessEngine(const Args& args, std::ostream& out, std::ostream& err);
 int RunMorris(const Args& args, std::ostream& out, std::ostream& err);
+// "checkers think FILE ..." and "morris think FILE ...": the expert's turn for the player to move.
+int RunCheckersThink(const Args& args, std::ostream& out, std::ostream& err);
+int RunMorrisThink(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplayMorris(const Args& args, std::ostream& out, std::ostream& err);
 // match check FILE: a saved match replayed through its game's rules.
 int RunMatch(const Args& args, std::ostream& out, std::ostream& err);

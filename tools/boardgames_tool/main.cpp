@@ -17,14 +17,16 @@ constexpr Subcommand kSubcommands[] = {
     {"texts", tool::RunTexts, "texts check FILE | texts get FILE LANG CODE"},
     {"reversi", tool::RunReversi,
      "reversi perft N | reversi values FILE | reversi think FILE [--millis M | --depth D]"},
-    {"checkers", tool::RunCheckers, "checkers perft N | checkers values FILE"},
+    {"checkers", tool::RunCheckers,
+     "checkers perft N | checkers values FILE | checkers think FILE [--millis M | --depth D]"},
     {"chess", tool::RunChess, "chess perft N [FEN] | chess think FILE [--millis M | --depth D] | chess uci"},
     {"selfplay", tool::RunSelfplay,
      "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--millis M] [--every-frame] | "
      "selfplay chess --games N --seed S [--level B | --levels A,B] [--millis M] [--every-frame]"},
     {"chess-engine", tool::RunChessEngine,
      "chess-engine bestmove FILE [--depth D | --level L --seed S] [--moved-pawns auto|none]"},
-    {"morris", tool::RunMorris, "morris perft N [FILE] | morris values FILE"},
+    {"morris", tool::RunMorris,
+     "morris perft N [FILE] | morris values FILE | morris think FILE [--millis M | --depth D]"},
     {"match", tool::RunMatch, "match check FILE"},
 };
 
@@ -54,8 +56,13 @@ constexpr std::string_view kDetails =
     "  morris perft N [FILE]    count the sequences of N complete turns from FILE (default: the empty "
     "board)\n"
     "  morris values FILE       the computer player's exact value of each candidate of player 2\n"
+    "  morris think FILE        the expert's turn for the player to move in FILE (a position as match\n"
+    "                           check prints it): the turn in notation, then its score, depth, nodes and\n"
+    "                           time; --millis M (default 1000) or --depth D (1 to 60); exit status 3 and\n"
+    "                           \"no move\" when the player to move has lost\n"
     "  checkers perft N         count the sequences of N complete turns from the start, N from 0 to 11\n"
     "  checkers values FILE     the computer player's value of each candidate move of player 2\n"
+    "  checkers think FILE      the same as morris think, for checkers\n"
     "  chess perft N [FEN]      count the move sequences of N plies from FEN (default: the start), N 0 to 6\n"
     "  chess think FILE         the expert's move for the side to move in FILE (one FEN line, as match\n"
     "                           check prints it) under the app's rules: the move in SAN first, then its\n"

@@ -15,7 +15,10 @@ namespace {
 // Depth 6 from the empty board takes about 2.6 s and each turn multiplies it by about 20: depth 8
 // finishes in minutes, depth 9 would take hours.
 constexpr int kMaxPerftDepth = 8;
-constexpr const char* kUsage = "usage: boardgames-tool morris perft N [FILE] | morris values FILE\n";
+constexpr const char* kUsage =
+    "usage: boardgames-tool morris perft N [FILE] | morris values FILE | morris think FILE [--millis M | "
+    "--depth "
+    "D]\n";
 
 morris::ParsedPosition ParseAnyPosition(std::string_view text) {
     return morris::ParsePosition(text, true);
@@ -106,6 +109,7 @@ int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
 int RunMorris(const Args& args, std::ostream& out, std::ostream& err) {
     if ((args.size() == 2 || args.size() == 3) && args[0] == "perft") return RunPerft(args, out, err);
     if (args.size() == 2 && args[0] == "values") return RunValues(args, out, err);
+    if (args.size() >= 2 && args[0] == "think") return RunMorrisThink(args, out, err);
     err << kUsage;
     return 2;
 }

@@ -14,9 +14,12 @@ namespace {
 
 constexpr SelfplayCommand kCommand{
     .prefix = "boardgames-tool: selfplay: ",
-    .usage = "usage: boardgames-tool selfplay morris --games N --seed S [--levels A,B] [--every-frame]\n",
+    .usage =
+        "usage: boardgames-tool selfplay morris --games N --seed S [--levels A,B] [--millis M] "
+        "[--every-frame]\n",
     .scene = app::kSceneMolino,
-    .juego = juegos::molino};
+    .juego = juegos::molino,
+    .maxLevelP2 = 4};
 
 }  // namespace
 

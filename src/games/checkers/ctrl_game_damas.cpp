@@ -240,12 +240,20 @@ void Ctrl_GameDamas::CambiarTurno() {
 }
 
 void Ctrl_GameDamas::EsperarYMovIa() {
-    tareaCpu_ = Delay(kEsperaCpu, [this] {
-        tareaCpu_ = engine::kNoTask;
-        // The match may have ended, or gone elsewhere, while the computer waited.
-        if (terminado || TurnoHumano() || EnPausa() || seguirComiendo || !iaDamas) return;
-        iaDamas->Movimiento();
-    });
+    if (iaDamas) iaDamas->EmpezarTurno();
+    tareaCpu_ = Delay(kEsperaCpu, [this] { MovIaCuandoLista(); });
+}
+
+void Ctrl_GameDamas::MovIaCuandoLista() {
+    tareaCpu_ = engine::kNoTask;
+    // The match may have ended, or gone elsewhere, while the computer waited.
+    if (terminado || TurnoHumano() || EnPausa() || seguirComiendo || !iaDamas) return;
+    // A search slower than the pause is asked again shortly, without holding up a frame.
+    if (!iaDamas->RespuestaLista()) {
+        tareaCpu_ = Delay(kEsperaSondeoCpu, [this] { MovIaCuandoLista(); });
+        return;
+    }
+    iaDamas->Movimiento();
 }
 
 void Ctrl_GameDamas::EsperarMovSeguirComiendoIA(Ctrl_CasillaDamas* casilla, Lista lCasillasSeguirCominedo) {
@@ -332,6 +340,7 @@ bool Ctrl_GameDamas::CpuPensando() const {
 }
 
 void Ctrl_GameDamas::CancelarEsperas() {
+    if (iaDamas) iaDamas->PararBusqueda();
     for (engine::TaskId* tarea : {&tareaTurno_, &tareaCpu_, &tareaSeguir_}) {
         if (*tarea != engine::kNoTask) CancelTask(*tarea);
         *tarea = engine::kNoTask;

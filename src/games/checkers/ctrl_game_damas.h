@@ -33,6 +33,8 @@ class Ctrl_GameDamas : public engine::Component {
     static constexpr float kEsperaCambioTurno = 0.5f;
     static constexpr float kEsperaCpu = 1.5f;
     static constexpr float kEsperaSeguirComiendoCpu = 1.2f;
+    // How often the computer's task looks again for an answer the expert has not given yet.
+    static constexpr float kEsperaSondeoCpu = 0.02f;
     static constexpr float kVueloFichaComida = 0.3f;
     static constexpr int kSorteoInicio = 100;  // player 2 starts on a draw of 51 or more
     static constexpr int kUmbralInicioP2 = 51;
@@ -136,6 +138,7 @@ class Ctrl_GameDamas : public engine::Component {
     bool CalcularOpciones();
     void EsperarYCambiarTurno();
     void EsperarYMovIa();
+    void MovIaCuandoLista();
     void EsperarMovSeguirComiendoIA(Ctrl_CasillaDamas* casilla, Lista lCasillasSeguirCominedo);
     void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
     void ActualizarPuntos();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/component.h"
 #include "games/checkers/board.h"
 #include "games/checkers/estado_damas.h"
+#include "games/common/search_limits.h"
+
+namespace checkers::expert {
+class ExpertPlayer;
+}
 
 namespace checkers {
 
@@ -14,13 +20,16 @@ class Ctrl_GameDamas;
 // The computer player of a vs-computer match (player 2). Level 1 plays a random movable piece,
 // level 2 does so 30 times in 100 and otherwise plays like level 3 and above: every legal move is
 // tried once on a snapshot, scored with a fixed heuristic, and the best is played, with a draw
-// between equal scores. Chained captures are continued at random at every level.
+// between equal scores. Chained captures are continued at random at every level but the
+// expert's (level 4), which searches whole turns ahead on a worker thread and plays the chain it
+// chose.
 class Ctrl_IaDamas : public engine::Component {
   public:
     using Lista = std::vector<Ctrl_CasillaDamas*>;
 
     static constexpr int kNivelAleatorio = 1;
     static constexpr int kNivelMixto = 2;
+    static constexpr int kNivelExperto = 4;
     static constexpr int kSorteo = 100;
     // Level 2 plays at random on a draw in [0, 100) below 30.
     static constexpr int kAzarNivelMixto = 30;
@@ -40,6 +49,22 @@ class Ctrl_IaDamas : public engine::Component {
 
     Ctrl_GameDamas* game = nullptr;
     int nivelIA = kNivelAleatorio;
+    // The expert's budget per move in milliseconds (0: none), and a depth limit (0: none) for
+    // tools and tests that must get the same answer every time.
+    int millisExperto = 1000;
+    int profundidadExperto = 0;
+
+    Ctrl_IaDamas();
+    ~Ctrl_IaDamas() override;
+
+    // The turn has passed to the computer: the expert starts thinking on its worker.
+    void EmpezarTurno();
+    // False while the expert is still thinking; the computer's task then waits on.
+    bool RespuestaLista() const;
+    // Waits for the expert's answer, for tools that run without frames.
+    void EsperarRespuesta();
+    // Ends the expert's search at once (leaving the scene, restart, a new position).
+    void PararBusqueda();
 
     // Chooses and plays player 2's move.
     void Movimiento();
@@ -67,9 +92,19 @@ class Ctrl_IaDamas : public engine::Component {
 
   protected:
     void Start() override;
+    void OnDestroy() override;
 
   private:
     void Jugar(const Jugada& jugada);
+    // The expert's move for `jugador`: the worker's answer for the computer's turn (the one-move
+    // player's without one), a search now for player 1 (self-play). Keeps the rest of a chain in
+    // planSeguir_.
+    Jugada JugadaExperta(int jugador);
+    games::SearchLimits LimitesExperto() const;
+
+    std::unique_ptr<expert::ExpertPlayer> experto_;
+    // The landing squares still to come of the chain the expert chose.
+    Lista planSeguir_;
 };
 
 }  // namespace checkers

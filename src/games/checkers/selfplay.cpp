@@ -57,8 +57,7 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
         return {};
     if (!Check(!game->terminado, "the match is already over")) return {};
 
-    const auto nivelCpu = [game] { return game->iaDamas ? game->iaDamas->nivelIA : 0; };
-    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
+    if (!ChooseComputerLevel(*game)) return {};
 
     Result result;
     const double start = app_.AppTime();
@@ -77,6 +76,9 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
             return {};
         }
         if (result.turns >= options_.maxTurnos) break;
+        // The expert thinks in real time while the clock here jumps from task to task: wait
+        // for it, so that its answer is in before the computer's pause is over.
+        if (game->iaDamas && !game->iaDamas->RespuestaLista()) game->iaDamas->EsperarRespuesta();
         if (game->turnoAct == kPlayer1 && !game->EnPausa()) {
             if (!Check(!game->CpuPensando(), "the computer is waiting to move during player 1's turn"))
                 return {};
@@ -95,6 +97,24 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     result.seconds = app_.AppTime() - start;
     if (game->terminado && !CheckEnd(*game, result)) return {};
     return result;
+}
+
+bool SelfPlay::ChooseComputerLevel(Ctrl_GameDamas& game) {
+    if (game.iaDamas) {
+        game.iaDamas->millisExperto = options_.millisExperto;
+        game.iaDamas->profundidadExperto = options_.profundidadExperto;
+    }
+    const auto nivelCpu = [&game] { return game.iaDamas ? game.iaDamas->nivelIA : 0; };
+    if (app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2)) ||
+        options_.nivelP2 != Ctrl_IaDamas::kNivelExperto) {
+        return ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game.pDificultad);
+    }
+    if (!Check(game.pDificultad && game.pDificultad->ActiveInHierarchy(),
+               "the difficulty panel is not shown"))
+        return false;
+    game.SetDificultad(options_.nivelP2);
+    return Check(nivelCpu() == options_.nivelP2, "the controller did not take the expert level") &&
+           Check(!game.pDificultad->ActiveSelf(), "the difficulty panel stayed open");
 }
 
 bool SelfPlay::TapPlayer1(Ctrl_GameDamas& game) {

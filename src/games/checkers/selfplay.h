@@ -22,11 +22,15 @@ class SelfPlay : public games::SelfPlayBase {
   public:
     struct Options {
         int nivelP1 = 1;  // the player logic for player 1's taps; level 1 is a random movable piece
-        int nivelP2 = 2;  // the computer player's level, tapped on the difficulty panel (1 to 3)
+        int nivelP2 = 2;  // the computer player's level, tapped on the difficulty panel (1 to 4)
         // There is no draw rule: a match still going after this many turns stops as undecided.
         int maxTurnos = 400;
         // A turn takes a few seconds of app time; one that lasts this long is stuck.
         double maxSegundosTurno = 60.0;
+        // The expert's budget per move (level 4, either player), and a depth limit instead for
+        // matches that must play the same every time (with millisExperto 0).
+        int millisExperto = 1000;
+        int profundidadExperto = 0;
     };
     struct Result {
         int winner = 0;  // 1 or 2; 0 when the match stopped undecided
@@ -50,6 +54,9 @@ class SelfPlay : public games::SelfPlayBase {
     bool CheckConsistent(const Ctrl_GameDamas& game);
     bool TapPlayer1(Ctrl_GameDamas& game);
     bool CheckEnd(const Ctrl_GameDamas& game, const Result& result);
+    // Taps the level's button, or gives the controller the level when the panel has no button
+    // for it.
+    bool ChooseComputerLevel(Ctrl_GameDamas& game);
 
     Options options_;
 };

@@ -333,15 +333,23 @@ void Ctrl_GameMolino::SetDificultadIA(int dificultad) {
 void Ctrl_GameMolino::IniciarTareaCpu(const char* nombre, std::function<void()> accion) {
     GetApp().LogLine(std::string("Ctrl_GameMolino: ") + nombre);
     const float espera = GetApp().Services().random.RangeFloat(kEsperaCpuMin, kEsperaCpuMax);
-    tareaCpu_ = Delay(espera, [this, accion = std::move(accion)] {
-        tareaCpu_ = engine::kNoTask;
-        accion();
-    });
+    tareaCpu_ = Delay(espera, [this, accion = std::move(accion)] { CpuCuandoLista(accion); });
+}
+
+void Ctrl_GameMolino::CpuCuandoLista(std::function<void()> accion) {
+    tareaCpu_ = engine::kNoTask;
+    // A search slower than the wait is asked again shortly, without holding up a frame.
+    if (iaMolino && !iaMolino->RespuestaLista()) {
+        tareaCpu_ = Delay(kEsperaSondeoCpu, [this, accion = std::move(accion)] { CpuCuandoLista(accion); });
+        return;
+    }
+    accion();
 }
 
 // Each task checks, when its wait is over, that the match still wants that action from the
 // computer before asking for it.
 void Ctrl_GameMolino::TurnoIAColocar() {
+    if (iaMolino) iaMolino->EmpezarTurno();
     IniciarTareaCpu("TurnoIAColocar", [this] {
         if (terminado || TurnoHumano() || faseAct != fase::colocarFichas || eliminandoFicha || !iaMolino)
             return;
@@ -357,6 +365,7 @@ void Ctrl_GameMolino::TurnoIAEliminarFicha() {
 }
 
 void Ctrl_GameMolino::TurnoIaMover() {
+    if (iaMolino) iaMolino->EmpezarTurno();
     IniciarTareaCpu("TurnoIaMover", [this] {
         if (terminado || TurnoHumano() || faseAct != fase::mover || eliminandoFicha || !iaMolino) return;
         const Movimiento m = iaMolino->ObtMovHFaseMover();

@@ -37,6 +37,8 @@ class Ctrl_GameMolino : public engine::Component {
     static constexpr int kSorteoInicio = 100;  // player 2 begins on a draw of 51 or more
     static constexpr int kUmbralInicioP2 = 51;
     static constexpr float kEsperaCpuMin = 1.0f;  // the computer's random wait before it acts
+    // How often a computer task looks again for an answer the expert has not given yet.
+    static constexpr float kEsperaSondeoCpu = 0.02f;
     static constexpr float kEsperaCpuMax = 2.5f;
 
     // Scene inputs.
@@ -125,6 +127,9 @@ class Ctrl_GameMolino : public engine::Component {
     void Sonido(engine::ClipRef audio::AudioManager::*clip);
     // Starts one of the computer's tasks: a random wait, then `accion` if the match still wants it.
     void IniciarTareaCpu(const char* nombre, std::function<void()> accion);
+    // The end of a computer task's wait: `accion` now, or, while the expert still thinks, a
+    // look again shortly.
+    void CpuCuandoLista(std::function<void()> accion);
     void TurnoIAColocar();
     void TurnoIAEliminarFicha();
     void TurnoIaMover();

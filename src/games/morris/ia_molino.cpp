@@ -1,5 +1,6 @@
 #include "games/morris/ia_molino.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app.h"
@@ -9,6 +10,7 @@
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/decisiones.h"
+#include "games/morris/expert/expert_player.h"
 
 namespace morris {
 
@@ -22,8 +24,82 @@ std::string Valores(const char* que, const std::vector<int>& valores, int elegid
 
 }  // namespace
 
+IA_Molino::IA_Molino() = default;
+IA_Molino::~IA_Molino() = default;
+
 void IA_Molino::Start() {
     if (!game) game = GetComponent<Ctrl_GameMolino>();
+}
+
+games::SearchLimits IA_Molino::LimitesExperto() const {
+    games::SearchLimits limits;
+    limits.millis = millisExperto;
+    limits.depth = profundidadExperto;
+    return limits;
+}
+
+void IA_Molino::OnDestroy() {
+    PararBusqueda();
+}
+
+EstadoPartida IA_Molino::EstadoActual(int jugador) const {
+    EstadoPartida e;
+    e.t = game->ObtTablero();
+    e.faltan = {game->numFichasJugadoresFaltan[0], game->numFichasJugadoresFaltan[1]};
+    e.turno = jugador;
+    return e;
+}
+
+void IA_Molino::EmpezarTurno() {
+    eliminarPlan_ = expert::kNone;
+    if (nivelCPU != kNivelExperto || !game) return;
+    if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
+    experto_->Start(expert::Position(EstadoActual(kJugador2)), LimitesExperto());
+}
+
+bool IA_Molino::RespuestaLista() const {
+    return !experto_ || !experto_->Thinking();
+}
+
+void IA_Molino::EsperarRespuesta() {
+    if (experto_) experto_->Wait();
+}
+
+void IA_Molino::PararBusqueda() {
+    if (experto_) experto_->Stop();
+    eliminarPlan_ = expert::kNone;
+}
+
+std::optional<expert::Move> IA_Molino::TurnoExperto(int jugador) {
+    eliminarPlan_ = expert::kNone;
+    if (!game) return std::nullopt;
+    if (!experto_) experto_ = std::make_unique<expert::ExpertPlayer>();
+    std::optional<expert::Result> r;
+    if (jugador == kJugador2) {
+        // The computer's turn takes the worker's answer; a search here would hold up the frame.
+        r = experto_->Take();
+        if (!r) {
+            GetApp().LogLine("IA_Molino: the expert has no answer for this turn");
+            return std::nullopt;
+        }
+    } else {
+        r = experto_->SearchNow(expert::Position(EstadoActual(jugador)), LimitesExperto());
+    }
+    if (!r->hasMove) return std::nullopt;
+    GetApp().LogLine("IA_Molino: expert score " + std::to_string(r->score) + ", depth " +
+                     std::to_string(r->depth) + ", nodes " + std::to_string(r->nodes));
+    eliminarPlan_ = r->move.remove;
+    return r->move;
+}
+
+Ctrl_FichaMolino* IA_Molino::EliminacionPlaneada() {
+    if (!game || eliminarPlan_ == expert::kNone) return nullptr;
+    const int celda = eliminarPlan_;
+    eliminarPlan_ = expert::kNone;
+    for (Ctrl_FichaMolino* f : game->FichasMarcadasEliminar()) {
+        if (f->posAct && f->posAct->Celda() == celda) return f;
+    }
+    return nullptr;
 }
 
 int IA_Molino::FichasJug2() const {
@@ -68,6 +144,12 @@ Movimiento IA_Molino::ObtFichaBorrarAleatorio() {
 
 Movimiento IA_Molino::ObtMovFaseColocar() {
     if (!game) return {};
+    if (nivelCPU == kNivelExperto) {
+        const std::optional<expert::Move> m = TurnoExperto(kJugador2);
+        Ctrl_PosicionMolino* p = m && m->from == expert::kNone ? game->PuntoDeCelda(m->to) : nullptr;
+        if (p && !p->ficha) return {nullptr, p};
+        GetApp().LogLine("IA_Molino: the expert's placement is not legal here");
+    }
     if (AccionAleatoria()) return ObtMovAleatorioFaseColocar();
     const EstadoMolino s = EstadoMolino::ObtEstadoJuego(*game);
     GetApp().LogLine(s.ImprimirMatriz());
@@ -81,6 +163,18 @@ Movimiento IA_Molino::ObtMovFaseColocar() {
 
 Movimiento IA_Molino::ObtMovHFaseMover() {
     if (!game) return {};
+    if (nivelCPU == kNivelExperto) {
+        const std::optional<expert::Move> m = TurnoExperto(kJugador2);
+        Ctrl_PosicionMolino* desde = m && m->from != expert::kNone ? game->PuntoDeCelda(m->from) : nullptr;
+        Ctrl_PosicionMolino* hasta = m ? game->PuntoDeCelda(m->to) : nullptr;
+        if (desde && desde->ficha && desde->ficha->numJugador == kJugador2 && hasta) {
+            game->CalcularPosicionesValidas(*desde->ficha, false);
+            const auto& validas = game->lPosicionesValidas;
+            if (std::find(validas.begin(), validas.end(), hasta) != validas.end())
+                return {desde->ficha, hasta};
+        }
+        GetApp().LogLine("IA_Molino: the expert's move is not legal here");
+    }
     if (AccionAleatoria()) return ObtMovAleatorioFaseMover();
     const EstadoMolino s = EstadoMolino::ObtEstadoJuego(*game);
     GetApp().LogLine(s.ImprimirMatriz());
@@ -98,6 +192,9 @@ Movimiento IA_Molino::ObtMovHFaseMover() {
 
 Movimiento IA_Molino::ObtFichaBorrarHeuristico() {
     if (!game) return {};
+    if (nivelCPU == kNivelExperto) {
+        if (Ctrl_FichaMolino* f = EliminacionPlaneada()) return {f, nullptr};
+    }
     if (AccionAleatoria()) return ObtFichaBorrarAleatorio();
     const EstadoMolino s = EstadoMolino::ObtEstadoJuego(*game);
     const std::vector<Ctrl_FichaMolino*> marcadas = game->FichasMarcadasEliminar();

@@ -11,6 +11,7 @@
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/decisiones.h"
+#include "games/morris/expert/expert_board.h"
 #include "games/morris/ia_molino.h"
 #include "games/morris/scene.h"
 
@@ -63,8 +64,7 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     if (!Check(game != nullptr, "no morris match in the scene \"" + app_.CurrentSceneName() + "\""))
         return {};
     if (!Check(!game->terminado, "the match is already over")) return {};
-    const auto nivelCpu = [game] { return game->iaMolino ? game->iaMolino->nivelCPU : 0; };
-    if (!ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game->pDificultad)) return {};
+    if (!ChooseComputerLevel(*game)) return {};
 
     Result result;
     const double start = app_.AppTime();
@@ -83,6 +83,9 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
             result.undecided = true;
             break;
         }
+        // The expert thinks in real time while the clock here jumps from task to task: wait
+        // for it, so that its answer is in before the computer's wait is over.
+        if (game->iaMolino && !game->iaMolino->RespuestaLista()) game->iaMolino->EsperarRespuesta();
         if (game->turnoJugador == kJugador1 && !game->CpuPensando()) {
             if (!ActPlayer1(*game)) return {};
         } else {
@@ -109,6 +112,33 @@ std::optional<SelfPlay::Result> SelfPlay::PlayMatch() {
     return result;
 }
 
+bool SelfPlay::ChooseComputerLevel(Ctrl_GameMolino& game) {
+    if (game.iaMolino) {
+        game.iaMolino->millisExperto = options_.millisExperto;
+        game.iaMolino->profundidadExperto = options_.profundidadExperto;
+    }
+    const auto nivelCpu = [&game] { return game.iaMolino ? game.iaMolino->nivelCPU : 0; };
+    if (app_.SceneRoot().Find(objetos::kNivelPrefijo + std::to_string(options_.nivelP2)) ||
+        options_.nivelP2 != IA_Molino::kNivelExperto) {
+        return ChooseLevel(objetos::kNivelPrefijo, options_.nivelP2, nivelCpu, game.pDificultad);
+    }
+    if (!Check(game.pDificultad && game.pDificultad->ActiveInHierarchy(),
+               "the difficulty panel is not shown"))
+        return false;
+    game.SetDificultadIA(options_.nivelP2);
+    return Check(nivelCpu() == options_.nivelP2, "the controller did not take the expert level") &&
+           Check(!game.pDificultad->ActiveSelf(), "the difficulty panel stayed open");
+}
+
+std::optional<Candidato> SelfPlay::ExpertTurn(Ctrl_GameMolino& game) {
+    if (!game.iaMolino) return std::nullopt;
+    game.iaMolino->millisExperto = options_.millisExperto;
+    game.iaMolino->profundidadExperto = options_.profundidadExperto;
+    const std::optional<expert::Move> m = game.iaMolino->TurnoExperto(kJugador1);
+    if (!m) return std::nullopt;
+    return Candidato{m->from, m->to};
+}
+
 bool SelfPlay::ActPlayer1(Ctrl_GameMolino& game) {
     if (game.eliminandoFicha) return Remove(game);
     if (game.faseAct == fase::colocarFichas) return Place(game);
@@ -118,7 +148,9 @@ bool SelfPlay::ActPlayer1(Ctrl_GameMolino& game) {
 bool SelfPlay::Place(Ctrl_GameMolino& game) {
     const Tablero t = ColoresCambiados(game.ObtTablero());
     int celda = -1;
-    if (Random()) {
+    if (options_.nivelP1 == IA_Molino::kNivelExperto) {
+        if (const std::optional<Candidato> m = ExpertTurn(game)) celda = m->hasta;
+    } else if (Random()) {
         const ListaCandidatos libres = CandidatosColocar(t);
         if (libres.n > 0) celda = libres.c[app_.Services().random.Range(0, libres.n)].hasta;
     } else {
@@ -141,7 +173,9 @@ bool SelfPlay::Move(Ctrl_GameMolino& game) {
     const Tablero t = ColoresCambiados(game.ObtTablero());
     const int fichas = static_cast<int>(game.lFichasJug1.size());
     Candidato m;
-    if (Random()) {
+    if (options_.nivelP1 == IA_Molino::kNivelExperto) {
+        if (const std::optional<Candidato> e = ExpertTurn(game)) m = *e;
+    } else if (Random()) {
         // The random mover's rule: a movable piece uniformly, then one of its targets.
         std::vector<Candidato> elegidos;
         for (Ctrl_FichaMolino* f : game.lFichasJug1) {
@@ -173,7 +207,9 @@ bool SelfPlay::Remove(Ctrl_GameMolino& game) {
     const std::vector<Ctrl_FichaMolino*> marcadas = game.FichasMarcadasEliminar();
     if (!Check(!marcadas.empty(), "player 1 is to remove a piece but none is marked")) return false;
     Ctrl_FichaMolino* elegida = nullptr;
-    if (Random()) {
+    if (options_.nivelP1 == IA_Molino::kNivelExperto) {
+        elegida = game.iaMolino ? game.iaMolino->EliminacionPlaneada() : nullptr;
+    } else if (Random()) {
         elegida = marcadas[app_.Services().random.Range(0, static_cast<int>(marcadas.size()))];
     } else {
         std::vector<int> celdas;

@@ -6,6 +6,7 @@
 
 #include "engine/geometry.h"
 #include "games/common/selfplay_base.h"
+#include "games/morris/decisiones.h"
 
 namespace engine {
 class App;
@@ -25,11 +26,15 @@ class SelfPlay : public games::SelfPlayBase {
   public:
     struct Options {
         int nivelP1 = 1;      // player 1's logic; the share of random choices follows the levels' rule
-        int nivelP2 = 2;      // the computer player's level, tapped on the difficulty panel (1 to 3)
+        int nivelP2 = 2;      // the computer player's level, tapped on the difficulty panel (1 to 4)
         int maxTurnos = 400;  // a longer match stops as undecided
         // No turn takes longer than the computer's longest wait; a match with no turn for this long
         // is stuck.
         double maxSecondsPerTurn = 10.0;
+        // The expert's budget per turn (level 4, either player), and a depth limit instead for
+        // matches that must play the same every time (with millisExperto 0).
+        int millisExperto = 1000;
+        int profundidadExperto = 0;
     };
     struct Result {
         int winner = 0;  // 1 or 2, or 0 for a match stopped as undecided
@@ -65,6 +70,11 @@ class SelfPlay : public games::SelfPlayBase {
     bool Move(Ctrl_GameMolino& game);
     bool Remove(Ctrl_GameMolino& game);
     bool Random();
+    // Taps the level's button, or gives the controller the level when the panel has no button
+    // for it.
+    bool ChooseComputerLevel(Ctrl_GameMolino& game);
+    // Player 1's expert turn: the placement or move, its removal kept by the computer player.
+    std::optional<Candidato> ExpertTurn(Ctrl_GameMolino& game);
     bool CheckEnd(const Ctrl_GameMolino& game);
 
     std::function<void(engine::Vec2, engine::Vec2)> drag_;
