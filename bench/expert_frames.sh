@@ -6,7 +6,8 @@
 # cells in a fixed walk, illegal ones ignored; chess: a fixed list of white moves, one every 4 s).
 # Prints per game:
 #   - the app's own frame figures (BOARDGAMES_TRACE_FRAMES): frames worked, the longest frame's
-#     work (events, step, drawing), the mean, and how many took longer than 16.7 ms;
+#     work (events, step, drawing), the mean, and how many took longer than 16.7 ms, each of those
+#     with its app time (the scene's first frames rasterize the pictures);
 #   - the computer's expert turns played, and the CPU time of the main thread and of the other
 #     threads (the search worker) over the match, from /proc/PID/task/*/schedstat, with the main
 #     thread's time per computer turn.
@@ -50,7 +51,7 @@ click_canvas() {  # click_canvas WINDOW X Y
 }
 # CPU nanoseconds of the main thread, and of all the process's threads.
 main_ns() { awk '{print $1}' "/proc/$1/task/$1/schedstat"; }
-all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
 
 # play GAME SCENE ROOT BOARD_PATH EXPERT_LOG_LINE MOVER
 # MOVER is a function called with the window, the board's rect and the step number.
@@ -83,6 +84,7 @@ play() {
   local turns
   turns=$(grep -c "$turn_line" "$work/$game.log" || true)
   echo "$game: $(grep -o 'Frames: .*' "$work/$game.log" | tail -1)"
+  grep -o 'Frame over budget: .*' "$work/$game.log" | sed "s/^/$game: /" || true
   awk -v g="$game" -v t="$turns" -v m=$((m1 - m0)) -v o=$((a1 - a0 - (m1 - m0))) -v s="$seconds" 'BEGIN {
     printf "%s: %d expert turns in %d s; CPU: main thread %.1f ms, other threads %.1f ms", g, t, s, m / 1e6, o / 1e6
     if (t > 0) printf "; main thread %.2f ms per computer turn", m / 1e6 / t

@@ -12,6 +12,7 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
+#include "games/checkers/hint.h"
 #include "games/common/board_layout.h"
 
 namespace checkers {
@@ -123,6 +124,11 @@ void BuildDamasScene(engine::Node& sceneRoot) {
         tablero, "Casillas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
+    // The hint's marks go over the pieces, in a layer of their own.
+    auto& pista = raiz.AddComponent<PistaDamas>();
+    pista.game = &game;
+    pista.board = &ui::MakeNode(
+        tablero, "Pistas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

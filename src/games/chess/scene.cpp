@@ -204,10 +204,10 @@ void BuildChessScene(engine::Node& sceneRoot) {
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
     game.goFichasNodo = &ui::MakeNode(tablero, "Fichas", area);
-    // The hint's marks go over the pieces.
+    // The hint's marks go over the pieces, in a layer of their own.
     auto& pista = raiz.AddComponent<PistaAjedrez>();
     pista.game = &game;
-    pista.board = game.goFichasNodo;
+    pista.board = &ui::MakeNode(tablero, "Pistas", area);
     game.pfFicha = MakeFicha;
 
     // The check label draws on its own pill, so hiding the label hides both.

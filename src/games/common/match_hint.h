@@ -31,9 +31,10 @@ class MatchHint : public engine::Component {
     // The expert's budget per move, and its deepest iteration (0: none). Tests set a depth and no
     // time, so that the suggestion does not depend on the machine's speed.
     static constexpr int kMillis = 1000;
+    static constexpr const char* kMarkPicture = "hint_marker";
     int millis = kMillis;
     int depth = 0;
-    // Where the marks go (the board's node), and how many pictures a suggestion may need.
+    // Where the marks go: the board's node whose children they become, drawn over its last child.
     engine::Node* board = nullptr;
 
     // Starts a hint when the person is to move and none is searched or shown for this position;
@@ -77,6 +78,7 @@ class MatchHint : public engine::Component {
         const std::vector<engine::Rect> squares = SquaresOf(**answer);
         for (std::size_t i = 0; i < squares.size(); ++i) {
             engine::Node& mark = MarkAt(i);
+            mark.GetComponent<engine::Image>()->picture = PictureOf(**answer, i);
             mark.SetWorldPosition({squares[i].x, squares[i].y, 0.0f});
             mark.size = {squares[i].w, squares[i].h};
             mark.SetActive(true);
@@ -101,6 +103,9 @@ class MatchHint : public engine::Component {
     virtual std::function<std::optional<Move>(const std::atomic<bool>&)> MakeWork() = 0;
     // The squares (or points) to mark for `move`, in world space.
     virtual std::vector<engine::Rect> SquaresOf(const Move& move) const = 0;
+    // The picture of the move's i-th mark: by default the hint's frame; a game may draw a square
+    // of another kind (a piece the move takes) otherwise.
+    virtual std::string PictureOf(const Move& /*move*/, std::size_t /*i*/) const { return kMarkPicture; }
     // The move in the game's notation, for the log.
     virtual std::string TextOf(const Move& move) const = 0;
     // The component's name in the log.
@@ -120,7 +125,7 @@ class MatchHint : public engine::Component {
         while (marks_.size() <= i) {
             engine::Node& parent = board ? *board : GetNode();
             engine::Node& mark = parent.AddChild("Pista" + std::to_string(marks_.size() + 1));
-            mark.AddComponent<engine::Image>("hint_marker");
+            mark.AddComponent<engine::Image>(kMarkPicture);
             mark.SetActive(false);
             marks_.push_back(&mark);
         }

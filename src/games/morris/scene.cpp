@@ -14,6 +14,7 @@
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/geometry.h"
+#include "games/morris/hint.h"
 #include "games/morris/ia_molino.h"
 
 namespace morris {
@@ -194,6 +195,10 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     game.pfFicha = [creadas = 0](engine::Node& parent) mutable -> engine::Node& {
         return MakeFicha(parent, creadas++);
     };
+    // The hint's marks go over the pieces, in a layer of their own.
+    auto& pista = raiz.AddComponent<PistaMolino>();
+    pista.game = &game;
+    pista.board = &ui::MakeNode(tablero, "Pistas", {0.0f, 0.0f, kTablero.w, kTablero.h});
 
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
                                              kAvisoSize, kMargenAviso, 2.0f);

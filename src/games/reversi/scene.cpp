@@ -114,10 +114,11 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         tablero, "Fichas", {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     MakeCeldas(fichas);
     game.goFichas = &fichas;
-    // The hint's marks go over the discs.
+    // The hint's marks go over the discs, in a layer of their own.
     auto& pista = raiz.AddComponent<PistaReversi>();
     pista.game = &game;
-    pista.board = &fichas;
+    pista.board = &ui::MakeNode(tablero, "Pistas",
+                                {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;

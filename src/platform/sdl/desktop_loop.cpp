@@ -123,7 +123,15 @@ void DesktopLoop::Run() {
             redraw_ = false;
             Present();
         }
-        if (options_.traceFrames) frameTimes_.Add(SecondsBetween(frameStart, SDL_GetPerformanceCounter()));
+        if (options_.traceFrames) {
+            const double worked = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
+            frameTimes_.Add(worked);
+            if (worked > FrameTimes::kFrameBudget) {
+                platform_.Log().Write("Frame over budget: " + std::to_string(worked * 1000.0) +
+                                      " ms at app time " + std::to_string(app.AppTime()) + " s in " +
+                                      app.CurrentSceneName());
+            }
+        }
         const bool stampMoved = app.ChangeStamp() != stamp;
         stamp = app.ChangeStamp();
 
