@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders a fixed set of screens (splash, menu, settings, each game's difficulty panel and its
-# match a few seconds in, against the computer) in all eight languages into OUTDIR, through the
+# match a few seconds in, against the computer, and the keyboard's typed move, notices and cursor)
+# in all eight languages into OUTDIR, through the
 # app's screenshot mode. Two runs of the same build give the same files, so a refactor can be
 # checked with `cmp` or `diff -r` against the renders of the build before it.
 #   scripts/render-screens.sh OUTDIR [BUILD_DIR]
@@ -26,5 +27,12 @@ for lang in EN ES FR PT RU DE IT ID; do
     shot "$lang-$scene-start" --scene "Scenes/$scene" --seconds 4 --tap 240,670@2 --lang "$lang"
     shot "$lang-$scene-later" --scene "Scenes/$scene" --seconds 9 --tap 240,810@2 --lang "$lang"
   done
+  # The keyboard: a move being typed, a refused one, and one typed while the computer thinks.
+  shot "$lang-Ajedrez-typing" --scene Scenes/Ajedrez --seconds 3 --tap 240,670@2 --type Nf3@3 --lang "$lang"
+  shot "$lang-Ajedrez-illegal" --scene Scenes/Ajedrez --seconds 3.5 --tap 240,670@2 --type Nd2@3 --lang "$lang"
+  shot "$lang-Ajedrez-wait" --scene Scenes/Ajedrez --seconds 4 --tap 240,670@2 --type e4@3 --type e5@3.5 \
+    --key Left@3.6 --lang "$lang"
+  shot "$lang-Molino-cursor" --scene Scenes/Molino --seconds 4 --tap 240,670@2 --key Up@3 --key Up@3.2 \
+    --lang "$lang"
 done
 echo "rendered $(ls "$out" | wc -l) screens into $out"

@@ -121,7 +121,41 @@ BackHandler* TopBackHandler(Node& node) {
     return node.GetComponent<BackHandler>();
 }
 
+// The object that hears the keyboard in `node`'s subtree: the topmost shown one with a key
+// handler or a back handler, in drawing order from the top.
+Node* TopKeyOwner(Node& node) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+    const auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (Node* found = TopKeyOwner(**it)) return found;
+    }
+    if (node.GetComponent<KeyHandler>() || node.GetComponent<BackHandler>()) return &node;
+    return nullptr;
+}
+
 }  // namespace
+
+void App::KeyDown(const KeyEvent& key) {
+    keyQueue_.push_back({key, {}});
+}
+
+void App::TextInput(std::string text) {
+    if (!text.empty()) keyQueue_.push_back({std::nullopt, std::move(text)});
+}
+
+void App::DeliverKey(const QueuedKey& event) {
+    Node* owner = TopKeyOwner(*persistentRoot_);
+    if (!owner) owner = TopKeyOwner(*sceneRoot_);
+    // A panel that answers back and not the keyboard keeps the keys from the objects beneath it.
+    KeyHandler* handler = owner ? owner->GetComponent<KeyHandler>() : nullptr;
+    if (!handler || !handler->IsStarted()) return;
+    if (event.key) {
+        handler->OnKey(*event.key);
+    } else {
+        handler->OnText(event.text);
+    }
+    ++changeStamp_;
+}
 
 void App::DeliverBack() {
     BackHandler* handler = TopBackHandler(*persistentRoot_);
@@ -307,7 +341,8 @@ bool App::AnimatingSubtree(Node& node) {
 }
 
 bool App::Idle() {
-    if (!pointerQueue_.empty() || pendingBacks_ > 0 || pendingStarts_ || sweepPending_ || pendingScene_) {
+    if (!pointerQueue_.empty() || pendingBacks_ > 0 || !keyQueue_.empty() || pendingStarts_ ||
+        sweepPending_ || pendingScene_) {
         return false;
     }
     return !AnimatingSubtree(*sceneRoot_) && !AnimatingSubtree(*persistentRoot_);
@@ -329,6 +364,12 @@ void App::Step(float frameTime) {
     nextFrameRequested_ = false;
     for (; pendingBacks_ > 0 && !quitRequested_; --pendingBacks_) DeliverBack();
     pendingBacks_ = 0;
+    while (!keyQueue_.empty() && !quitRequested_) {
+        const QueuedKey event = std::move(keyQueue_.front());
+        keyQueue_.pop_front();
+        DeliverKey(event);
+    }
+    keyQueue_.clear();
     StartPending();
     UpdateSubtree(*sceneRoot_, frameTime);
     UpdateSubtree(*persistentRoot_, frameTime);

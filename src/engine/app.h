@@ -10,6 +10,7 @@
 
 #include "engine/geometry.h"
 #include "engine/input.h"
+#include "engine/keys.h"
 #include "engine/node.h"
 #include "engine/platform_services.h"
 #include "engine/task_scheduler.h"
@@ -83,6 +84,12 @@ class App {
     // Set once back found nothing to close: the backend ends the app (saving first).
     bool QuitRequested() const { return quitRequested_; }
 
+    // --- keyboard ---
+    // A key press or typed text, delivered on the next Step after back to the topmost shown
+    // KeyHandler (see engine/keys.h), in the order they came.
+    void KeyDown(const KeyEvent& key);
+    void TextInput(std::string text);
+
     // --- the loop ---
     void Step(float frameTime);
     // True when a frame now would change nothing but the clock unless a task falls due: no input
@@ -123,6 +130,11 @@ class App {
     Node* HitTestSubtree(Node& node, Vec2 position);
     bool AnimatingSubtree(Node& node);
     void DeliverBack();
+    struct QueuedKey {
+        std::optional<KeyEvent> key;  // a key press, or else typed text
+        std::string text;
+    };
+    void DeliverKey(const QueuedKey& event);
 
     PlatformServices services_;
     TaskScheduler tasks_;
@@ -139,6 +151,7 @@ class App {
     // An object was destroyed or a component removed since the last sweep.
     bool sweepPending_ = false;
     int pendingBacks_ = 0;
+    std::deque<QueuedKey> keyQueue_;
     BackResult lastBack_ = BackResult::None;
     bool quitRequested_ = false;
     bool nextFrameRequested_ = false;

@@ -12,6 +12,7 @@ class RandomSource;
 class AdvertisingService;
 class AnalyticsService;
 class PushMessagingService;
+class Clipboard;
 
 // The debug log. Lines carry diagnostics only; nothing in the system reads them back.
 class Log {
@@ -75,6 +76,7 @@ struct PlatformServices {
     AnalyticsService& analytics;
     PushMessagingService& push;
     AppInfo appInfo;
+    Clipboard& clipboard;
 };
 
 }  // namespace engine

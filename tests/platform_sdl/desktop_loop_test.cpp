@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/app.h"
 #include "engine/asset_text_resources.h"
 #include "engine/file_preference_store.h"
+#include "engine/keys.h"
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/preferences_location.h"
@@ -85,6 +88,70 @@ TEST(DesktopLoop, ClosingOrBackFromTheLastScreenEndsTheLoopWithThePreferencesSav
         ::unsetenv("XDG_DATA_HOME");
     }
     fs::remove_all(home);
+}
+
+// Hears the keyboard, and goes back (which, with nothing to close, ends the loop) on Ctrl+C.
+class KeyLog final : public engine::KeyHandler {
+  public:
+    explicit KeyLog(std::vector<std::string>& heard) : heard_(heard) {}
+    void OnKey(const engine::KeyEvent& key) override {
+        heard_.push_back(std::string(key.ctrl ? "ctrl+" : "") + (key.key == engine::Key::Left ? "left"
+                                                                 : key.key == engine::Key::Character
+                                                                     ? std::string(1, key.character)
+                                                                     : "other"));
+        if (key.ctrl) GetApp().Back();
+    }
+    void OnText(std::string_view text) override { heard_.push_back("text " + std::string(text)); }
+
+  private:
+    std::vector<std::string>& heard_;
+};
+
+SDL_Event Key(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.keysym.mod = modifiers;
+    return e;
+}
+
+TEST(DesktopLoop, KeysAndTypedTextReachTheApp) {
+    headless::CapturedLog log;
+    sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    ASSERT_TRUE(libraries.Ok()) << libraries.Error();
+    sdl::AppWindow window(sdl::WindowSetup{"test", "software", std::nullopt}, log);
+    ASSERT_TRUE(window.Ok());
+    sdl::PlatformOptions options;
+    options.assets = engine::DefaultAssetsFolder();
+    options.sound = false;
+    options.userPreferences = false;
+    options.log = &log;
+    sdl::SdlPlatform platform(options);
+    std::vector<std::string> heard;
+    platform.App().RegisterScene("Match", [&heard](engine::Node& root) { root.AddComponent<KeyLog>(heard); });
+    platform.App().LoadSceneNow("Match");
+    sdl::FontSet fonts(sdl::FontFiles{}, log);
+    sdl::FramePainter painter(window.Renderer(), options.assets / "pictures", fonts, log);
+    sdl::DesktopLoop loop(platform, window, painter, sdl::DesktopLoop::Options{});
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "e4", sizeof(text.text.text));
+    for (SDL_Event event : {Key(SDLK_LEFT), text, Key(SDLK_c, KMOD_LCTRL)})
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    // Should the keys never arrive, the window is closed instead of the test waiting for ever.
+    const SDL_TimerID guard = SDL_AddTimer(
+        10000,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return 0;
+        },
+        nullptr);
+    loop.Run();
+    SDL_RemoveTimer(guard);
+    EXPECT_EQ(heard, (std::vector<std::string>{"left", "text e4", "ctrl+c"}));
 }
 
 }  // namespace

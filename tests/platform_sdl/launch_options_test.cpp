@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/sdl/key_mapping.h"
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -67,6 +69,11 @@ TEST(LaunchOptions, MistakesAreNamed) {
         {{"--screenshot", "a.png", "--scene", "S", "--tap", "1,2"}, "--tap"},
         {{"--screenshot", "a.png", "--scene", "S", "--tap", "1@2,3"}, "--tap"},
         {{"--screenshot", "a.png", "--scene", "S", "--country", "gb"}, "--country"},
+        {{"--screenshot", "a.png", "--scene", "S", "--key", "ctrl+z"}, "--key"},
+        {{"--screenshot", "a.png", "--scene", "S", "--key", "NoSuchKey@1"}, "--key"},
+        {{"--screenshot", "a.png", "--scene", "S", "--key", "ctrl+@1"}, "--key"},
+        {{"--screenshot", "a.png", "--scene", "S", "--type", "e4@-1"}, "--type"},
+        {{"--type", "e4@1"}, "screenshot mode"},
         {{"--frobnicate", "1"}, "unknown option --frobnicate; the options are --help, --version, --scene"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"Scenes/Menu"}, "unexpected argument Scenes/Menu"},
@@ -85,6 +92,34 @@ TEST(LaunchOptions, MistakesAreNamed) {
         EXPECT_NE(std::get<std::string>(parsed).find(c.mentions), std::string::npos)
             << std::get<std::string>(parsed);
     }
+}
+
+TEST(LaunchOptions, KeysAndTypedTextInTimeOrder) {
+    const auto parsed =
+        sdl::ParseLaunchOptions({"--screenshot", "a.png", "--scene", "S", "--type", "Nf3@2", "--key",
+                                 "ctrl+shift+C@1.5", "--key", "Left@0.5", "--type", "a@b@3"});
+    ASSERT_TRUE(std::holds_alternative<sdl::LaunchOptions>(parsed)) << std::get<std::string>(parsed);
+    const auto& keys = std::get<sdl::LaunchOptions>(parsed).screenshot->keys;
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[0].key, (engine::KeyEvent{engine::Key::Left}));
+    EXPECT_EQ(keys[0].time, 0.5);
+    EXPECT_EQ(keys[1].key, (engine::KeyEvent{engine::Key::Character, 'c', true, true}));
+    EXPECT_EQ(keys[2].key, std::nullopt);
+    EXPECT_EQ(keys[2].text, "Nf3");
+    // The time follows the last '@', so the text may hold one.
+    EXPECT_EQ(keys[3].text, "a@b");
+}
+
+TEST(KeyNames, SdlNamesWithModifiers) {
+    EXPECT_EQ(sdl::KeyFromName("Return"), (engine::KeyEvent{engine::Key::Enter}));
+    EXPECT_EQ(sdl::KeyFromName("space"), (engine::KeyEvent{engine::Key::Space}));
+    EXPECT_EQ(sdl::KeyFromName("Backspace"), (engine::KeyEvent{engine::Key::Backspace}));
+    EXPECT_EQ(sdl::KeyFromName("CTRL+z"), (engine::KeyEvent{engine::Key::Character, 'z', true, false}));
+    EXPECT_EQ(sdl::KeyFromName("shift+ctrl+Down"), (engine::KeyEvent{engine::Key::Down, 0, true, true}));
+    EXPECT_EQ(sdl::KeyFromName("7"), (engine::KeyEvent{engine::Key::Character, '7'}));
+    EXPECT_EQ(sdl::KeyFromName("F5"), (engine::KeyEvent{engine::Key::Other}));
+    EXPECT_EQ(sdl::KeyFromName("ctrl+"), std::nullopt);
+    EXPECT_EQ(sdl::KeyFromName("Nope"), std::nullopt);
 }
 
 TEST(StartScene, AskedForThenPreferredThenFirst) {

@@ -1,7 +1,8 @@
 // Every text of the four match screens, in every language and both match types, stays inside its
 // box when drawn with the app's font: no line wider than its label, no more lines than the box is
 // high, and labels that shrink to fit keep to their own lines. Hidden panels and notices count
-// too, with their texts looked up as they would show.
+// too, with their texts looked up as they would show, and each text the keyboard's notice and
+// typed-move pill can show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,12 +105,9 @@ TEST(MatchTextsFit, EveryTextOfEveryMatchScreenStaysInItsBox) {
                 std::vector<engine::Node*> labels;
                 CollectLabels(*root, labels);
                 ASSERT_FALSE(labels.empty());
-                for (engine::Node* node : labels) {
-                    // A hidden label has not looked its text up yet.
-                    if (auto* setText = node->GetComponent<localization::SetText>())
-                        setText->CheckAndChangeText();
+                const auto check = [&fonts](engine::Node* node) {
                     const engine::Label& label = *node->GetComponent<engine::Label>();
-                    if (label.text.empty()) continue;
+                    if (label.text.empty()) return;
                     const engine::Rect box = node->WorldRect();
                     const Drawn drawn = Lay(label, box.w, fonts);
                     const std::string what = PathOf(*node) + " \"" + label.text + "\"";
@@ -120,6 +118,25 @@ TEST(MatchTextsFit, EveryTextOfEveryMatchScreenStaysInItsBox) {
                     if (label.style.shrinkToFit) {
                         EXPECT_LE(drawn.layout.lines.size(), drawn.ownLines) << what << " wraps";
                     }
+                };
+                for (engine::Node* node : labels) {
+                    // A hidden label has not looked its text up yet.
+                    if (auto* setText = node->GetComponent<localization::SetText>())
+                        setText->CheckAndChangeText();
+                    check(node);
+                }
+                // The keyboard's notice shows one of its texts at a time, and the typed-move pill
+                // the longest moves players type.
+                engine::Node& notice = h.Get(std::string(screen.root) + "/Tablero/KeyNotice/Texto");
+                for (const char* code : {"move_illegal", "move_ambiguous", "move_wait"}) {
+                    notice.GetComponent<localization::SetText>()->textCode = code;
+                    notice.GetComponent<localization::SetText>()->CheckAndChangeText();
+                    check(&notice);
+                }
+                engine::Node& typed = h.Get(std::string(screen.root) + "/Tablero/KeyMove/Jugada");
+                for (const char* move : {"Nbxd2+", "e7e8=Q#", "26x17x10x3", "d6-d5xa1"}) {
+                    typed.GetComponent<engine::Label>()->text = move;
+                    check(&typed);
                 }
             }
         }

@@ -138,6 +138,7 @@ void Ctrl_GameDamas::ClickCasilla(Ctrl_CasillaDamas& casilla) {
 }
 
 void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas& d) {
+    if (alMover && registrarOpciones) alMover(o, d);
     Lista& lista = ListaDe(o.estado == kPlayer1 ? kPlayer1 : kPlayer2);
     Quitar(lista, &o);
     lista.push_back(&d);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ class Ctrl_GameDamas : public engine::Component {
     bool registrarOpciones = true;
 
     bool TurnoHumano() const;
+    // The level is chosen (or the match is for two) and play has begun.
+    bool Iniciada() const { return partidaIniciada_; }
+    // Told of every step a piece makes in the match (a chain's jumps one by one), before it is
+    // made; not of the steps tried and taken back while registrarOpciones is off.
+    std::function<void(const Ctrl_CasillaDamas& desde, const Ctrl_CasillaDamas& hasta)> alMover;
     // A tap on a square, already filtered by the square.
     void ClickCasilla(Ctrl_CasillaDamas& casilla);
     // Carries out a move or one capture of a chain, for the human and for the computer.

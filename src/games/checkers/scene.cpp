@@ -1,5 +1,6 @@
 #include "games/checkers/scene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -9,11 +10,13 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/checkers/checkers_keys.h"
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/checkers/hint.h"
 #include "games/common/board_layout.h"
+#include "games/common/match_keyboard_widgets.h"
 
 namespace checkers {
 
@@ -129,6 +132,7 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     pista.game = &game;
     pista.board = &ui::MakeNode(
         tablero, "Pistas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
+    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers));
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

@@ -101,6 +101,8 @@ class Ctrl_GameAjedrez : public engine::Component {
     void MarcarMovimientosPosibles(bool marcar);
     int ObtSituacionCasilla(int posX, int posY) const { return tablero.ObtSituacionCasilla(posX, posY); }
     bool TurnoHumano() const;
+    // The level is chosen (or the match is for two) and play has begun.
+    bool Iniciada() const { return partidaIniciada_; }
     // Plays the selected piece to `casilla` for real.
     void MovACasilla(Ctrl_Casilla& casilla);
     // The chooser's confirm: promotes the pawn that reached its last row and ends the turn.

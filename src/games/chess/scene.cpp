@@ -1,5 +1,6 @@
 #include "games/chess/scene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -11,6 +12,7 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/chess/chess_keys.h"
 #include "games/chess/ctrl_casilla.h"
 #include "games/chess/ctrl_ficha_ajedrez.h"
 #include "games/chess/ctrl_ficha_comida.h"
@@ -19,6 +21,7 @@
 #include "games/chess/hint.h"
 #include "games/chess/ia_ajedrez.h"
 #include "games/common/board_layout.h"
+#include "games/common/match_keyboard_widgets.h"
 #include "localization/set_text.h"
 
 namespace chess {
@@ -178,7 +181,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
     const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
-    raiz.AddComponent<IA_Ajedrez>();
+    auto& ia = raiz.AddComponent<IA_Ajedrez>();
     game.lSpritesBlancas = Sprites("_light");
     game.lSpritesNegras = Sprites("_dark");
     game.lSpritesSiluetas = Sprites("_light", kColorSilueta);
@@ -220,6 +223,10 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
     game.pPromocion = &MakePromocion(raiz, game);
+    auto& keyboard = games::AddMatchKeyboard(
+        raiz, tablero, kCasilla,
+        std::make_unique<ChessKeys>(game, ia, casillas, game.pPromocion->GetNode(), match.twoPlayers));
+    game.pPromocion->GetNode().AddComponent<games::KeyForwarder>(keyboard);
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});
     fin.game = &game;

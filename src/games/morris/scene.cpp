@@ -1,5 +1,6 @@
 #include "games/morris/scene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -10,12 +11,14 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "games/common/match_keyboard_widgets.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/geometry.h"
 #include "games/morris/hint.h"
 #include "games/morris/ia_molino.h"
+#include "games/morris/morris_keys.h"
 
 namespace morris {
 
@@ -203,6 +206,7 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
                                              kAvisoSize, kMargenAviso, 2.0f);
     game.goAvisoEliminar = &aviso;
+    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers));
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultadIA(nivel); }, acciones.home);

@@ -79,6 +79,8 @@ class Ctrl_GameReversi : public engine::Component {
     MoveMask Marcadas() const;
     // True between a move (or a pass) and the next turn, while the pause task is pending.
     bool EnPausa() const;
+    // The level is chosen (or the match is for two) and the first turn has begun.
+    bool Iniciada() const { return partidaIniciada_; }
     // True while the computer's move task is waiting.
     bool CpuPensando() const;
 

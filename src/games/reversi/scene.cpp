@@ -1,5 +1,6 @@
 #include "games/reversi/scene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/end_of_match_panel.h"
@@ -11,12 +12,14 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "games/common/board_layout.h"
+#include "games/common/match_keyboard_widgets.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
 #include "games/reversi/disc_animation.h"
 #include "games/reversi/hint.h"
 #include "games/reversi/ia_reversi.h"
+#include "games/reversi/reversi_keys.h"
 
 namespace reversi {
 
@@ -93,7 +96,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameReversi>();
-    raiz.AddComponent<IA_Reversi>().game = &game;
+    auto& ia = raiz.AddComponent<IA_Reversi>();
+    ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
     const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
 
@@ -122,6 +126,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
+    games::AddMatchKeyboard(raiz, tablero, kCelda,
+                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

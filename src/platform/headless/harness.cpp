@@ -26,7 +26,7 @@ Harness::Harness(HarnessOptions options)
     app_ = std::make_unique<engine::App>(
         engine::PlatformServices{log_, preferences_, random_, audio_, texts_, device_, system_, ads_,
                                  options_.analytics ? *options_.analytics : analytics_, push_,
-                                 engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}});
+                                 engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}, clipboard_});
 }
 
 Harness::~Harness() = default;
@@ -82,6 +82,21 @@ engine::App::BackResult Harness::PressBack() {
     app_->Back();
     Frame();
     return app_->LastBackResult();
+}
+
+void Harness::PressKey(engine::Key key, bool ctrl, bool shift) {
+    app_->KeyDown({key, 0, ctrl, shift});
+    Frame();
+}
+
+void Harness::PressCharacter(char character, bool ctrl, bool shift) {
+    app_->KeyDown({engine::Key::Character, character, ctrl, shift});
+    Frame();
+}
+
+void Harness::Type(const std::string& text) {
+    app_->TextInput(text);
+    Frame();
 }
 
 void Harness::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {

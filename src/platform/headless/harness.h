@@ -46,6 +46,7 @@ class Harness {
     FakeAdvertising& Ads() { return ads_; }
     FakeAnalytics& Analytics() { return analytics_; }
     FakePushMessaging& Push() { return push_; }
+    FakeClipboard& Clipboard() { return clipboard_; }
 
     // Loads a scene at once and runs one frame, as the first frame after a load.
     void Load(const std::string& scene);
@@ -66,6 +67,11 @@ class Harness {
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
     // Presses back (a phone's back key, Escape on a desktop) and runs one frame; returns what it did.
     engine::App::BackResult PressBack();
+    // Presses a key ("ctrl+shift+c" style modifiers are the event's flags) and runs one frame.
+    void PressKey(engine::Key key, bool ctrl = false, bool shift = false);
+    void PressCharacter(char character, bool ctrl = false, bool shift = false);
+    // Types text as a keyboard would (the text, no key presses) and runs one frame.
+    void Type(const std::string& text);
 
     // Finds an object by path, in the current scene first, then among the kept objects.
     engine::Node* Find(const std::string& path);
@@ -88,6 +94,7 @@ class Harness {
     FakeAdvertising ads_;
     FakeAnalytics analytics_;
     FakePushMessaging push_;
+    FakeClipboard clipboard_;
     std::unique_ptr<engine::App> app_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/platform_services.h"
 #include "engine/ports/advertising_service.h"
 #include "engine/ports/analytics_service.h"
+#include "engine/ports/clipboard.h"
 #include "engine/ports/push_messaging_service.h"
 
 namespace headless {
@@ -122,6 +123,18 @@ class FakeAnalytics final : public engine::AnalyticsService {
         events.push_back(std::move(event));
     }
     ReadinessCallback pending_;
+};
+
+// The clipboard as a string the test reads back.
+class FakeClipboard final : public engine::Clipboard {
+  public:
+    bool SetText(const std::string& value) override {
+        text = value;
+        ++writes;
+        return true;
+    }
+    std::string text;
+    int writes = 0;
 };
 
 class FakePushMessaging final : public engine::PushMessagingService {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/key_mapping.h"
 
 namespace sdl {
 
@@ -41,6 +42,7 @@ bool DesktopLoop::HandleKey(const SDL_KeyboardEvent& key) {
             redraw_ = true;
             return true;
         default:
+            platform_.App().KeyDown(ToKeyEvent(key.keysym.sym, key.keysym.mod));
             return true;
     }
 }
@@ -51,6 +53,10 @@ bool DesktopLoop::Handle(const SDL_Event& event) {
             return false;
         case SDL_KEYDOWN:
             return HandleKey(event.key);
+        case SDL_TEXTINPUT:
+            // A shortcut held with Ctrl types nothing.
+            if ((SDL_GetModState() & KMOD_CTRL) == 0) platform_.App().TextInput(event.text.text);
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MOVED:

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "localization/language_code.h"
+#include "platform/sdl/key_mapping.h"
 
 namespace sdl {
 
@@ -57,6 +59,15 @@ std::optional<ScheduledTap> Tap(std::string_view text) {
     return ScheduledTap{{static_cast<float>(*x), static_cast<float>(*y)}, *t};
 }
 
+// "NAME@T" for --key, "TEXT@T" for --type: the part before the last '@' and the time after it.
+std::optional<std::pair<std::string, double>> TimedValue(std::string_view text) {
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    const auto t = Number(text.substr(at + 1));
+    if (!t || *t < 0.0) return std::nullopt;
+    return std::pair{std::string(text.substr(0, at)), *t};
+}
+
 // The language codes a stored language may hold, as "EN ES ...".
 std::string LanguageCodeList() {
     std::string list;
@@ -77,7 +88,8 @@ bool IsCountryCode(std::string_view s) {
 std::string UsageText() {
     return "usage: boardgames [--scene NAME] [--renderer software|gl] [--no-analytics]\n"
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
-           "                  [--size WxH] [--tap X,Y@T]... [--print-rect PATH]...\n"
+           "                  [--size WxH] [--tap X,Y@T]... [--key NAME@T]... [--type TEXT@T]...\n"
+           "                  [--print-rect PATH]...\n"
            "       boardgames --help | --version\n"
            "  --scene       the scene to start in (default Scenes/Splash), e.g. Scenes/Menu, Scenes/Reversi\n"
            "  --renderer    software: SDL's own renderer; gl: OpenGL. Default: OpenGL on a GPU, software\n"
@@ -93,12 +105,16 @@ std::string UsageText() {
            "  --size        picture size in pixels, WxH with each side 1 to 8192 (default 720x1280)\n"
            "  --tap         tap the logical point X,Y (on the 720x1280 canvas) at app time T >= 0; "
            "repeatable\n"
+           "  --key         press the key NAME (an SDL key name such as Left, Return, Z, with ctrl+ and\n"
+           "                shift+ before it: ctrl+shift+c) at app time T; repeatable\n"
+           "  --type        type TEXT at app time T, then press Enter on the next frame; repeatable\n"
            "  --print-rect  print \"PATH x y w h shown|hidden\" for the object at PATH (scene first, then "
            "the\n"
            "                objects kept across scenes) at the end; repeatable\n"
            "  --help        this text;  --version  the app's version\n"
            "In the window: Escape goes back (closes a panel, leaves a match, quits from the menu); F11\n"
-           "switches fullscreen.\n"
+           "switches fullscreen. In a match: type a move and press Enter, or move the cursor with the\n"
+           "arrows and tap with Enter or Space; Ctrl+C copies the position, Ctrl+Shift+C the match.\n"
            "Environment: BOARDGAMES_ASSETS=DIR reads the texts, pictures and sounds from DIR;\n"
            "SDL_RENDER_DRIVER=NAME asks SDL for that renderer.\n";
 }
@@ -129,19 +145,21 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             continue;
         }
         if (!flag.starts_with("--")) return "unexpected argument " + flag + " (options begin with --)";
-        constexpr std::string_view kValued[] = {"--scene",   "--renderer",   "--screenshot",
-                                                "--seconds", "--lang",       "--country",
-                                                "--size",    "--print-rect", "--tap"};
+        constexpr std::string_view kValued[] = {"--scene", "--renderer", "--screenshot", "--seconds",
+                                                "--lang",  "--country",  "--size",       "--print-rect",
+                                                "--tap",   "--key",      "--type"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return "unknown option " + flag + "; the options are --" +
                    "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, --lang, "
                    "--country, "
                    "--size, "
-                   "--tap and --print-rect";
+                   "--tap, --key, --type and --print-rect";
         if (i + 1 >= args.size()) return "missing value after " + flag;
-        // Only --tap and --print-rect add up; any other option given twice would silently lose
-        // one of its values.
-        if (flag != "--tap" && flag != "--print-rect" && !given.insert(flag).second)
+        // Only --tap, --key, --type and --print-rect add up; any other option given twice would
+        // silently lose one of its values.
+        constexpr std::string_view kRepeatable[] = {"--tap", "--key", "--type", "--print-rect"};
+        if (std::find(std::begin(kRepeatable), std::end(kRepeatable), flag) == std::end(kRepeatable) &&
+            !given.insert(flag).second)
             return flag + " is given more than once";
         const std::string& value = args[++i];
         if (flag == "--scene") {
@@ -182,6 +200,16 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             const auto tap = Tap(value);
             if (!tap) return "--tap needs X,Y@T, not " + value;
             shot.taps.push_back(*tap);
+        } else if (flag == "--key") {
+            const auto timed = TimedValue(value);
+            const auto key = timed ? KeyFromName(timed->first) : std::nullopt;
+            if (!key)
+                return "--key needs an SDL key name with optional ctrl+ and shift+, then @T, not " + value;
+            shot.keys.push_back({*key, {}, timed->second});
+        } else if (flag == "--type") {
+            const auto timed = TimedValue(value);
+            if (!timed) return "--type needs TEXT@T, not " + value;
+            shot.keys.push_back({std::nullopt, timed->first, timed->second});
         }
     }
     if (screenshotOnly && !screenshot)
@@ -193,6 +221,8 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
         shot.scene = *options.scene;
         std::stable_sort(shot.taps.begin(), shot.taps.end(),
                          [](const ScheduledTap& a, const ScheduledTap& b) { return a.time < b.time; });
+        std::stable_sort(shot.keys.begin(), shot.keys.end(),
+                         [](const ScheduledKey& a, const ScheduledKey& b) { return a.time < b.time; });
         options.screenshot = std::move(shot);
     }
     return options;

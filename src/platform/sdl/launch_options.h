@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/keys.h"
 #include "platform/sdl/canvas_fit.h"
 #include "platform/sdl/renderer_choice.h"
 
@@ -19,6 +20,15 @@ struct ScheduledTap {
     friend bool operator==(const ScheduledTap&, const ScheduledTap&) = default;
 };
 
+// A key press (`key`) or typed text followed by Enter (`text`) at an app time, for the
+// screenshot mode.
+struct ScheduledKey {
+    std::optional<engine::KeyEvent> key;
+    std::string text;
+    double time = 0.0;
+    friend bool operator==(const ScheduledKey&, const ScheduledKey&) = default;
+};
+
 struct ScreenshotOptions {
     std::filesystem::path file;
     std::string scene;
@@ -27,6 +37,7 @@ struct ScreenshotOptions {
     std::string country = "US";
     PixelSize size{720, 1280};
     std::vector<ScheduledTap> taps;  // in time order
+    std::vector<ScheduledKey> keys;  // in time order
     // Objects whose world rectangles are printed at the end (for scripts that tap them).
     std::vector<std::string> printRects;
 };

@@ -84,6 +84,8 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
     app.LoadSceneNow(options.scene);
     const long frames = std::lround(options.seconds / kStep);
     std::size_t nextTap = 0;
+    std::size_t nextKey = 0;
+    bool enterDue = false;
     for (long frame = 0; frame < frames; ++frame) {
         const double frameTime = app.AppTime() + kStep;
         while (nextTap < options.taps.size() && options.taps[nextTap].time <= frameTime + 1e-9) {
@@ -92,6 +94,19 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
             app.PointerDown(options.taps[nextTap].point);
             app.PointerUp(options.taps[nextTap].point);
             ++nextTap;
+        }
+        // Typed text's Enter comes a frame after the text, as a person's would: a picture taken at
+        // the text's time shows the move being typed.
+        if (enterDue) app.KeyDown({engine::Key::Enter});
+        enterDue = false;
+        for (; nextKey < options.keys.size() && options.keys[nextKey].time <= frameTime + 1e-9; ++nextKey) {
+            const ScheduledKey& scheduled = options.keys[nextKey];
+            if (scheduled.key) {
+                app.KeyDown(*scheduled.key);
+            } else {
+                app.TextInput(scheduled.text);
+                enterDue = true;
+            }
         }
         platform.Step(kStep);
     }

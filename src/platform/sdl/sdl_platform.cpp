@@ -59,10 +59,11 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
       device_(options_.languageName, options_.country),
       system_(*log_, options_.openUrls, options_.assets),
       ads_(*log_),
-      analytics_(MakeAnalytics(options_, *log_)) {
+      analytics_(MakeAnalytics(options_, *log_)),
+      clipboard_(*log_, options_.openUrls) {
     app_ = std::make_unique<engine::App>(engine::PlatformServices{
         *log_, *preferences_, random_, audio_, texts_, device_, system_, ads_, *analytics_, push_,
-        engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}});
+        engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}, clipboard_});
 }
 
 SdlPlatform::~SdlPlatform() {

@@ -13,6 +13,7 @@
 #include "engine/preference_store.h"
 #include "engine/random_source.h"
 #include "platform/sdl/mixer_audio_device.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_device_info.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_system_actions.h"
@@ -82,6 +83,7 @@ class SdlPlatform {
     engine::OfflineAdvertising ads_;
     std::unique_ptr<engine::AnalyticsService> analytics_;
     engine::OfflinePushMessaging push_;
+    SdlClipboard clipboard_;
     // Last, so that it goes first: its objects still use the services while they are destroyed.
     std::unique_ptr<engine::App> app_;
 };
