@@ -124,6 +124,30 @@ TEST(ReversiHint, OnlyThePersonsRunningTurnTakesAHint) {
     }
 }
 
+TEST(ReversiHint, ShiftHAsksForItAndAPlainHStaysALetterOfATypedMove) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    DeterministicHint(m);
+    m.h.Type("h");
+    EXPECT_EQ(m.h.TextOf("Reversi/Tablero/KeyMove/Jugada"), "h");
+    EXPECT_FALSE(Hint(m).Searching());
+    EXPECT_FALSE(m.h.Log().Contains("PistaReversi: searching"));
+    m.h.PressKey(engine::Key::Backspace);
+    // Shift+H sends the key and then its text, a capital H that is not typed.
+    m.h.PressCharacter('h', false, true);
+    m.h.Type("H");
+    EXPECT_TRUE(Hint(m).Searching() || Hint(m).Shown());
+    ASSERT_TRUE(Hint(m).Wait(kWorkerBound));
+    m.h.Advance(1.0 / 60.0);
+    EXPECT_TRUE(Hint(m).Shown());
+    // Typing a move still works after it.
+    EXPECT_FALSE(m.h.IsShown("Reversi/Tablero/KeyMove")) << "the capital H is not typed";
+    m.h.Type("f4");
+    m.h.PressKey(engine::Key::Enter);
+    m.h.Advance(0.1);
+    EXPECT_EQ(m.Cell(5, 3).estadoAct, kPlayer1);
+    EXPECT_FALSE(Hint(m).Shown());
+}
+
 TEST(ReversiHint, LeavingTheSceneStopsTheSearch) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     Hint(m).millis = 600000;

@@ -227,6 +227,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
         raiz, tablero, kCasilla,
         std::make_unique<ChessKeys>(game, ia, casillas, game.pPromocion->GetNode(), match.twoPlayers));
     game.pPromocion->GetNode().AddComponent<games::KeyForwarder>(keyboard);
+    keyboard.onHint = [&pista] { pista.Request(); };
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});
     fin.game = &game;

@@ -127,7 +127,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
     games::AddMatchKeyboard(raiz, tablero, kCelda,
-                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
+                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers))
+        .onHint = [&pista] { pista.Request(); };
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
