@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The Expert level in the real window under Xvfb: for reversi and chess against the computer at
-# level 4, the longest frame and the main thread's share of the computer's turns.
+# The Expert level in the real window under Xvfb: in each game against the computer at level 4,
+# with hints asked for on the person's turns, the longest frame and the main thread's share of the
+# computer's turns.
 #   bench/expert_frames.sh [path/to/boardgames]     (default build/boardgames)
-# Each game plays for SECONDS (default 30) with a person's tap on the board every 0.25 s (reversi:
-# cells in a fixed walk, illegal ones ignored; chess: a fixed list of white moves, one every 4 s).
+# Each game plays for SECONDS_PER_GAME (default 30) with a person's tap on the board every 0.25 s
+# (reversi, checkers, morris: the board's cells or points in a fixed walk, illegal taps ignored;
+# chess: a fixed list of white moves, one every 4 s) and Shift+H (the hint) every 3 s.
 # Prints per game:
 #   - the app's own frame figures (BOARDGAMES_TRACE_FRAMES): frames worked, the longest frame's
 #     work (events, step, drawing), the mean, and how many took longer than 16.7 ms, each of those
 #     with its app time (the scene's first frames rasterize the pictures);
-#   - the computer's expert turns played, and the CPU time of the main thread and of the other
+#   - the computer's expert turns played, the hints shown, and the CPU time of the main thread and of the other
 #     threads (the search worker) over the match, from /proc/PID/task/*/schedstat, with the main
 #     thread's time per computer turn.
 # Aim: no frame over 16.7 ms because of a search; the main thread's work per computer turn (its
@@ -53,10 +55,10 @@ click_canvas() {  # click_canvas WINDOW X Y
 main_ns() { awk '{print $1}' "/proc/$1/task/$1/schedstat"; }
 all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
 
-# play GAME SCENE ROOT BOARD_PATH EXPERT_LOG_LINE MOVER
+# play GAME SCENE ROOT BOARD_PATH EXPERT_LOG_LINE HINT_LOG_LINE MOVER
 # MOVER is a function called with the window, the board's rect and the step number.
 play() {
-  local game=$1 scene=$2 root=$3 board=$4 turn_line=$5 mover=$6 window
+  local game=$1 scene=$2 root=$3 board=$4 turn_line=$5 hint_line=$6 mover=$7 window
   "$bin" --screenshot "$work/layout.png" --scene "$scene" --seconds 1 \
     --print-rect "$root/Dificultad/Card/Nivel4" --print-rect "$board" >"$work/rects" 2>/dev/null
   rect() { grep -F "$1 " "$work/rects" | head -1 | awk '{print $2, $3, $4, $5}'; }
@@ -73,6 +75,7 @@ play() {
   m0=$(main_ns "$app_pid")
   a0=$(all_ns "$app_pid")
   for i in $(seq 0 $((steps - 1))); do
+    ((i % 12 == 6)) && xdotool key --window "$window" shift+h
     "$mover" "$window" "$bx" "$by" "$bw" "$bh" "$i"
     sleep 0.25
   done
@@ -81,20 +84,29 @@ play() {
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
-  local turns
+  local turns hints
   turns=$(grep -c "$turn_line" "$work/$game.log" || true)
+  hints=$(grep -c "$hint_line: suggests" "$work/$game.log" || true)
   echo "$game: $(grep -o 'Frames: .*' "$work/$game.log" | tail -1)"
   grep -o 'Frame over budget: .*' "$work/$game.log" | sed "s/^/$game: /" || true
-  awk -v g="$game" -v t="$turns" -v m=$((m1 - m0)) -v o=$((a1 - a0 - (m1 - m0))) -v s="$seconds" 'BEGIN {
-    printf "%s: %d expert turns in %d s; CPU: main thread %.1f ms, other threads %.1f ms", g, t, s, m / 1e6, o / 1e6
-    if (t > 0) printf "; main thread %.2f ms per computer turn", m / 1e6 / t
+  awk -v g="$game" -v t="$turns" -v h="$hints" -v m=$((m1 - m0)) -v o=$((a1 - a0 - (m1 - m0))) -v s="$seconds" 'BEGIN {
+    printf "%s: %d expert turns and %d hints in %d s; CPU: main thread %.1f ms, other threads %.1f ms", g, t, h, s, m / 1e6, o / 1e6
+    if (t + h > 0) printf "; main thread %.2f ms per search", m / 1e6 / (t + h)
     printf "\n" }'
 }
 
-reversi_mover() {  # a walk over the cells; illegal taps are ignored
-  local cell=$((($6 * 29) % 64))
-  click_canvas "$1" "$(awk -v a="$2" -v b="$4" -v c=$((cell % 8)) 'BEGIN{print a + (c + 0.5) * b / 8}')" \
-    "$(awk -v a="$3" -v b="$5" -v r=$((cell / 8)) 'BEGIN{print a + (r + 0.5) * b / 8}')"
+# A walk over an N x N grid laid on the board (cells, squares or the morris lattice).
+grid_tap() {  # grid_tap WINDOW X Y W H N STEP
+  local n=$6 cell=$((($7 * 29) % ($6 * $6)))
+  click_canvas "$1" "$(awk -v a="$2" -v b="$4" -v c=$((cell % n)) -v n="$n" 'BEGIN{print a + (c + 0.5) * b / n}')" \
+    "$(awk -v a="$3" -v b="$5" -v r=$((cell / n)) -v n="$n" 'BEGIN{print a + (r + 0.5) * b / n}')"
+}
+reversi_mover() { grid_tap "$1" "$2" "$3" "$4" "$5" 8 "$6"; }
+checkers_mover() { grid_tap "$1" "$2" "$3" "$4" "$5" 8 "$6"; }
+# The morris points lie on a 7 x 7 lattice inside the board's 32 px frame plus 24 px.
+morris_mover() {
+  grid_tap "$1" "$(awk -v a="$2" 'BEGIN{print a + 12}')" "$(awk -v a="$3" 'BEGIN{print a + 12}')" \
+    "$(awk -v a="$4" 'BEGIN{print a - 24}')" "$(awk -v a="$5" 'BEGIN{print a - 24}')" 7 "$6"
 }
 # White's moves as (x, y) of the board's squares, row 0 at black's side; one every 16 steps (4 s,
 # the computer's pause and search between). A move the position does not allow is ignored.
@@ -111,5 +123,7 @@ chess_mover() {
   done
 }
 
-play reversi Scenes/Reversi Reversi Reversi/Tablero/Fichas "IA_Reversi: expert move" reversi_mover
-play chess Scenes/Ajedrez Ajedrez Ajedrez/Tablero/Casillas "Expert: depth" chess_mover
+play reversi Scenes/Reversi Reversi Reversi/Tablero/Fichas "IA_Reversi: expert move" PistaReversi reversi_mover
+play checkers Scenes/Damas Damas Damas/Tablero/Casillas "Ctrl_IaDamas: expert score" PistaDamas checkers_mover
+play morris Scenes/Molino Molino Molino/Tablero "IA_Molino: expert score" PistaMolino morris_mover
+play chess Scenes/Ajedrez Ajedrez Ajedrez/Tablero/Casillas "Expert: depth" PistaAjedrez chess_mover

@@ -87,7 +87,8 @@ bool IsCountryCode(std::string_view s) {
 
 std::string UsageText() {
     return "usage: boardgames [--scene NAME] [--renderer software|gl] [--no-analytics]\n"
-           "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
+           "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--real-time] [--lang CODE]\n"
+           "                  [--country CC]\n"
            "                  [--size WxH] [--tap X,Y@T]... [--key NAME@T]... [--type TEXT@T]...\n"
            "                  [--print-rect PATH]...\n"
            "       boardgames --help | --version\n"
@@ -98,6 +99,8 @@ std::string UsageText() {
            "                the preferences, and nowhere else)\n"
            "  --screenshot  run NAME for S seconds of app time without a window and write a PNG\n"
            "  --seconds     app time before the picture, 0 to 3600 (default 1)\n"
+           "  --real-time   let each frame's 1/60 s pass on the wall clock too, so that work on other\n"
+           "                threads (the Expert's search, a hint) keeps up with the app's time\n"
            "  --lang        language code stored as the chosen language first: one of " +
            LanguageCodeList() +
            "\n"
@@ -144,13 +147,21 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             options.version = true;
             continue;
         }
+        if (flag == "--real-time") {
+            shot.realTime = true;
+            screenshotOnly = true;
+            screenshotFlag = flag;
+            continue;
+        }
         if (!flag.starts_with("--")) return "unexpected argument " + flag + " (options begin with --)";
         constexpr std::string_view kValued[] = {"--scene", "--renderer", "--screenshot", "--seconds",
                                                 "--lang",  "--country",  "--size",       "--print-rect",
                                                 "--tap",   "--key",      "--type"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return "unknown option " + flag + "; the options are --" +
-                   "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, --lang, "
+                   "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, "
+                   "--real-time, "
+                   "--lang, "
                    "--country, "
                    "--size, "
                    "--tap, --key, --type and --print-rect";
