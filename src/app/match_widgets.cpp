@@ -65,7 +65,9 @@ engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titl
     engine::Node& bar = MakeNode(root, "Barra", match_layout::kBar);
     MakeIconButton(bar, "Home", match_layout::kHome, "icon_home", actions.home);
     MakeIconButton(bar, "Restart", match_layout::kRestart, "icon_restart", actions.restart);
-    MakeTranslatedLabel(bar, "Titulo", match_layout::kTitle, titleCode, Fitted(InkStyle(titleSize, true)));
+    if (actions.hint) MakeIconButton(bar, "Pista", match_layout::kHint, "icon_hint", actions.hint);
+    MakeTranslatedLabel(bar, "Titulo", actions.hint ? match_layout::kTitleBesideHint : match_layout::kTitle,
+                        titleCode, Fitted(InkStyle(titleSize, true)));
     return bar;
 }
 

@@ -23,6 +23,8 @@ namespace ui {
 struct MatchActions {
     std::function<void()> home;
     std::function<void()> restart;
+    // Asks for a hint for the person to move; the bar has no hint button without it.
+    std::function<void()> hint;
 };
 
 // Where the common widgets stand: the top bar the same on every match screen, the board and the
@@ -33,6 +35,9 @@ inline constexpr engine::Rect kBar{0.0f, 36.0f, kCanvasWidth, 100.0f};
 inline constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
 inline constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
 inline constexpr engine::Rect kTitle{150.0f, 10.0f, 420.0f, 80.0f};
+// With a hint button beside home, the title keeps the rest of the bar.
+inline constexpr engine::Rect kHint{144.0f, 0.0f, 100.0f, 100.0f};
+inline constexpr engine::Rect kTitleBesideHint{250.0f, 10.0f, 326.0f, 80.0f};
 // The square board between the players' wide badges: player 2's across the board, player 1's at
 // the near side, as two people sharing the device sit.
 inline constexpr engine::Rect kBoard{40.0f, 316.0f, 640.0f, 640.0f};
@@ -57,7 +62,8 @@ MatchRoot MakeMatchRoot(engine::Node& sceneRoot, const char* name);
 engine::Node& MakeMatchBackground(engine::Node& root);
 
 // The top bar "Barra": the "Home" and "Restart" buttons at its ends and the game's title
-// "Titulo" (text code `titleCode`, bold, of `titleSize`, drawn smaller when long) between them.
+// "Titulo" (text code `titleCode`, bold, of `titleSize`, drawn smaller when long) between them;
+// with a hint action, the "Pista" button beside home.
 engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titleSize,
                            const MatchActions& actions);
 

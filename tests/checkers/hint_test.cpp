@@ -50,7 +50,7 @@ TEST(CheckersHint, MarksTheExpertsTurnForThePlayerToMoveAndGoesWithTheMove) {
         const expert::Move want = ExpertMove(m);
         ASSERT_EQ(want.captures, 0) << "the opening has no capture";
         PistaDamas& hint = Hint(m);
-        ASSERT_TRUE(hint.Request());
+        ASSERT_TRUE(m.h.Tap("Damas/Barra/Pista"));
         ASSERT_TRUE(hint.Wait(30s));
         m.h.Advance(1.0 / 60.0);
         ASSERT_TRUE(hint.Shown());

@@ -40,9 +40,10 @@ chess::expert::Move ExpertMove(Match& m) {
     return chess::expert::Search(pos, limits, stop).move;
 }
 
+// Asks for the hint with the bar's button and lets it answer.
 void AskAndCollect(Match& m) {
     PistaAjedrez& hint = Hint(m);
-    ASSERT_TRUE(hint.Request());
+    ASSERT_TRUE(m.h.Tap("Ajedrez/Barra/Pista"));
     ASSERT_TRUE(hint.Wait(kWorkerBound));
     m.h.Advance(1.0 / 60.0);
     EXPECT_FALSE(hint.Searching());

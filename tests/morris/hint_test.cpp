@@ -58,7 +58,7 @@ TEST(MorrisHint, MarksTheExpertsPlacementForThePlayerToMoveAndGoesWithTheMove) {
         const expert::Move want = ExpertMove(m);
         ASSERT_EQ(want.from, expert::kNone) << "the opening places";
         PistaMolino& hint = Hint(m);
-        ASSERT_TRUE(hint.Request());
+        ASSERT_TRUE(m.h.Tap("Molino/Barra/Pista"));
         ASSERT_TRUE(hint.Wait(30s));
         m.h.Advance(1.0 / 60.0);
         ASSERT_TRUE(hint.Shown());

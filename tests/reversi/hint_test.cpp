@@ -49,10 +49,11 @@ reversi::Cell ExpertCell(Match& m) {
     return reversi::CellOfBit(r.move);
 }
 
-// Asks for the hint and lets it answer: the search on the worker, then the frame that collects it.
+// Asks for the hint with the bar's button and lets it answer: the search on the worker, then the
+// frame that collects it.
 void AskAndCollect(Match& m) {
     PistaReversi& hint = Hint(m);
-    ASSERT_TRUE(hint.Request());
+    ASSERT_TRUE(m.h.Tap("Reversi/Barra/Pista"));
     EXPECT_TRUE(hint.Searching());
     ASSERT_TRUE(hint.Wait(kWorkerBound));
     m.h.Advance(1.0 / 60.0);

@@ -99,7 +99,11 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameDamas>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    // The hint for the person to move; its marks' layer comes with the board.
+    auto& pista = raiz.AddComponent<PistaDamas>();
+    pista.game = &game;
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                    [&pista] { pista.Request(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<Ctrl_IaDamas>().game = &game;
@@ -128,8 +132,6 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
     // The hint's marks go over the pieces, in a layer of their own.
-    auto& pista = raiz.AddComponent<PistaDamas>();
-    pista.game = &game;
     pista.board = &ui::MakeNode(
         tablero, "Pistas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers))

@@ -178,7 +178,11 @@ void BuildChessScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    // The hint for the person to move; its marks' layer comes with the board.
+    auto& pista = raiz.AddComponent<PistaAjedrez>();
+    pista.game = &game;
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                    [&pista] { pista.Request(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Ajedrez>();
@@ -208,8 +212,6 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.goCasillasNodo = &casillas;
     game.goFichasNodo = &ui::MakeNode(tablero, "Fichas", area);
     // The hint's marks go over the pieces, in a layer of their own.
-    auto& pista = raiz.AddComponent<PistaAjedrez>();
-    pista.game = &game;
     pista.board = &ui::MakeNode(tablero, "Pistas", area);
     game.pfFicha = MakeFicha;
 

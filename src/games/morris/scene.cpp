@@ -168,7 +168,11 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameMolino>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    // The hint for the person to move; its marks' layer comes with the board.
+    auto& pista = raiz.AddComponent<PistaMolino>();
+    pista.game = &game;
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                    [&pista] { pista.Request(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Molino>();
@@ -199,8 +203,6 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
         return MakeFicha(parent, creadas++);
     };
     // The hint's marks go over the pieces, in a layer of their own.
-    auto& pista = raiz.AddComponent<PistaMolino>();
-    pista.game = &game;
     pista.board = &ui::MakeNode(tablero, "Pistas", {0.0f, 0.0f, kTablero.w, kTablero.h});
 
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",

@@ -99,7 +99,11 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     auto& ia = raiz.AddComponent<IA_Reversi>();
     ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
-    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }};
+    // The hint for the person to move; its marks' layer comes with the board.
+    auto& pista = raiz.AddComponent<PistaReversi>();
+    pista.game = &game;
+    const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                    [&pista] { pista.Request(); }};
 
     ui::MakeMatchBackground(raiz);
     ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
@@ -119,8 +123,6 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     MakeCeldas(fichas);
     game.goFichas = &fichas;
     // The hint's marks go over the discs, in a layer of their own.
-    auto& pista = raiz.AddComponent<PistaReversi>();
-    pista.game = &game;
     pista.board = &ui::MakeNode(tablero, "Pistas",
                                 {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
