@@ -69,6 +69,23 @@ TEST(CheckersHint, MarksTheExpertsTurnForThePlayerToMoveAndGoesWithTheMove) {
     }
 }
 
+TEST(CheckersHint, AChainIsMarkedOnEverySquareItLandsOn) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    m.Set(checkers_test::Pieces("1@2,6 2@3,5 2@5,3 2@0,0"), checkers::kPlayer1);
+    PistaDamas& hint = Hint(m);
+    ASSERT_TRUE(hint.Request());
+    ASSERT_TRUE(hint.Wait(30s));
+    m.h.Advance(1.0 / 60.0);
+    const auto marks = hint.MarkedRects();
+    ASSERT_EQ(marks.size(), 3u);
+    const std::pair<int, int> path[] = {{2, 6}, {4, 4}, {6, 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(marks[i].x, m.Sq(path[i].first, path[i].second).GetNode().WorldRect().x) << i;
+        EXPECT_EQ(marks[i].y, m.Sq(path[i].first, path[i].second).GetNode().WorldRect().y) << i;
+    }
+    EXPECT_TRUE(m.h.Log().Contains("PistaDamas: suggests "));
+}
+
 TEST(CheckersHint, NotOnTheComputersTurn) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);
     EXPECT_FALSE(Hint(m).Request()) << "no level chosen yet";

@@ -13,6 +13,7 @@
 
 namespace {
 
+using morris::kJugador1;
 using morris::PistaMolino;
 using morris_test::kPlayer1Starts;
 using morris_test::kPlayer2Starts;
@@ -71,6 +72,24 @@ TEST(MorrisHint, MarksTheExpertsPlacementForThePlayerToMoveAndGoesWithTheMove) {
         ASSERT_TRUE(m.TapPoint(want.to / morris::kPuntosPorCuadrado, want.to % morris::kPuntosPorCuadrado));
         EXPECT_FALSE(hint.Shown());
     }
+}
+
+TEST(MorrisHint, AMillsRemovalIsMarkedWithTheCaptureRing) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    m.SetPosition("11......\n........\n22......", 6, 6, kJugador1);
+    const expert::Move want = ExpertMove(m);
+    ASSERT_NE(want.remove, expert::kNone) << "player 1 closes the mill";
+    PistaMolino& hint = Hint(m);
+    ASSERT_TRUE(hint.Request());
+    ASSERT_TRUE(hint.Wait(30s));
+    m.h.Advance(1.0 / 60.0);
+    const auto marks = hint.MarkedRects();
+    ASSERT_EQ(marks.size(), 2u);
+    const engine::Rect taken = m.Game().PuntoDeCelda(want.remove)->GetNode().WorldRect();
+    EXPECT_EQ(marks[1].x, taken.x);
+    EXPECT_EQ(marks[1].y, taken.y);
+    EXPECT_EQ(m.h.Get("Molino/Tablero/Pistas/Pista1").GetComponent<engine::Image>()->picture, "hint_marker");
+    EXPECT_EQ(m.h.Get("Molino/Tablero/Pistas/Pista2").GetComponent<engine::Image>()->picture, "marker_capture");
 }
 
 TEST(MorrisHint, NotOnTheComputersTurn) {
