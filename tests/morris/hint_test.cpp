@@ -89,7 +89,8 @@ TEST(MorrisHint, AMillsRemovalIsMarkedWithTheCaptureRing) {
     EXPECT_EQ(marks[1].x, taken.x);
     EXPECT_EQ(marks[1].y, taken.y);
     EXPECT_EQ(m.h.Get("Molino/Tablero/Pistas/Pista1").GetComponent<engine::Image>()->picture, "hint_marker");
-    EXPECT_EQ(m.h.Get("Molino/Tablero/Pistas/Pista2").GetComponent<engine::Image>()->picture, "marker_capture");
+    EXPECT_EQ(m.h.Get("Molino/Tablero/Pistas/Pista2").GetComponent<engine::Image>()->picture,
+              "marker_capture");
 }
 
 TEST(MorrisHint, NotOnTheComputersTurn) {
