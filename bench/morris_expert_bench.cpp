@@ -3,13 +3,11 @@
 // hardest level's time per decision is the BM_MorrisGame / BM_MorrisSearch series of morris_bench.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <stdexcept>
 #include <string>
 
-#include "app/game_manager.h"
-#include "app/game_manager_tree.h"
 #include "app/scenes.h"
+#include "expert_bench_support.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/expert/expert_board.h"
 #include "games/morris/expert/search.h"
@@ -20,7 +18,6 @@
 #include "games/morris/scene.h"
 #include "morris/scene_position.h"
 #include "platform/headless/harness.h"
-#include "scene_registry.h"
 
 namespace {
 
@@ -48,40 +45,12 @@ expert::Position SuitePosition(const Suite& s) {
 }
 
 void BM_MorrisExpertPerft(benchmark::State& state) {
-    expert::Position p{morris::EstadoPartida{}};
-    const int depth = static_cast<int>(state.range(0));
-    std::uint64_t sequences = 0;
-    for (auto _ : state) {
-        sequences = expert::Perft(p, depth);
-        benchmark::DoNotOptimize(sequences);
-    }
-    state.counters["sequences"] = static_cast<double>(sequences);
-    state.counters["sequences/s"] =
-        benchmark::Counter(static_cast<double>(sequences) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    expert_bench::TimePerft(state, expert::Position{morris::EstadoPartida{}}, expert::Perft);
 }
 BENCHMARK(BM_MorrisExpertPerft)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// One search of the suite's position to a fixed depth, with a fresh table (allocated outside the
-// timing) each time.
 void BM_MorrisExpertDepth(benchmark::State& state, const Suite* s) {
-    const expert::Position p = SuitePosition(*s);
-    games::SearchLimits limits;
-    limits.millis = 0;
-    limits.depth = static_cast<int>(state.range(0));
-    const std::atomic<bool> stop{false};
-    std::uint64_t nodes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        expert::Searcher searcher;
-        searcher.Prepare();
-        state.ResumeTiming();
-        const expert::Result r = searcher.Search(p, limits, stop);
-        nodes += r.nodes;
-        benchmark::DoNotOptimize(r.move);
-    }
-    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    expert_bench::TimeDepth<expert::Searcher>(state, SuitePosition(*s));
 }
 BENCHMARK_CAPTURE(BM_MorrisExpertDepth, empty, &kSuite[0])
     ->DenseRange(4, 6, 1)
@@ -101,16 +70,7 @@ BENCHMARK_CAPTURE(BM_MorrisExpertDepth, flying_3v3, &kSuite[4])
 
 // The depth the expert reaches in 100 ms, the budget of the strength figures.
 void BM_MorrisExpertDepthIn100ms(benchmark::State& state, const Suite* s) {
-    const expert::Position p = SuitePosition(*s);
-    games::SearchLimits limits;
-    limits.millis = 100;
-    const std::atomic<bool> stop{false};
-    int depth = 0;
-    for (auto _ : state) {
-        expert::Searcher searcher;
-        depth = searcher.Search(p, limits, stop).depth;
-    }
-    state.counters["depth"] = depth;
+    expert_bench::TimeDepthIn100ms<expert::Searcher>(state, SuitePosition(*s));
 }
 BENCHMARK_CAPTURE(BM_MorrisExpertDepthIn100ms, empty, &kSuite[0])
     ->Unit(benchmark::kMillisecond)
@@ -128,10 +88,7 @@ BENCHMARK_CAPTURE(BM_MorrisExpertDepthIn100ms, flying_3v3, &kSuite[4])
 void BM_MorrisExpertMainThreadShare(benchmark::State& state) {
     const morris::EstadoPartida e = SuitePosition(kSuite[2]).ToEstado();
     headless::Harness h;
-    app::RegisterScenes(h.App());
-    h.App().RegisterScene("Bench/Boot", [](engine::Node& root) { app::BuildGameManagerTree(root); });
-    h.Load("Bench/Boot");
-    app::GameManager::Instance()->tipoAct = tipoPartida::multiLocal;
+    expert_bench::BootLocalMatch(h);
     h.Load(app::kSceneMolino);
     engine::Node& raiz = h.Get(morris::objetos::kJuego);
     morris::Ctrl_GameMolino& game = *raiz.GetComponent<morris::Ctrl_GameMolino>();
@@ -139,18 +96,7 @@ void BM_MorrisExpertMainThreadShare(benchmark::State& state) {
     h.Frame();
     morris::IA_Molino& ia = *raiz.GetComponent<morris::IA_Molino>();
     ia.nivelCPU = morris::IA_Molino::kNivelExperto;
-    ia.millisExperto = 0;
-    ia.profundidadExperto = 6;
-    for (auto _ : state) {
-        ia.EmpezarTurno();
-        state.PauseTiming();
-        ia.EsperarRespuesta();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(ia.ObtMovHFaseMover());
-        state.PauseTiming();
-        h.Log().Clear();
-        state.ResumeTiming();
-    }
+    expert_bench::TimeMainThreadShare(state, h, ia, [&ia] { return ia.ObtMovHFaseMover(); });
 }
 BENCHMARK(BM_MorrisExpertMainThreadShare)->Unit(benchmark::kMicrosecond);
 

@@ -11,10 +11,15 @@ app=${2:-build}/boardgames
 mkdir -p "$out"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-shot() { # name, then the app's options
+saved=$(cd "$(dirname "$0")/.." && pwd)/tests/tool_data
+shot() { # name, then the app's options; SAVED=GAME puts tests/tool_data/match_GAME.pgn in as its saved match
   local name=$1
   shift
   rm -rf "$home"/*
+  if [ -n "${SAVED:-}" ]; then
+    mkdir -p "$home/tablerogames/boardgames"
+    cp "$saved/match_$SAVED.pgn" "$home/tablerogames/boardgames/saved-$SAVED.pgn"
+  fi
   HOME=$home XDG_DATA_HOME=$home "$app" --screenshot "$out/$name.png" "$@" >/dev/null 2>&1
 }
 for lang in EN ES FR PT RU DE IT ID; do
@@ -22,6 +27,12 @@ for lang in EN ES FR PT RU DE IT ID; do
   shot "$lang-menu" --scene Scenes/Menu --seconds 2 --lang "$lang"
   shot "$lang-menu-types" --scene Scenes/Menu --seconds 3 --tap 200,560@2 --lang "$lang"
   shot "$lang-settings" --scene Scenes/Menu --seconds 3 --tap 115,1150@2 --lang "$lang"
+  SAVED=chess shot "$lang-menu-continue" --scene Scenes/Menu --seconds 3 --tap 200,560@2 --lang "$lang"
+  shot "$lang-menu-stats" --scene Scenes/Menu --seconds 3 --tap 200,560@2 --tap 615,465@2.8 --lang "$lang"
+  SAVED=chess shot "$lang-Ajedrez-continued" --scene Scenes/Ajedrez --seconds 1 --continue --lang "$lang"
+  SAVED=reversi shot "$lang-Reversi-continued" --scene Scenes/Reversi --seconds 1 --continue --lang "$lang"
+  SAVED=checkers shot "$lang-Damas-continued" --scene Scenes/Damas --seconds 1 --continue --lang "$lang"
+  SAVED=morris shot "$lang-Molino-continued" --scene Scenes/Molino --seconds 1 --continue --lang "$lang"
   for scene in Ajedrez Damas Reversi Molino; do
     shot "$lang-$scene-levels" --scene "Scenes/$scene" --seconds 2 --lang "$lang"
     shot "$lang-$scene-start" --scene "Scenes/$scene" --seconds 4 --tap 240,670@2 --lang "$lang"

@@ -11,6 +11,7 @@
 #include "platform/sdl/desktop_app.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/screenshot.h"
+#include "saved_match_offer.h"
 #include "scene_registry.h"
 #include "services/local_analytics_service.h"
 
@@ -40,7 +41,9 @@ int main(int argc, char* argv[]) {
         std::cout << sdl::VersionText(BOARDGAMES_APP_VERSION);
         return 0;
     }
-    if (options.screenshot) return sdl::RunScreenshot(*options.screenshot, app::RegisterScenes);
+    if (options.screenshot)
+        return sdl::RunScreenshot(*options.screenshot, app::RegisterScenes,
+                                  {app::ContinueSavedMatch, app::LivePositionText});
     return sdl::RunDesktop(
         sdl::DesktopOptions{options.scene, app::kSceneSplash, options.renderer,
                             options.analytics ? sdl::AnalyticsFileService(LocalAnalytics) : nullptr},

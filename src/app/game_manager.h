@@ -57,6 +57,9 @@ class GameManager : public engine::Component, public localization::CurrentTexts 
 
     tipoPartida tipoAct = tipoPartida::vsCpu;
     juegos juegoAct = juegos::ajedrez;
+    // The next match scene goes on with the saved unfinished match of juegoAct (the menu's
+    // Continue) instead of beginning a new one; the scene clears it.
+    bool continuarPartida = false;
     // App time of the last full-screen advert.
     double tUltimoIntersticial = 0.0;
     float frecuenciaIntersticial = kFrecuenciaIntersticial;

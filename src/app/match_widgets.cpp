@@ -65,9 +65,19 @@ engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titl
     engine::Node& bar = MakeNode(root, "Barra", match_layout::kBar);
     MakeIconButton(bar, "Home", match_layout::kHome, "icon_home", actions.home);
     MakeIconButton(bar, "Restart", match_layout::kRestart, "icon_restart", actions.restart);
-    if (actions.hint) MakeIconButton(bar, "Pista", match_layout::kHint, "icon_hint", actions.hint);
-    MakeTranslatedLabel(bar, "Titulo", actions.hint ? match_layout::kTitleBesideHint : match_layout::kTitle,
-                        titleCode, Fitted(InkStyle(titleSize, true)));
+    engine::Rect title = match_layout::kTitle;
+    if (actions.undo) {
+        MakeIconButton(bar, "Deshacer", match_layout::kUndo, "icon_undo", actions.undo)
+            .AddComponent<engine::CanvasGroup>();
+        title = match_layout::kTitleBesideUndo;
+    }
+    if (actions.hint) {
+        engine::Rect place = match_layout::kHint;
+        if (!actions.undo) place.x = match_layout::kUndo.x;
+        MakeIconButton(bar, "Pista", place, "icon_hint", actions.hint);
+        title = actions.undo ? match_layout::kTitleBesideUndoAndHint : match_layout::kTitleBesideUndo;
+    }
+    MakeTranslatedLabel(bar, "Titulo", title, titleCode, Fitted(InkStyle(titleSize, true)));
     return bar;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/menu_click_sound.h"
+#include "app/stats_panel.h"
 #include "engine/animator.h"
 #include "engine/app.h"
 #include "engine/image.h"
@@ -39,8 +40,10 @@ void Ctrl_Menu::ClickDamas() {
 // picture, and the screen moves on to the match-type choice.
 void Ctrl_Menu::ElegirJuego(int indice) {
     PlayMenuClick();
-    if (GameManager* manager = GameManager::Instance())
-        manager->juegoAct = kJuegoDeIndice[static_cast<std::size_t>(indice)];
+    const juegos juego = kJuegoDeIndice[static_cast<std::size_t>(indice)];
+    if (GameManager* manager = GameManager::Instance()) manager->juegoAct = juego;
+    guardada_ = partidaGuardada ? partidaGuardada(juego) : std::nullopt;
+    if (mostrarContinuar) mostrarContinuar(guardada_.has_value());
     ShowPicture(indice, lSpritesJuegosSelect);
     FireTrigger(kTriggerJuegoSeleccionado);
 }
@@ -59,6 +62,21 @@ void Ctrl_Menu::ElegirTipo(tipoPartida tipo) {
     if (!manager) return;
     manager->tipoAct = tipo;
     manager->IniciarJuegoAct();
+}
+
+void Ctrl_Menu::ClickContinuar() {
+    PlayMenuClick();
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !guardada_) return;
+    manager->tipoAct = *guardada_;
+    manager->continuarPartida = true;
+    manager->IniciarJuegoAct();
+}
+
+void Ctrl_Menu::ClickEstadisticas() {
+    PlayMenuClick();
+    const GameManager* manager = GameManager::Instance();
+    if (pEstadisticas && manager) pEstadisticas->Mostrar(manager->juegoAct);
 }
 
 void Ctrl_Menu::ClickCancelarVS() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ class Node;
 }  // namespace engine
 
 namespace app {
+
+class StatsPanel;
 
 // The main menu: four game buttons, then the choice between playing the computer and two
 // players on one device, a settings button and a rate button. It writes the chosen game and
@@ -38,6 +42,13 @@ class Ctrl_Menu : public engine::Component {
     std::vector<std::string> lSpritesJuegos;
     std::vector<std::string> lSpritesJuegosSelect;
     std::vector<engine::Image*> lImgsJuegos;
+    // Set by the layer that knows the games' rules: the type of a game's saved unfinished match
+    // that replays, else nothing. Without it the menu offers no Continue.
+    std::function<std::optional<tipoPartida>(juegos)> partidaGuardada;
+    // Shows or hides the Continue button above the two match types (the scene moves them).
+    std::function<void(bool)> mostrarContinuar;
+    // The chosen game's statistics panel, opened from the match-type step.
+    StatsPanel* pEstadisticas = nullptr;
 
     // Tap handlers; each plays the click sound first.
     void ClickAjedrez();
@@ -46,6 +57,11 @@ class Ctrl_Menu : public engine::Component {
     void ClickDamas();
     void ClickVsCpu();
     void Click2Players();
+    // Goes on with the chosen game's saved match, of the type it was saved with.
+    void ClickContinuar();
+    void ClickEstadisticas();
+    // The chosen game has a saved match to continue.
+    bool HayContinuar() const { return guardada_.has_value(); }
     void ClickCancelarVS();
     void ClickSettings();
     void ClickRate();
@@ -61,6 +77,8 @@ class Ctrl_Menu : public engine::Component {
     void ElegirTipo(tipoPartida tipo);
     void FireTrigger(const char* trigger);
     void ShowPicture(int indice, const std::vector<std::string>& sprites);
+
+    std::optional<tipoPartida> guardada_;
 };
 
 }  // namespace app

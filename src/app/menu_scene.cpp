@@ -6,6 +6,7 @@
 #include "app/game_manager_tree.h"
 #include "app/menu_controller.h"
 #include "app/menu_transitions.h"
+#include "app/stats_panel.h"
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/animator.h"
@@ -59,6 +60,14 @@ constexpr engine::Rect kModesTitle{40.0f, 256.0f, 640.0f, 52.0f};
 constexpr engine::Rect kVsCpu{80.0f, 330.0f, 560.0f, 116.0f};
 constexpr engine::Rect kTwoPlayers{80.0f, 462.0f, 560.0f, 116.0f};
 constexpr engine::Rect kBack{200.0f, 600.0f, 320.0f, 92.0f};
+// With a saved match to continue, its button takes the title's place and the others move up the
+// rest of the way: Continue, the two match types, back.
+constexpr engine::Rect kContinue{80.0f, 262.0f, 560.0f, 100.0f};
+// The statistics button beside the chosen game's picture.
+constexpr engine::Rect kStatsButton{560.0f, 40.0f, 110.0f, 110.0f};
+constexpr float kVsCpuBesideContinue = 374.0f;
+constexpr float kTwoPlayersBesideContinue = 502.0f;
+constexpr float kBackBesideContinue = 630.0f;
 constexpr float kModeButtonTextSize = 30.0f;
 constexpr float kBackTextSize = 28.0f;
 // Back is the quiet choice: a cream pill like the cards' name plates, with dark ink.
@@ -116,15 +125,27 @@ void BuildModes(engine::Node& panel, Ctrl_Menu& menu, MenuTransitions& transitio
     transitions.chosenName = ui::MakeTranslatedLabel(panel, "GameName", kChosenName, kCards[0].nameCode,
                                                      ui::Style(ui::kHeadingSize, ui::palette::kInk, true))
                                  .GetComponent<localization::SetText>();
-    ui::MakeTranslatedLabel(panel, "Title", kModesTitle, "menu_choose_mode",
-                            ui::Style(ui::kBodySize, ui::palette::kInkSoft, true));
-    ui::MakeIconTextButton(
+    engine::Node& title = ui::MakeTranslatedLabel(panel, "Title", kModesTitle, "menu_choose_mode",
+                                                  ui::Style(ui::kBodySize, ui::palette::kInkSoft, true));
+    engine::Node& continuar = ui::MakeIconTextButton(
+        panel, "Continue", kContinue, "button", "icon_restart", "menu_continue",
+        [&menu] { menu.ClickContinuar(); }, kModeButtonTextSize);
+    continuar.SetActive(false);
+    engine::Node& vsCpu = ui::MakeIconTextButton(
         panel, "VsCpu", kVsCpu, "button", "icon_cpu", "menu_play_vs_cpu", [&menu] { menu.ClickVsCpu(); },
         kModeButtonTextSize);
-    ui::MakeIconTextButton(
+    engine::Node& twoPlayers = ui::MakeIconTextButton(
         panel, "TwoPlayers", kTwoPlayers, "button_secondary", "icon_two_players", "menu_two_players",
         [&menu] { menu.Click2Players(); }, kModeButtonTextSize);
     engine::Node& back = ui::MakeButton(panel, "Back", kBack, "", [&menu] { menu.ClickCancelarVS(); });
+    ui::MakeIconButton(panel, "Stats", kStatsButton, "icon_stats", [&menu] { menu.ClickEstadisticas(); });
+    menu.mostrarContinuar = [&title, &continuar, &vsCpu, &twoPlayers, &back](bool mostrar) {
+        continuar.SetActive(mostrar);
+        title.SetActive(!mostrar);
+        vsCpu.localPosition.y = mostrar ? kVsCpuBesideContinue : kVsCpu.y;
+        twoPlayers.localPosition.y = mostrar ? kTwoPlayersBesideContinue : kTwoPlayers.y;
+        back.localPosition.y = mostrar ? kBackBesideContinue : kBack.y;
+    };
     // Back (Escape) is the panel's back button; while the panels slide it waits, as taps do.
     panel.AddComponent<engine::BackHandler>([&menu, &transitions] {
         if (!transitions.IsMoving()) menu.ClickCancelarVS();
@@ -165,6 +186,8 @@ void BuildMenuScene(engine::Node& root) {
     menu.vVs = transitions.modes.node;
 
     engine::Node& bar = ui::MakeNode(menuNode, "Bar", kBar);
+    // Over the menu, under the game manager's panels.
+    menu.pEstadisticas = &BuildStatsPanel(menuNode);
     MakeAnimatable(bar);
     MakeAnimatable(logo);
     transitions.intro = {&logo, transitions.games.node, &bar};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,14 @@ struct AppInfo {
     std::string packageId;
 };
 
+// The folder where the app keeps files of its own beside the preferences (a match left unfinished,
+// for one). Empty when there is none; read-only for runs that must leave the user's files alone
+// (the screenshot mode reads them but changes nothing).
+struct DataFolder {
+    std::filesystem::path path;
+    bool writable = false;
+};
+
 // Every platform service the engine and the system use, owned by the backend that made it.
 struct PlatformServices {
     Log& log;
@@ -77,6 +86,7 @@ struct PlatformServices {
     PushMessagingService& push;
     AppInfo appInfo;
     Clipboard& clipboard;
+    DataFolder data{};
 };
 
 }  // namespace engine

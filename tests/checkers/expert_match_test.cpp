@@ -7,6 +7,7 @@
 
 #include "checkers/checkers_fixture.h"
 #include "games/checkers/expert/search.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -19,20 +20,8 @@ using checkers_test::kPlayer2Starts;
 using checkers_test::Match;
 using checkers_test::Pieces;
 
-// The expert's budget: no time limit and a depth limit make its answers the same every run; no
-// limit at all leaves only the stop flag to end a search.
-template <class Ia>
-void Limit(Ia& ia, int millis, int depth) {
-    ia.millisExperto = millis;
-    ia.profundidadExperto = depth;
-}
-
-games::SearchLimits Depth(int depth) {
-    games::SearchLimits limits;
-    limits.millis = 0;
-    limits.depth = depth;
-    return limits;
-}
+using expert_test::Depth;
+using expert_test::Limit;
 
 TEST(CheckersExpertMatch, AQuickAnswerIsPlayedWhenTheComputersPauseIsOver) {
     Match m(tipoPartida::vsCpu, kPlayer2Starts);

@@ -11,6 +11,7 @@
 #include "games/checkers/expert/expert_board.h"
 #include "games/checkers/expert/search.h"
 #include "games/checkers/perft.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -153,10 +154,8 @@ TEST(CheckersExpertEvaluation, AKingIsWorthMoreThanAManAndMaterialCounts) {
 expert::Result SearchDepth(const char* pieces, int player, int depth) {
     expert::Searcher searcher;
     std::atomic<bool> stop{false};
-    games::SearchLimits limits;
-    limits.millis = 0;
-    limits.depth = depth;
-    return searcher.Search(expert::Position(BoardOf(Pieces(pieces)), player), limits, stop);
+    return searcher.Search(expert::Position(BoardOf(Pieces(pieces)), player), expert_test::Depth(depth),
+                           stop);
 }
 
 TEST(CheckersExpertSearch, ASingleLegalMoveIsAnsweredAtOnce) {

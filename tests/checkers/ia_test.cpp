@@ -133,6 +133,20 @@ TEST(CheckersIa, Level1GivesEveryMovablePieceTheSameChance) {
     EXPECT_EQ(m.Board(), Pieces("2@3,1 2@6,2 1@0,6")) << "the second piece, on its only destination";
 }
 
+TEST(CheckersIa, Level1CanPlayTheLastMovablePieceToItsLastDestination) {
+    // In list order (1,1) steps to (2,2) or (0,2), (5,1) to (6,2) or (4,2), and (0,6) is blocked
+    // by the man on (1,7): two movable pieces, each drawn its last destination, then the last one.
+    Match m(tipoPartida::vsCpu, kPlayer1Starts);
+    m.h.Random().PushInt(kMusicDraw);
+    ASSERT_TRUE(m.ChooseLevel(1));
+    m.Set(Pieces("2@1,1 2@5,1 2@0,6 1@1,7"), kPlayer2);
+    for (const int draw : {1, 1, 1}) m.h.Random().PushInt(draw);
+    const int callsBefore = m.h.Random().IntCalls();
+    m.h.Advance(1.6);
+    EXPECT_EQ(m.h.Random().IntCalls(), callsBefore + 3) << "no draw for the blocked man";
+    EXPECT_EQ(m.Board(), Pieces("2@1,1 2@4,2 2@0,6 1@1,7"));
+}
+
 TEST(CheckersIa, Level2PlaysAtRandomOnADrawBelow30) {
     struct Case {
         int draw;

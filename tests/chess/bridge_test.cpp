@@ -190,6 +190,29 @@ TEST(ChessBridge, AnAnswerThatCannotBePlayedFallsBackToARandomLegalMove) {
     }
 }
 
+TEST(ChessBridge, TheComputersRandomMoveCanBeItsLastMovablePieceToThatPiecesLastSquare) {
+    // Black's king a8 and knight h8 can move, the knight last in black's list; an answer the
+    // board cannot play sends the computer to its random move, which is drawn to take the last
+    // square of each piece and then the last piece.
+    Match m(tipoPartida::vsCpu);
+    ASSERT_TRUE(m.ChooseLevel(3));
+    m.Load("k6n/8/8/8/8/8/P7/4K3 w - -");
+    m.Ia().buscar = [](int, engine::RandomSource&) { return chess_engine::Move{}; };
+    const chess::TableroAjedrez& t = m.Game().tablero;
+    const int knight = t.PiezaEn(7, 0);
+    ASSERT_EQ(t.Lista(2).back(), knight);
+    m.Play({0, 6}, {0, 5});
+    const std::vector<Pos> squares = m.Game().tablero.LPosPosibles(knight, true);
+    ASSERT_EQ(squares.size(), 2u);
+    const Pos last = squares.back();
+    for (const int draw : {2, 1, 1}) m.h.Random().PushInt(draw);  // the king's, the knight's, the piece
+    m.h.Advance(chess::Ctrl_GameAjedrez::kEsperaCpu + 0.1);
+    EXPECT_EQ(m.h.Random().PendingInts(), 0u);
+    ASSERT_NE(m.PieceAt(last), nullptr) << chess::TextoPos(last);
+    EXPECT_EQ(m.PieceAt(last)->Datos().ficha, Ficha::caballo);
+    EXPECT_NE(m.PieceAt({0, 0}), nullptr) << "the king stayed";
+}
+
 }  // namespace
 
 namespace {

@@ -28,9 +28,12 @@ start_display
 # Its own configuration, so a user's openbox settings cannot change the key bindings.
 HOME="$work" openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
 extra_pids+=($!)
-# The window manager is ready once it has claimed the screen (xprop, from x11-utils, tells).
+# The window manager is ready once it has claimed the screen and says it can activate windows
+# (xprop, from x11-utils, tells): the two root properties are set one after the other, and a key
+# sent in between fails with "does not support _NET_ACTIVE_WINDOW".
 for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q "_NET_ACTIVE_WINDOW" && break
   sleep 0.1
 done
 data="$work/data"

@@ -7,6 +7,7 @@
 
 #include "games/morris/expert/search.h"
 #include "morris/morris_fixture.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -19,20 +20,8 @@ using morris_test::kPlayer2Starts;
 using morris_test::Match;
 namespace expert = morris::expert;
 
-// The expert's budget: no time limit and a depth limit make its answers the same every run; no
-// limit at all leaves only the stop flag to end a search.
-template <class Ia>
-void Limit(Ia& ia, int millis, int depth) {
-    ia.millisExperto = millis;
-    ia.profundidadExperto = depth;
-}
-
-games::SearchLimits Depth(int depth) {
-    games::SearchLimits limits;
-    limits.millis = 0;
-    limits.depth = depth;
-    return limits;
-}
+using expert_test::Depth;
+using expert_test::Limit;
 
 // What the expert plays on `estado` with a fresh table, as the match's expert does on its first
 // turn.

@@ -13,6 +13,7 @@
 #include "games/morris/position.h"
 #include "games/morris/position_text.h"
 #include "morris/morris_fixture.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -193,10 +194,7 @@ TEST(MorrisExpertEvaluation, ALineThatAPieceCanCloseIsWorthMoreThanOneNobodyCan)
 expert::Result SearchDepth(const EstadoPartida& e, int depth) {
     expert::Searcher searcher;
     std::atomic<bool> stop{false};
-    games::SearchLimits limits;
-    limits.millis = 0;
-    limits.depth = depth;
-    return searcher.Search(expert::Position(e), limits, stop);
+    return searcher.Search(expert::Position(e), expert_test::Depth(depth), stop);
 }
 
 TEST(MorrisExpertSearch, ClosesTheMillThatWinsAndTakesThePieceThatEndsTheMatch) {

@@ -219,6 +219,86 @@ TEST(MorrisComputer, WhenEveryMoveIsWorseThanTheStartingBestTheComputerStillPlay
               std::find(literal.valores.begin(), literal.valores.end(), mejor) - literal.valores.begin());
 }
 
+TEST(MorrisComputer, WhenEveryMoveIsWorseThanTheStartingBestTheFirstOfTwoEqualBestIsPlayedWithoutADraw) {
+    // Player 1 steps (0,6) to (0,7). The computer's two moves, (1,0) to (1,1) and (2,7) to (2,6),
+    // each let player 1 shut it in: both are worth -999999999 less a level's penalty.
+    Match m(tipoPartida::vsCpu, kPlayer1Starts);
+    ASSERT_TRUE(m.ChooseLevel(3));
+    m.SetPosition(
+        ".11...1."
+        "2..121.1"
+        "21...1.2",
+        0, 0, kJugador1);
+    const morris::Tablero after = Board(
+        ".11....1"
+        "2..121.1"
+        "21...1.2");
+    for (const morris::Candidato c : morris::CandidatosMover(after, 4)) {
+        EXPECT_EQ(morris::ValorMover(after, c, 4, 4), -999999999 - 90000)
+            << int(c.desde) << "->" << int(c.hasta);
+    }
+    ASSERT_EQ(morris::CandidatosMover(after, 4).n, 2);
+    morris::Ctrl_FichaMolino* first = m.PieceOn(1, 0);
+    m.h.Random().PushFloat(1.0f);  // the wait
+    m.h.Random().PushFloat(0.0f);  // no random choice
+    m.DragTo(0, 6, 0, 7);
+    ASSERT_EQ(m.Game().turnoJugador, kJugador2);
+    const int calls = m.h.Random().IntCalls();
+    m.h.Advance(1.1);
+    ASSERT_EQ(m.Game().turnoJugador, kJugador1) << "the computer moved";
+    EXPECT_EQ(m.PieceOn(1, 1), first);
+    EXPECT_NE(m.PieceOn(2, 7), nullptr);
+    EXPECT_EQ(m.h.Random().IntCalls(), calls) << "no draw between the equal values";
+}
+
+// After the person places on (0,3), the computer closes (2,0)-(2,1)-(2,2) and removes one of the
+// person's two pieces: (1,5), placed first, or (0,3), placed second though earlier on the board's
+// walk. The two removals are worth the same.
+constexpr const char* kMillWithTwoToTake =
+    "........"
+    ".....1.."
+    "22......";
+
+// The piece the computer removes in that match, where `random` is its draw for a random removal
+// (above 50 at level 1) and `draw` its one integer draw for the removal.
+PosAnillo RemovalAfterTheComputersMill(float random, int draw) {
+    Match m(tipoPartida::vsCpu, kPlayer1Starts);
+    EXPECT_TRUE(m.ChooseLevel(1));
+    m.SetPosition(kMillWithTwoToTake, 5, 5, kJugador1);
+    for (const float f : {1.0f, 0.0f, 1.0f, random}) m.h.Random().PushFloat(f);  // waits and choices
+    EXPECT_TRUE(m.TapPoint(0, 3));
+    while (!m.Game().eliminandoFicha && m.h.App().AppTime() < 10.0) m.h.Frame();
+    EXPECT_TRUE(m.Game().eliminandoFicha);
+    EXPECT_EQ(m.RemovalMarked(), morris_test::Cells({{1, 5}, {0, 3}}));
+    m.h.Random().PushInt(draw);
+    m.h.Advance(1.1);
+    EXPECT_FALSE(m.Game().eliminandoFicha);
+    EXPECT_EQ(m.h.Random().PendingInts(), 0u);
+    for (const PosAnillo p : {PosAnillo{1, 5}, PosAnillo{0, 3}}) {
+        if (!m.PieceOn(p.x, p.y)) return p;
+    }
+    return {-1, -1};
+}
+
+TEST(MorrisComputer, RemovalCandidatesComeInTheRivalsPlacementOrder) {
+    struct Case {
+        const char* what;
+        float random;
+        int draw;
+        PosAnillo removed;
+    };
+    const Case cases[] = {
+        {"a tie kept on 50", 0.0f, 50, {1, 5}},
+        {"a tie taken on 51", 0.0f, 51, {0, 3}},
+        {"the first random candidate", 90.0f, 0, {1, 5}},
+        {"the last random candidate", 90.0f, 1, {0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RemovalAfterTheComputersMill(c.random, c.draw), c.removed);
+    }
+}
+
 TEST(MorrisComputer, EqualBestValuesAreBrokenByADrawOfFiftyOneOrMore) {
     // On the empty board every placement is worth the same: each later one draws.
     struct Case {
@@ -272,6 +352,22 @@ TEST(MorrisComputer, RandomChoicesPickUniformlyAmongLegalActions) {
     ASSERT_TRUE(m.ChooseLevel(1));
     m.h.Advance(1.1);
     EXPECT_NE(m.PieceOn(2, 1), nullptr);
+
+    // The last empty point in walk order, with the last point of all taken: (1,7), where the
+    // squares one by one would end on (2,5).
+    Match last(tipoPartida::vsCpu, kPlayer1Starts);
+    ASSERT_TRUE(last.ChooseLevel(1));
+    last.SetPosition(
+        "........"
+        "........"
+        "......1.",
+        8, 9, kJugador1);
+    for (const float f : {1.0f, 90.0f}) last.h.Random().PushFloat(f);
+    ASSERT_TRUE(last.TapPoint(2, 7));
+    last.h.Random().PushInt(21);  // the last of the 22 empty points
+    last.h.Advance(1.1);
+    ASSERT_EQ(last.Game().lFichasJug2.size(), 1u);
+    EXPECT_EQ(last.PieceOn(1, 7), last.Game().lFichasJug2[0]);
 
     // A random move: one draw per movable piece for its target, then one among the pieces.
     Match mv(tipoPartida::multiLocal, kPlayer1Starts);

@@ -14,10 +14,12 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(LaunchOptions, ScreenshotModeWithEveryOption) {
-    const auto parsed =
-        sdl::ParseLaunchOptions({"--screenshot", "out.png", "--scene", "Scenes/Menu", "--seconds", "2.5",
-                                 "--lang", "ES", "--size", "360x640", "--tap", "100,200@1.5", "--tap",
-                                 "5,6@0.5", "--country", "GB", "--print-rect", "Menu/Bar", "--real-time"});
+    const auto parsed = sdl::ParseLaunchOptions({"--screenshot", "out.png",  "--scene",    "Scenes/Menu",
+                                                 "--seconds",    "2.5",      "--lang",     "ES",
+                                                 "--size",       "360x640",  "--tap",      "100,200@1.5",
+                                                 "--tap",        "5,6@0.5",  "--country",  "GB",
+                                                 "--print-rect", "Menu/Bar", "--continue", "--print-position",
+                                                 "--real-time"});
     ASSERT_TRUE(std::holds_alternative<sdl::LaunchOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<sdl::LaunchOptions>(parsed);
     ASSERT_TRUE(options.screenshot);
@@ -30,6 +32,8 @@ TEST(LaunchOptions, ScreenshotModeWithEveryOption) {
     EXPECT_EQ(shot.country, "GB");
     EXPECT_EQ(shot.size, (sdl::PixelSize{360, 640}));
     EXPECT_EQ(shot.printRects, std::vector<std::string>{"Menu/Bar"});
+    EXPECT_TRUE(shot.continueMatch);
+    EXPECT_TRUE(shot.printPosition);
     // Taps come back in time order.
     EXPECT_EQ(shot.taps, (std::vector<sdl::ScheduledTap>{{{5, 6}, 0.5}, {{100, 200}, 1.5}}));
 }
@@ -46,6 +50,8 @@ TEST(LaunchOptions, DefaultsAndTheWindowMode) {
     EXPECT_FALSE(shot.screenshot->realTime);
     EXPECT_EQ(shot.screenshot->size, (sdl::PixelSize{720, 1280}));
     EXPECT_FALSE(shot.screenshot->language);
+    EXPECT_FALSE(shot.screenshot->continueMatch);
+    EXPECT_FALSE(shot.screenshot->printPosition);
     const auto gl = std::get<sdl::LaunchOptions>(sdl::ParseLaunchOptions({"--renderer", "gl", "--version"}));
     EXPECT_EQ(gl.renderer, sdl::RendererKind::OpenGl);
     EXPECT_TRUE(gl.version);
@@ -61,6 +67,7 @@ TEST(LaunchOptions, MistakesAreNamed) {
         {{"--screenshot", "a.png"}, "--scene"},
         {{"--scene"}, "missing value"},
         {{"--lang", "ES"}, "screenshot mode"},
+        {{"--continue"}, "--continue is for the screenshot mode"},
         {{"--screenshot", "a.png", "--scene", "S", "--lang", "XX"}, "--lang"},
         {{"--screenshot", "a.png", "--scene", "S", "--lang", "es"}, "--lang"},
         {{"--screenshot", "a.png", "--scene", "S", "--size", "0x10"}, "--size"},

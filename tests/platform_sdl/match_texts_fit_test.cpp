@@ -1,4 +1,5 @@
-// Every text of the four match screens, in every language and both match types, stays inside its
+// Every text of the four match screens (and of the menu, with its Continue button and statistics
+// panel), in every language and both match types, stays inside its
 // box when drawn with the app's font: no line wider than its label, no more lines than the box is
 // high, and labels that shrink to fit keep to their own lines. Hidden panels and notices count
 // too, with their texts looked up as they would show, and each text the keyboard's notice and
@@ -35,12 +36,16 @@ struct Screen {
     const char* scene;
     const char* root;
     juegos game;
+    // A match screen, with the keyboard's notice and typed-move pill.
+    bool match = true;
 };
 constexpr Screen kScreens[] = {
     {app::kSceneReversi, "Reversi", juegos::reversi},
     {app::kSceneDamas, "Damas", juegos::damas},
     {app::kSceneAjedrez, "Ajedrez", juegos::ajedrez},
     {app::kSceneMolino, "Molino", juegos::molino},
+    // The menu's match-type step with its Continue button and the statistics panel.
+    {app::kSceneMenu, "Menu", juegos::molino, false},
 };
 
 std::string PathOf(const engine::Node& node) {
@@ -125,6 +130,7 @@ TEST(MatchTextsFit, EveryTextOfEveryMatchScreenStaysInItsBox) {
                         setText->CheckAndChangeText();
                     check(node);
                 }
+                if (!screen.match) continue;
                 // The keyboard's notice shows one of its texts at a time, and the typed-move pill
                 // the longest moves players type.
                 engine::Node& notice = h.Get(std::string(screen.root) + "/Tablero/KeyNotice/Texto");

@@ -125,6 +125,22 @@ TEST(ReversiComputer, Level1IsRandomAndLevel2IsRandomOn33In100) {
     }
 }
 
+TEST(ReversiComputer, TheRandomCellCanBeTheLastMarkedOneInVisitingOrder) {
+    // Player 2's marked cells are (7,0) and (0,7): rows first, so (0,7) is the last of the two,
+    // though it comes first by columns.
+    constexpr const char* kTwoCorners =
+        ".....21.\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "2.......\n"
+        "1.......\n"
+        "........\n";
+    EXPECT_EQ(ComputerMoveFrom(kTwoCorners, 1, {0}), (Cell{7, 0}));
+    EXPECT_EQ(ComputerMoveFrom(kTwoCorners, 1, {1}), (Cell{0, 7}));
+}
+
 TEST(ReversiComputer, ASingleMarkedCellIsPlayedAtEveryLevel) {
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);

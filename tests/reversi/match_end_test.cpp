@@ -1,6 +1,7 @@
 // How a reversi match ends, as the players see it: a vs-computer match the computer wins (its
 // choice between two cells, the result panel, the stored level, the sound, the advert on the way
-// home) and a two-player match player 2 wins (match music from the start, a winner's panel).
+// home), one the person wins, and a two-player match player 2 wins (match music from the start, a
+// winner's panel).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,17 @@ constexpr const char* kTwoChoices =
 // Player 2's only move (0,0) takes player 1's last disc.
 constexpr const char* kLastDisc =
     ".12.....\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n";
+
+// Player 2 has no move; player 1's only move (2,0) takes player 2's only disc.
+constexpr const char* kPersonTakesTheLast =
+    "12......\n"
     "........\n"
     "........\n"
     "........\n"
@@ -82,6 +94,22 @@ TEST(ReversiMatchEnd, TheComputerTakesTheBetterEarlierCellWinsAndTheHumanLoses) 
     EXPECT_EQ(m.h.Ads().interstitialsShown, 1);
     EXPECT_FALSE(m.h.Ads().bannerVisible);
     EXPECT_EQ(m.h.App().CurrentSceneName(), app::kSceneMenu);
+}
+
+TEST(ReversiMatchEnd, AgainstTheComputerThePersonsWinIsAWinnersPanel) {
+    // The computer cannot move from kPersonTakesTheLast and passes; player 1's (2,0) then takes
+    // the computer's only disc, and neither side can move any more.
+    Match m(tipoPartida::vsCpu, reversi_test::kPlayer1Starts);
+    ASSERT_TRUE(m.ChooseLevel(3));
+    m.ReachPositionForPlayer2(kPersonTakesTheLast);
+    m.h.Advance(1.0 + reversi::Ctrl_GameReversi::kPausaTurno + 0.1);
+    ASSERT_EQ(m.Game().turnoJugador, kPlayer1) << "the computer passed";
+    ASSERT_TRUE(m.TapCell(2, 0));
+    m.h.Advance(kUntilTheEnd);
+    ASSERT_TRUE(m.Game().terminado) << m.Board();
+    EXPECT_EQ(m.Fin().lTxtPuntosP1Reversi[kPlayer1]->text, "3");
+    EXPECT_EQ(m.Fin().lTxtPuntosP2Reversi[kPlayer1]->text, "0");
+    testsupport::ExpectTheResultShows(m, m.Fin(), juegos::reversi, kPlayer1);
 }
 
 TEST(ReversiMatchEnd, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {

@@ -4,7 +4,9 @@
 
 #include "reversi/reversi_fixture.h"
 #include "support/leaving_checks.h"
+#include "support/sound_checks.h"
 #include "support/turn_badge_checks.h"
+#include "support/wait_checks.h"
 
 namespace {
 
@@ -225,21 +227,31 @@ TEST(ReversiMatch, AgainstTheComputerTapsCountOnlyOnTheHumansTurn) {
     EXPECT_EQ(m.Board(), kStart);
 
     m.h.Random().PushInt(3);  // the fourth marked cell in visiting order: (4,5)
-    m.AdvanceTo(turnStart + Ctrl_GameReversi::kEsperaCpu - 2 * reversi_test::kHalfFrame);
-    EXPECT_EQ(m.Board(), kStart);
-    m.AdvanceTo(turnStart + Ctrl_GameReversi::kEsperaCpu + reversi_test::kHalfFrame);
-    EXPECT_EQ(m.Cell(4, 5).estadoAct, kPlayer2);
+    const testsupport::MoveSounds soundsBefore = testsupport::MoveSoundsPlaying(m);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, turnStart, Ctrl_GameReversi::kEsperaCpu,
+                                             [&] { return m.Cell(4, 5).estadoAct == kPlayer2; });
+    EXPECT_EQ(testsupport::MoveSoundsPlaying(m) - soundsBefore, (testsupport::MoveSounds{1, 0, 0}))
+        << "the computer's disc sounds as a person's does";
+    const double computerMoved = m.h.App().AppTime();
 
     // The pause after the computer's move: player 1's cells are not open yet.
     m.TapCell(5, 5);
     m.h.Advance(0.5);
     EXPECT_EQ(m.Cell(5, 5).estadoAct, reversi::kEmpty);
-    m.AdvanceTo(turnStart + Ctrl_GameReversi::kEsperaCpu + Ctrl_GameReversi::kPausaTurno +
-                reversi_test::kHalfFrame);
-    ASSERT_EQ(game.turnoJugador, kPlayer1);
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, computerMoved, Ctrl_GameReversi::kPausaTurno,
+                                             [&] { return game.turnoJugador == kPlayer1; });
     EXPECT_EQ(m.Marks(), MaskOf({{3, 5}, {5, 5}, {5, 3}}));
     EXPECT_TRUE(m.TapCell(5, 5));
     EXPECT_EQ(m.Cell(5, 5).estadoAct, kPlayer1);
+
+    // The pause after the person's move, then the computer's wait again.
+    const double personMoved = m.h.App().AppTime();
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, personMoved, Ctrl_GameReversi::kPausaTurno,
+                                             [&] { return game.turnoJugador == kPlayer2; });
+    const std::string afterPerson = m.Board();
+    testsupport::ExpectTheWaitEndsOnItsFrame(m, personMoved + Ctrl_GameReversi::kPausaTurno,
+                                             Ctrl_GameReversi::kEsperaCpu,
+                                             [&] { return m.Board() != afterPerson; });
 }
 
 TEST(ReversiMatch, EachDifficultyButtonGivesItsLevelAndStartsPlayWithMusic) {

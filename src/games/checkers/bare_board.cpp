@@ -13,6 +13,7 @@ void BuildBareBoard(engine::Node& root) {
     engine::Node& juego = root.AddChild(tablero_suelto::kJuego);
     auto& game = juego.AddComponent<Ctrl_GameDamas>();
     game.tipoAct = tipoPartida::multiLocal;
+    game.llevarHistorial = false;
     juego.AddComponent<Ctrl_IaDamas>().game = &game;
     engine::Node& casillas = juego.AddChild("Casillas");
     for (int k = 0; k < kSquareCount; ++k)

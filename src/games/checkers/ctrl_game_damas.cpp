@@ -6,6 +6,7 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
@@ -13,6 +14,7 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 
 namespace checkers {
 
@@ -57,6 +59,12 @@ void Ctrl_GameDamas::Start() {
     ActualizarLabelTurno();
     ActualizarPuntos();
     if (gm) gm->MostrarBanner(true);
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (ContinuarGuardada()) return;
+    }
+    if (partidaIniciada_) RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameDamas::IniciarCasillas() {
@@ -108,6 +116,7 @@ void Ctrl_GameDamas::SetDificultad(int iDificultad) {
     partidaIniciada_ = true;
     if (iaDamas) iaDamas->nivelIA = iDificultad;
     if (pDificultad) pDificultad->SetActive(false);
+    RegistrarInicioTurno();
     if (turnoAct == kPlayer2) EsperarYMovIa();
     if (app::GameManager* gm = app::GameManager::Instance()) gm->IniciarMusica(false);
 }
@@ -139,6 +148,17 @@ void Ctrl_GameDamas::ClickCasilla(Ctrl_CasillaDamas& casilla) {
 
 void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas& d) {
     if (alMover && registrarOpciones) alMover(o, d);
+    // A chain's next capture adds its landing to the move begun by the first.
+    if (llevarHistorial) {
+        std::vector<std::array<int, 2>> casillas;
+        if (seguirComiendo && casillaSeguir_ == &o)
+            casillas = ultimo_;
+        else
+            casillas.push_back({o.posX, o.posY});
+        casillas.push_back({d.posX, d.posY});
+        MarcarUltimo(std::move(casillas));
+        jugadaPendiente_ = games::MoveMark{o.estado == kPlayer1 ? kPlayer1 : kPlayer2, false};
+    }
     Lista& lista = ListaDe(o.estado == kPlayer1 ? kPlayer1 : kPlayer2);
     Quitar(lista, &o);
     lista.push_back(&d);
@@ -179,6 +199,7 @@ void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas&
     }
     if (!d.esReyna && (d.posY == kFarRowP1 || d.posY == kFarRowP2)) d.Promocionar(true);
     if (!seguirComiendo) EsperarYCambiarTurno();
+    ActualizarDeshacer();
     ComprobarEnDepuracion();
 }
 
@@ -194,7 +215,7 @@ void Ctrl_GameDamas::ComerCasilla(Ctrl_CasillaDamas& c) {
         ++puntosP1_;
     }
     app::GameManager* gm = app::GameManager::Instance();
-    if (gm && pila && c.imgFicha) {
+    if (gm && pila && c.imgFicha && !reproduciendo_) {
         gm->IniciarFichaAnimada(EnCanvas(c.imgFicha->GetNode(), *gm), EnCanvas(*pila, *gm),
                                 c.imgFicha->picture, kVueloFichaComida);
     }
@@ -238,6 +259,8 @@ void Ctrl_GameDamas::CambiarTurno() {
     if (casillaSelect) casillaSelect->Seleccionado(false);
     casillaSelect = nullptr;
     ComprobarOpcionesMovimiento();
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameDamas::EsperarYMovIa() {
@@ -294,10 +317,17 @@ void Ctrl_GameDamas::ComprobarOpcionesMovimiento() {
 }
 
 void Ctrl_GameDamas::TerminarGana(int ganador) {
+    // A saved match that replays to its end is not continued: no result, no count, no prompt.
+    if (reproduciendo_) return;
+    if (llevarHistorial) games::SavedMatch(GetApp().Services(), games::kGameCheckers).Remove();
     const bool esHumano = ganador == kPlayer1 || tipoAct == tipoPartida::multiLocal;
     if (pFin) {
         pFin->TerminarGanaJugadorDamas(ganador, esHumano);
         pFin->GetNode().SetActive(true);
+    }
+    if (llevarHistorial) {
+        app::CountMatch(GetApp().Services().preferences, juegos::damas,
+                        tipoAct == tipoPartida::multiLocal || !iaDamas ? 0 : iaDamas->nivelIA, ganador);
     }
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);
 }
@@ -327,6 +357,7 @@ void Ctrl_GameDamas::ClickRestart() {
 }
 
 void Ctrl_GameDamas::Sonar(bool captura) {
+    if (reproduciendo_) return;
     audio::AudioManager* am = audio::AudioManager::Instance();
     if (am) am->PlaySound(captura ? am->audioComer : am->audioMover, 1.0f, true);
 }
@@ -395,6 +426,13 @@ void Ctrl_GameDamas::ColocarPosicion(const Board& tablero, int turno) {
     ActualizarLabelTurno();
     if (partidaIniciada_ && tipoAct == tipoPartida::vsCpu && turnoAct == kPlayer2) EsperarYMovIa();
     ComprobarOpcionesMovimiento();
+    // The record starts again from the position set.
+    if (llevarHistorial && historial_.Begun()) {
+        jugadaPendiente_.reset();
+        MarcarUltimo({});
+        historial_.Begin(MomentoActual());
+        ActualizarDeshacer();
+    }
 }
 
 Ctrl_GameDamas::Momento Ctrl_GameDamas::Guardar() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 #include "engine/node.h"
 #include "engine/task_scheduler.h"
 #include "games/checkers/board.h"
+#include "games/common/match_history.h"
 
 namespace app {
 class Ctrl_FinAjedrez;
+}
+namespace engine {
+class Button;
 }
 
 namespace checkers {
@@ -68,6 +73,10 @@ class Ctrl_GameDamas : public engine::Component {
     tipoPartida tipoAct = tipoPartida::vsCpu;
     // The option check logs one line per turn; tools that play millions of turns turn it off.
     bool registrarOpciones = true;
+    // The match keeps its record of turns for undo; the tools' bare board keeps none.
+    bool llevarHistorial = true;
+    // The match bar's undo button; optional. Each square's "UltimoMov" child marks the last move.
+    engine::Button* btnDeshacer = nullptr;
 
     bool TurnoHumano() const;
     // The level is chosen (or the match is for two) and play has begun.
@@ -132,6 +141,30 @@ class Ctrl_GameDamas : public engine::Component {
     // Runs the pending turn change now instead of after its wait.
     void AdelantarCambioTurno();
 
+    // The match as a turn begins, with the squares of the move that led to it (a chain's every
+    // landing), for undo.
+    struct MomentoPartida {
+        Momento momento;
+        std::vector<std::array<int, 2>> ultimo;
+    };
+    using Historia = games::MatchHistory<MomentoPartida>;
+    const Historia& Historial() const { return historial_; }
+    MomentoPartida MomentoActual() const;
+    // The squares of the last move, from where it began to where it ended.
+    const std::vector<std::array<int, 2>>& UltimoMovimiento() const { return ultimo_; }
+    // The match runs and a move (or a move being played) can be taken back.
+    bool PuedeDeshacer() const;
+    // Takes back the move being played, else the last move (two players) or the person's last
+    // move with the computer's reply (against the computer); waiting tasks are cancelled.
+    void Deshacer();
+    // Puts the pieces, counters, badges, markers and last-move squares as they were at
+    // `momento` and begins that turn (the computer's move starts again when it is its turn).
+    void RestaurarMomento(const MomentoPartida& momento);
+    // Goes on with the saved unfinished match: its turns replayed through this board's own moves
+    // (silently) become the record, and the match goes on from the last position. False (with the
+    // file set aside when it does not replay) leaves a new match as it was.
+    bool ContinuarGuardada();
+
   protected:
     void Start() override;
 
@@ -154,6 +187,19 @@ class Ctrl_GameDamas : public engine::Component {
     void SoltarJugadaEnCurso();
     void ComprobarEnDepuracion() const;
     Lista& ListaDe(int jugador) { return jugador == kPlayer1 ? lFichasP1 : lFichasP2; }
+
+    void RegistrarInicioTurno();
+    void MarcarUltimo(std::vector<std::array<int, 2>> casillas);
+    void ActualizarDeshacer();
+    void GuardarPartida() const;
+
+    Historia historial_;
+    // While a saved match is replayed: no sounds, no flying pieces, no saving.
+    bool reproduciendo_ = false;
+    // The move played since the turn began, recorded when the next turn begins.
+    std::optional<games::MoveMark> jugadaPendiente_;
+    std::string textoPendiente_;
+    std::vector<std::array<int, 2>> ultimo_;
 
     int puntosP1_ = 0;
     int puntosP2_ = 0;

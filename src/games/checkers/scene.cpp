@@ -7,6 +7,7 @@
 #include "app/match_widgets.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -38,6 +39,8 @@ constexpr float kMargenFicha = 2.0f;
 // The no-moves marker is the selection highlight, greyed.
 constexpr engine::Color kColorNoMovs = engine::Color::Hex(0x8C8C8C, 0.85f);
 constexpr float kPuntosSize = 44.0f;
+// The last move's squares glow amber under the pieces, as the chess board's do in yellow.
+constexpr engine::Color kColorUltimoMov = engine::Color::Hex(0xFFB52E, 0.42f);
 
 // The badge's card holds the player's man and name above the pile of captured pieces.
 ui::TurnBadgeLook BadgeLook() {
@@ -73,8 +76,8 @@ engine::Image& Marcador(engine::Node& casilla, const char* name, engine::Rect re
     return *node.GetComponent<engine::Image>();
 }
 
-// The 64 squares in row-major order, y = 0 first. Each draws, from the bottom up: the selection
-// markers, the piece, the capture ring and the destination dot.
+// The 64 squares in row-major order, y = 0 first. Each draws, from the bottom up: the last-move
+// glow, the selection markers, the piece, the capture ring and the destination dot.
 void MakeCasillas(engine::Node& casillas) {
     const engine::Rect lleno{0.0f, 0.0f, kCasilla, kCasilla};
     const engine::Rect ficha{kMargenFicha, kMargenFicha, kCasilla - 2 * kMargenFicha,
@@ -85,6 +88,7 @@ void MakeCasillas(engine::Node& casillas) {
         engine::Node& nodo =
             ui::MakeNode(casillas, "Casilla" + std::to_string(k), {x, y, kCasilla, kCasilla});
         auto& casilla = nodo.AddComponent<Ctrl_CasillaDamas>();
+        Marcador(nodo, "UltimoMov", lleno, "", kColorUltimoMov);
         casilla.imgSeleccionado = &Marcador(nodo, "Seleccionado", lleno, "square_selected");
         casilla.imgNoMovs = &Marcador(nodo, "NoMovs", lleno, "square_selected", kColorNoMovs);
         casilla.imgFicha = &Marcador(nodo, "Ficha", ficha, "");
@@ -99,17 +103,17 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameDamas>();
-    // The hint for the person to move; its marks' layer comes with the board.
     auto& pista = raiz.AddComponent<PistaDamas>();
     pista.game = &game;
     const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&pista] { pista.Request(); }};
+                                    [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<Ctrl_IaDamas>().game = &game;
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_checkers", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_checkers", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 = MakeBadge(marcador, "P1", kBadgeP1, "man_light", "man_dark",
@@ -134,8 +138,10 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     // The hint's marks go over the pieces, in a layer of their own.
     pista.board = &ui::MakeNode(
         tablero, "Pistas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
-    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers))
-        .onHint = [&pista] { pista.Request(); };
+    games::MatchKeyboard& teclado = games::AddMatchKeyboard(
+        raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers));
+    teclado.onUndo = acciones.undo;
+    teclado.onHint = acciones.hint;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

@@ -27,3 +27,19 @@ void Ctrl_FichaComida::AddCont() {
 }
 
 }  // namespace chess
+
+namespace chess {
+
+void Ctrl_FichaComida::MostrarCont(int n) {
+    cont = 0;
+    if (goCont) goCont->SetActive(false);
+    if (txtCont) txtCont->text.clear();
+    if (img && ctrlGame) {
+        const Sprite& silueta = SpriteDe(ctrlGame->lSpritesSiluetas, tipo);
+        img->picture = silueta.picture;
+        img->color = silueta.color;
+    }
+    for (int k = 0; k < n; ++k) AddCont();
+}
+
+}  // namespace chess

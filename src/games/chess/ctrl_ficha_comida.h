@@ -24,6 +24,8 @@ class Ctrl_FichaComida : public engine::Component {
 
     // Counts one more captured piece.
     void AddCont();
+    // Shows `n` captured pieces: the silhouette alone for none, else the piece and its count.
+    void MostrarCont(int n);
 
   protected:
     void Start() override;

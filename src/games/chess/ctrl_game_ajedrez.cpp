@@ -5,6 +5,7 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
@@ -14,6 +15,7 @@
 #include "games/chess/ctrl_peon_promocion.h"
 #include "games/chess/ia_ajedrez.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 
 namespace chess {
 
@@ -44,6 +46,10 @@ void Ctrl_GameAjedrez::Start() {
     }
     app::GameManager* gm = app::GameManager::Instance();
     if (gm) gm->MostrarBanner(true);
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (tableroCompleto_ && !auxIA && ContinuarGuardada()) return;
+    }
     if (PartidaDosJugadores()) {
         if (pDificultad) pDificultad->SetActive(false);
         partidaIniciada_ = true;
@@ -51,6 +57,8 @@ void Ctrl_GameAjedrez::Start() {
     } else if (pDificultad) {
         pDificultad->SetActive(true);
     }
+    if (partidaIniciada_) RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameAjedrez::IniciarCasillas() {
@@ -156,6 +164,13 @@ void Ctrl_GameAjedrez::CargarPosicion(const TableroAjedrez& nuevo) {
     MostrarJaque(ReyP2(), jaque && tablero.turnoAct == kJugador2);
     if (txtJauqe) txtJauqe->GetNode().SetActive(jaque);
     ActualizarLabelTurno();
+    // The record starts again from the position loaded.
+    if (historial_.Begun()) {
+        jugadaPendiente_.reset();
+        ultimo_.reset();
+        historial_.Begin(MomentoActual());
+        ActualizarDeshacer();
+    }
 }
 
 void Ctrl_GameAjedrez::ColocarWidget(Ctrl_FichaAjedrez& ficha) {
@@ -201,6 +216,8 @@ void Ctrl_GameAjedrez::SetDificultad(int nivelIA) {
     partidaIniciada_ = true;
     if (pDificultad) pDificultad->SetActive(false);
     if (ia) ia->nivelCPU = nivelIA;
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
     if (app::GameManager* gm = app::GameManager::Instance()) gm->IniciarMusica(false);
 }
 
@@ -265,8 +282,12 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
     MarcarMovimientosPosibles(false);
     f->FichaSeleccionada(false);
 
+    const int mueve = tablero.turnoAct;
     const Jugada jugada = tablero.Mover(f->id, destino);
     ++jugadas_;
+    jugadaPendiente_ = games::MoveMark{mueve, false};
+    fichaMovida_ = f->id;
+    ultimo_ = std::array<Pos, 2>{jugada.origen, jugada.destino};
     if (jugada.comida != TableroAjedrez::kSinPieza) ComerFicha(jugada.comida, jugada.tipoComida);
     if (jugada.torre != TableroAjedrez::kSinPieza) {
         if (Ctrl_FichaAjedrez* torre = Componente(jugada.torre)) ColocarWidget(*torre);
@@ -288,6 +309,7 @@ void Ctrl_GameAjedrez::MovACasilla(Ctrl_Casilla& casilla) {
         }
     }
     if (!hayPromocionPeon) TerminarTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameAjedrez::ComerFicha(int id, Ficha tipo) {
@@ -346,6 +368,7 @@ void Ctrl_GameAjedrez::TerminarTurno() {
     // A player without a legal move loses, in check or not.
     if (!puedeMover) {
         terminada_ = true;
+        games::SavedMatch(GetApp().Services(), games::kGameChess).Remove();
         tareaFin_ = Delay(kEsperaFin, [this, ganadorSiAtascado] {
             tareaFin_ = engine::kNoTask;
             TerminarGana(ganadorSiAtascado);
@@ -358,6 +381,8 @@ void Ctrl_GameAjedrez::TerminarTurno() {
     if (tablero.turnoAct == kJugador2) {
         if (app::GameManager* gm = app::GameManager::Instance()) gm->MostrarIntersticialAjedrez();
     }
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
 #ifndef NDEBUG
     const std::string problema = ConsistencyProblem();
     if (!problema.empty()) GetApp().LogLine("Ctrl_GameAjedrez: " + problema);
@@ -393,6 +418,8 @@ void Ctrl_GameAjedrez::TerminarGana(int iJugador) {
         pFin->GetNode().SetActive(true);
     }
     // The game manager plays the win or loss sound of the result.
+    app::CountMatch(GetApp().Services().preferences, juegos::ajedrez,
+                    PartidaDosJugadores() || !ia ? 0 : ia->nivelCPU, iJugador);
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(iJugador);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,13 @@
 #include "games/chess/sprite_ajedrez.h"
 #include "games/chess/tablero_ajedrez.h"
 #include "games/chess/tipos_ajedrez.h"
+#include "games/common/match_history.h"
 
 namespace app {
 class Ctrl_FinAjedrez;
+}
+namespace engine {
+class Button;
 }
 
 namespace chess {
@@ -71,6 +76,8 @@ class Ctrl_GameAjedrez : public engine::Component {
     app::Ctrl_FinAjedrez* pFin = nullptr;
     Ctrl_PeonPromocion* pPromocion = nullptr;
     engine::Node* pDificultad = nullptr;
+    // The match bar's undo button; optional.
+    engine::Button* btnDeshacer = nullptr;
 
     // Match state.
     TableroAjedrez tablero;
@@ -126,6 +133,34 @@ class Ctrl_GameAjedrez : public engine::Component {
     // agree; else what broke.
     std::string ConsistencyProblem() const;
 
+    // The match as a turn begins, for undo: the board with every piece by its number (captured
+    // ones too, which fill the trays), the last move's squares and the count of moves.
+    struct Momento {
+        TableroAjedrez tablero;
+        std::optional<std::array<Pos, 2>> ultimo;
+        int jugadas = 0;
+        // Half-moves since the last capture or pawn move.
+        int reloj = 0;
+    };
+    using Historia = games::MatchHistory<Momento>;
+    const Historia& Historial() const { return historial_; }
+    Momento MomentoActual() const;
+    // Half-moves since the last capture or pawn move, as a position's text counts them.
+    int Reloj() const { return reloj_; }
+    // The match runs and a move (or a move being played, promotion chooser open) can be taken back.
+    bool PuedeDeshacer() const;
+    // Takes back the move being played, else the last move (two players) or the person's last
+    // move with the computer's reply (against the computer); the computer's wait is cancelled and
+    // its search discarded.
+    void Deshacer();
+    // Puts the pieces, trays, check marks, last-move squares and badges as they were at
+    // `momento` and begins that turn (the computer's move starts again when it is its turn).
+    void RestaurarMomento(const Momento& momento);
+    // Goes on with the saved unfinished match: its moves replayed through the rules become the
+    // record, and the match restores the last position. False (with the file set aside when it
+    // does not replay) leaves the new match as it was.
+    bool ContinuarGuardada();
+
   protected:
     void Start() override;
 
@@ -137,6 +172,20 @@ class Ctrl_GameAjedrez : public engine::Component {
     void SincronizarCasillas();
     void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
     void MostrarJaque(Ctrl_FichaAjedrez* rey, bool mostrar);
+
+    void RegistrarInicioTurno();
+    void ActualizarDeshacer();
+    void GuardarPartida() const;
+    // A piece object for the board's piece `id`, which the board already holds.
+    void CrearWidget(int id);
+
+    Historia historial_;
+    // The move played since the turn began, recorded when the next turn begins.
+    std::optional<games::MoveMark> jugadaPendiente_;
+    std::string textoPendiente_;
+    std::optional<std::array<Pos, 2>> ultimo_;
+    int fichaMovida_ = TableroAjedrez::kSinPieza;
+    int reloj_ = 0;
 
     // Piece objects by their number on the board; nullptr once captured.
     std::vector<Ctrl_FichaAjedrez*> lComponentes_;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "games/chess/fen_campos.h"
+
 namespace chess {
 
 namespace {
@@ -18,18 +20,6 @@ constexpr int kColumnaTorreLarga = 0;
 // En passant squares: behind a white pawn that moved from row 6 to 4, or a black one from 1 to 3.
 constexpr int kFilaEnPasoBlanco = 5;
 constexpr int kFilaEnPasoNegro = 2;
-
-std::vector<std::string_view> Campos(std::string_view texto) {
-    std::vector<std::string_view> campos;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        while (i < texto.size() && texto[i] == ' ') ++i;
-        const std::size_t inicio = i;
-        while (i < texto.size() && texto[i] != ' ') ++i;
-        if (i > inicio) campos.push_back(texto.substr(inicio, i - inicio));
-    }
-    return campos;
-}
 
 std::optional<Ficha> FichaDeLetra(char letra) {
     switch (std::tolower(static_cast<unsigned char>(letra))) {
@@ -110,7 +100,7 @@ bool EsNumero(std::string_view campo) {
 }  // namespace
 
 std::optional<TableroAjedrez> ParseFen(std::string_view fen, std::string& error) {
-    const std::vector<std::string_view> campos = Campos(fen);
+    const std::vector<std::string_view> campos = CamposFen(fen);
     if (campos.size() < 2 || campos.size() > 6) {
         error =
             "a position needs the placement and the side to move, then optionally castling, en passant "

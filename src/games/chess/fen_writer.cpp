@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/chess/fen.h"
+#include "games/chess/fen_campos.h"
 
 namespace chess {
 
@@ -36,18 +37,6 @@ std::string Enroques(const TableroAjedrez& t) {
         if (SinMoverEn(t, 0, lado.fila, Ficha::torre, lado.jugador)) campo += lado.largo;
     }
     return campo.empty() ? "-" : campo;
-}
-
-std::vector<std::string_view> Campos(std::string_view texto) {
-    std::vector<std::string_view> campos;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        while (i < texto.size() && texto[i] == ' ') ++i;
-        const std::size_t inicio = i;
-        while (i < texto.size() && texto[i] != ' ') ++i;
-        if (i > inicio) campos.push_back(texto.substr(inicio, i - inicio));
-    }
-    return campos;
 }
 
 int Numero(std::string_view campo) {
@@ -93,7 +82,7 @@ std::optional<PosicionAjedrez> ReadFen(std::string_view fen, std::string& error)
     std::optional<TableroAjedrez> tablero = ParseFen(fen, error);
     if (!tablero) return std::nullopt;
     PosicionAjedrez posicion{std::move(*tablero)};
-    const std::vector<std::string_view> campos = Campos(fen);
+    const std::vector<std::string_view> campos = CamposFen(fen);
     if (campos.size() > 4) posicion.reloj = Numero(campos[4]);
     if (campos.size() > 5) posicion.numeroJugada = Numero(campos[5]);
     if (posicion.numeroJugada < 1) {

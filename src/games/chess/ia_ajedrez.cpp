@@ -32,6 +32,19 @@ void IA_Ajedrez::EsperarBusqueda() {
     if (respuesta_.valid()) respuesta_.wait();
 }
 
+void IA_Ajedrez::DescartarBusqueda() {
+    // The expert's search stops at once and throws its answer away.
+    if (experto_ && experto_->Running()) {
+        experto_->Stop();
+        GetApp().Services().log.Write("IA_Ajedrez: the expert's search is discarded");
+    }
+    if (!respuesta_.valid()) return;
+    respuesta_.get();
+    engine::Log& log = GetApp().Services().log;
+    lineasBusqueda_.PasarA(log);
+    log.Write("IA_Ajedrez: the search's answer is discarded");
+}
+
 bool IA_Ajedrez::CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador) {
     const auto mov = ElegirMovimientoAleatorio(game.tablero, numJugador, GetApp().Services().random);
     if (!mov) return false;

@@ -63,6 +63,9 @@ class IA_Ajedrez : public engine::Component {
     // nullptr when the answer has no tiles or names an empty square; the controller checks the
     // move against the rules.
     void CalcularMovIA_externa(Ctrl_GameAjedrez& game, int numJugador);
+    // Waits for a background search still running and drops its answer (the position it was
+    // searching has been taken back).
+    void DescartarBusqueda();
     // True while a background search is running or its answer is unread.
     bool BusquedaPendiente() const;
     // True while the expert is still searching the computer's move: its answer is not in yet.

@@ -178,11 +178,10 @@ void BuildChessScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
-    // The hint for the person to move; its marks' layer comes with the board.
     auto& pista = raiz.AddComponent<PistaAjedrez>();
     pista.game = &game;
     const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&pista] { pista.Request(); }};
+                                    [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Ajedrez>();
@@ -192,7 +191,8 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.blancasAbajo = true;
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_chess", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_chess", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     // Each arrow points from its badge toward the board: player 2's down, player 1's up.
     const std::string reyP1 = game.blancasAbajo ? "chess_king_light" : "chess_king_dark";
@@ -228,8 +228,9 @@ void BuildChessScene(engine::Node& sceneRoot) {
     auto& keyboard = games::AddMatchKeyboard(
         raiz, tablero, kCasilla,
         std::make_unique<ChessKeys>(game, ia, casillas, game.pPromocion->GetNode(), match.twoPlayers));
+    keyboard.onUndo = acciones.undo;
     game.pPromocion->GetNode().AddComponent<games::KeyForwarder>(keyboard);
-    keyboard.onHint = [&pista] { pista.Request(); };
+    keyboard.onHint = acciones.hint;
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});
     fin.game = &game;

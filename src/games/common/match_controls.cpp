@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/scenes.h"
 #include "engine/app.h"
+#include "engine/button.h"
 #include "engine/image.h"
 
 namespace games {
@@ -15,6 +16,14 @@ void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo) 
         }
     }
     if (flecha) flecha->GetNode().SetActive(activo);
+}
+
+void MostrarDeshacer(engine::Button* boton, bool puede) {
+    if (!boton) return;
+    boton->interactable = puede;
+    if (auto* group = boton->GetNode().GetComponent<engine::CanvasGroup>()) {
+        group->alpha = puede ? kOpacidadDeshacer : kOpacidadDeshacerInactivo;
+    }
 }
 
 void VolverAlMenu(engine::App& app) {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class App;
+class Button;
 class Image;
 }  // namespace engine
 
@@ -19,6 +20,14 @@ inline constexpr float kOpacidadTurnoInactivo = 0.5f;
 // The indicator white and opaque with its arrow shown for the player on turn, black and faded
 // with no arrow for the other; either picture may be missing.
 void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo);
+
+// The undo button's opacity while it can be pressed, and while it cannot.
+inline constexpr float kOpacidadDeshacer = 1.0f;
+inline constexpr float kOpacidadDeshacerInactivo = 0.4f;
+
+// The undo button takes taps and shows opaque only while there is a move to take back; it may be
+// missing.
+void MostrarDeshacer(engine::Button* boton, bool puede);
 
 // Home: an interstitial, the banner hidden, then the menu.
 void VolverAlMenu(engine::App& app);

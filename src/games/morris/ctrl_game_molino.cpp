@@ -6,11 +6,13 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/ia_molino.h"
@@ -59,10 +61,16 @@ void Ctrl_GameMolino::Start() {
     // Against the computer the difficulty panel covers the board until a level is chosen, and
     // the first move, even the computer's, waits for it.
     if (pDificultad) pDificultad->SetActive(!PartidaDosJugadores());
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (ContinuarGuardada()) return;
+    }
     if (PartidaDosJugadores()) {
         iniciada_ = true;
         if (gm) gm->IniciarMusica(false);
+        RegistrarInicioTurno();
     }
+    ActualizarDeshacer();
 }
 
 bool Ctrl_GameMolino::PartidaDosJugadores() const {
@@ -150,6 +158,8 @@ void Ctrl_GameMolino::ClickPosicion(Ctrl_PosicionMolino& posMolino) {
     --numFichasJugadoresFaltan[turnoJugador - 1];
     ListaDe(turnoJugador).push_back(ficha);
     ActualizarContador(turnoJugador);
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima({posMolino.Celda()});
 
     if (ComprobarMolino(posMolino, true)) {
         Eliminar1FichaRival();
@@ -182,6 +192,7 @@ void Ctrl_GameMolino::Eliminar1FichaRival() {
     for (Ctrl_FichaMolino* f : ListaRival()) f->MarcarEliminar((removibles & Bit(f->posAct->Celda())) != 0);
 
     if (goAvisoEliminar) goAvisoEliminar->SetActive(TurnoHumano());
+    ActualizarDeshacer();
     if (!TurnoHumano()) TurnoIAEliminarFicha();
 }
 
@@ -196,6 +207,7 @@ void Ctrl_GameMolino::FichaEliminada(Ctrl_FichaMolino& ficha) {
     DesmarcarMolinos();
 
     const int duenio = ficha.numJugador;
+    quitada_ = ficha.posAct->Celda();
     ficha.posAct->ficha = nullptr;
     ficha.posAct = nullptr;
     std::vector<Ctrl_FichaMolino*>& lista = ListaDe(duenio);
@@ -275,6 +287,8 @@ void Ctrl_GameMolino::PasarTurno() {
         turnoJugador = kJugador1;
     }
     ActualizarLabelTurno();
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& posCercanaDrag) {
@@ -284,6 +298,8 @@ void Ctrl_GameMolino::MoverFicha(Ctrl_FichaMolino& ficha, Ctrl_PosicionMolino& p
         return;
     }
     Sonido(&audio::AudioManager::audioMover);
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima({ficha.posAct->Celda(), posCercanaDrag.Celda()});
     ficha.posAct->ficha = nullptr;
     ficha.SetPosicionAct(posCercanaDrag);
     if (ComprobarMolino(posCercanaDrag, true)) {
@@ -303,12 +319,16 @@ void Ctrl_GameMolino::CambiarFaseMov() {
 
 void Ctrl_GameMolino::Terminar(int iGanador) {
     terminado = true;
+    games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     ganador = iGanador;
     if (pFin) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());
         pFin->GetNode().SetActive(true);
     }
+    app::CountMatch(GetApp().Services().preferences, juegos::molino,
+                    PartidaDosJugadores() || !iaMolino ? 0 : iaMolino->nivelCPU, iGanador);
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(iGanador);
+    ActualizarDeshacer();
 }
 
 void Ctrl_GameMolino::ActualizarLabelTurno() {
@@ -327,6 +347,8 @@ void Ctrl_GameMolino::SetDificultadIA(int dificultad) {
     if (pDificultad) pDificultad->SetActive(false);
     if (iaMolino) iaMolino->nivelCPU = dificultad;
     if (app::GameManager* gm = app::GameManager::Instance()) gm->IniciarMusica(false);
+    RegistrarInicioTurno();
+    ActualizarDeshacer();
     if (turnoJugador == kJugador2) TurnoIAColocar();
 }
 

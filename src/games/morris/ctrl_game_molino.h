@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/task_scheduler.h"
+#include "games/common/match_history.h"
 #include "games/morris/board_rules.h"
 
 namespace app {
@@ -18,6 +20,9 @@ class Ctrl_FinAjedrez;
 }
 namespace audio {
 class AudioManager;
+}
+namespace engine {
+class Button;
 }
 
 namespace morris {
@@ -62,6 +67,10 @@ class Ctrl_GameMolino : public engine::Component {
     engine::Node* pDificultad = nullptr;
     // Tells a person that the mill they completed lets them take a piece; optional.
     engine::Node* goAvisoEliminar = nullptr;
+    // The match bar's undo button, and the rings on the points the last move left and reached;
+    // optional.
+    engine::Button* btnDeshacer = nullptr;
+    std::array<engine::Node*, 2> goUltimaJugada{};
 
     // Match state.
     fase faseAct = fase::colocarFichas;
@@ -113,6 +122,38 @@ class Ctrl_GameMolino : public engine::Component {
     // The match has begun: a level was chosen, or the match is for two players.
     bool Iniciada() const { return iniciada_; }
 
+    // The match as a turn begins, for undo: the pieces by point in the order they are drawn, each
+    // player's list in its order, the pieces to place, the phase, the turn and the last move's
+    // points (where it began, where it ended).
+    struct Momento {
+        std::vector<std::array<int, 2>> dibujo;  // {cell, player}
+        std::vector<int> fichasJug1;
+        std::vector<int> fichasJug2;
+        std::array<int, 2> faltan{kFichasPorJugador, kFichasPorJugador};
+        fase faseAct = fase::colocarFichas;
+        int turno = kJugador1;
+        std::vector<int> ultima;
+        // The points' highlights as they stand (a point keeps the one it had when a piece
+        // came onto it).
+        std::array<bool, kPuntos> seleccionables{};
+    };
+    using Historia = games::MatchHistory<Momento>;
+    const Historia& Historial() const { return historial_; }
+    Momento MomentoActual() const;
+    // The match runs and a move (or a move waiting for its removal) can be taken back.
+    bool PuedeDeshacer() const;
+    // Takes back the move being played, else the last move (two players; a move with its removal
+    // is one) or the person's last move with the computer's reply (against the computer).
+    void Deshacer();
+    // Puts the pieces, the counts to place, the badges, the markers and the last move's rings as
+    // they were at `momento` and begins that turn (the computer's task starts again when it is
+    // its turn).
+    void RestaurarMomento(const Momento& momento);
+    // Goes on with the saved unfinished match: its moves replayed through the rules become the
+    // record, and the match restores the last position. False (with the file set aside when it
+    // does not replay) leaves the new match as it was.
+    bool ContinuarGuardada();
+
   protected:
     void Start() override;
 
@@ -134,6 +175,19 @@ class Ctrl_GameMolino : public engine::Component {
     void TurnoIAEliminarFicha();
     void TurnoIaMover();
     void ComprobarTrasJugada() const;
+
+    void RegistrarInicioTurno();
+    void MarcarUltima(std::vector<int> celdas);
+    void ActualizarDeshacer();
+    void GuardarPartida() const;
+
+    Historia historial_;
+    // The move played since the turn began, recorded when the next turn begins.
+    std::optional<games::MoveMark> jugadaPendiente_;
+    std::string textoPendiente_;
+    std::vector<int> ultima_;
+    // The rival's piece the move being played removed, for its text.
+    std::optional<int> quitada_;
 
     engine::TaskId tareaCpu_ = engine::kNoTask;
     bool iniciada_ = false;

@@ -8,6 +8,7 @@
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -33,6 +34,8 @@ constexpr engine::Rect kBadgeP2 = ui::match_layout::kBadgeP2;
 constexpr float kPrimeraLinea = 56.0f;
 constexpr float kPasoRejilla = 88.0f;
 constexpr float kPunto = 64.0f;
+// Wide enough that the ring shows around a piece on its point.
+constexpr float kAnilloUltima = 88.0f;
 constexpr float kMarcaEliminar = 76.0f;
 constexpr float kMarcaMolino = 84.0f;
 constexpr engine::Rect kBadgeNombre{112.0f, 12.0f, 230.0f, 40.0f};
@@ -168,11 +171,10 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameMolino>();
-    // The hint for the person to move; its marks' layer comes with the board.
     auto& pista = raiz.AddComponent<PistaMolino>();
     pista.game = &game;
     const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&pista] { pista.Request(); }};
+                                    [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }};
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Molino>();
@@ -181,7 +183,8 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
 
     ui::MakeMatchBackground(raiz);
     // The game's name is long, so its title is a size smaller than the other games'.
-    ui::MakeMatchBar(raiz, "game_morris", ui::kHeadingSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_morris", ui::kHeadingSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 =
@@ -197,6 +200,13 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& tablero = ui::MakeImage(raiz, "Tablero", kTablero, "board_morris");
     engine::Node& puntos = ui::MakeNode(tablero, "Puntos", {0.0f, 0.0f, kTablero.w, kTablero.h});
     MakePuntos(puntos, game);
+    // The last move's rings lie over the points and around the pieces standing on them.
+    for (std::size_t k = 0; k < game.goUltimaJugada.size(); ++k) {
+        engine::Node& anillo = ui::MakeImage(puntos, "UltimaJugada" + std::to_string(k),
+                                             {0.0f, 0.0f, kAnilloUltima, kAnilloUltima}, "marker_last_move");
+        anillo.SetActive(false);
+        game.goUltimaJugada[k] = &anillo;
+    }
     // Pieces lie above the points and take the taps and drags made on them.
     game.goFichas = &ui::MakeNode(tablero, "Fichas", {0.0f, 0.0f, kTablero.w, kTablero.h});
     game.pfFicha = [creadas = 0](engine::Node& parent) mutable -> engine::Node& {
@@ -208,8 +218,10 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
                                              kAvisoSize, kMargenAviso, 2.0f);
     game.goAvisoEliminar = &aviso;
-    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers))
-        .onHint = [&pista] { pista.Request(); };
+    games::MatchKeyboard& teclado =
+        games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers));
+    teclado.onUndo = acciones.undo;
+    teclado.onHint = acciones.hint;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultadIA(nivel); }, acciones.home);

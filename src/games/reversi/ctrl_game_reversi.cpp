@@ -4,11 +4,13 @@
 
 #include "app/end_of_match_panel.h"
 #include "app/game_manager.h"
+#include "app/match_statistics.h"
 #include "app/scenes.h"
 #include "audio/audio_manager.h"
 #include "engine/app.h"
 #include "engine/random_source.h"
 #include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ia_reversi.h"
 
@@ -37,8 +39,16 @@ void Ctrl_GameReversi::Start() {
     ActualizarLabelTurno();
     ActualizarContadoresFichas();
 
-    // Two players begin at once; against the computer the difficulty panel decides.
+    // Continue goes on with the saved match; two players begin at once; against the computer
+    // the difficulty panel decides.
     app::GameManager* gm = app::GameManager::Instance();
+    if (gm && gm->continuarPartida) {
+        gm->continuarPartida = false;
+        if (ContinuarGuardada()) {
+            gm->MostrarBanner(true);
+            return;
+        }
+    }
     if (PartidaDosJugadores()) {
         if (gm) gm->IniciarMusica(false);
         if (pDificultad) pDificultad->SetActive(false);
@@ -98,7 +108,9 @@ void Ctrl_GameReversi::IniciarTurno() {
     if (goAvisoPasar) goAvisoPasar->SetActive(false);
     ActualizarLabelTurno();
     ActualizarContadoresFichas();
+    RegistrarInicioTurno();
     CalcularPosibles();
+    ActualizarDeshacer();
     AsegurarConsistencia();
     if (!terminado && !TurnoHumano() && puedeMover) {
         // The expert starts thinking now, on its worker; the task below collects its answer.
@@ -171,6 +183,7 @@ void Ctrl_GameReversi::CalcularPosibles() {
     if (hayVacia && puedeMover) return;
     if (hayVacia && anteriorPudoMover) {
         if (goAvisoPasar) goAvisoPasar->SetActive(true);
+        jugadaPendiente_ = games::MoveMark{turnoJugador, true};
         EsperarYPasarTurno();
         return;
     }
@@ -201,6 +214,8 @@ void Ctrl_GameReversi::ClickFicha(Ctrl_FichaReversi& ficha) {
     SonidoMover();
     ficha.SetEstado(turnoJugador);
     DesactivarPosibles(false);
+    jugadaPendiente_ = games::MoveMark{turnoJugador, false};
+    MarcarUltima(Cell{ficha.posX, ficha.posY});
 
     // Every enclosed line flips, all lines side by side.
     const Grid tablero = ObtTablero();
@@ -208,6 +223,7 @@ void Ctrl_GameReversi::ClickFicha(Ctrl_FichaReversi& ficha) {
 
     // The turn passes after the pause.
     EsperarYPasarTurno();
+    ActualizarDeshacer();
     AsegurarConsistencia();
 }
 
@@ -232,7 +248,7 @@ void Ctrl_GameReversi::ConvertirFichas(std::vector<Ctrl_FichaReversi*> lFichas, 
                              SonidoMover();
                          }});
     }
-    RunSequence(std::move(steps));
+    tareasVolteo_.push_back(RunSequence(std::move(steps)));
 }
 
 void Ctrl_GameReversi::EsperarYPasarTurno() {
@@ -257,7 +273,11 @@ void Ctrl_GameReversi::Terminar() {
         pFin->GetNode().SetActive(true);
     }
     // The game manager's end-of-match bookkeeping.
+    app::CountMatch(GetApp().Services().preferences, juegos::reversi,
+                    PartidaDosJugadores() || !iaReversi ? 0 : iaReversi->nivelIA, ganador);
     if (app::GameManager* gm = app::GameManager::Instance()) gm->PartidaTerminada(ganador);
+    games::SavedMatch(GetApp().Services(), games::kGameReversi).Remove();
+    ActualizarDeshacer();
     AsegurarConsistencia();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,14 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/task_scheduler.h"
+#include "games/common/match_history.h"
 #include "games/reversi/board_rules.h"
 
 namespace app {
 class Ctrl_FinAjedrez;
+}
+namespace engine {
+class Button;
 }
 
 namespace reversi {
@@ -46,6 +51,9 @@ class Ctrl_GameReversi : public engine::Component {
     engine::Node* pDificultad = nullptr;
     // Shown while the player to move is passing; optional.
     engine::Node* goAvisoPasar = nullptr;
+    // The match bar's undo button and the ring on the last disc played; optional.
+    engine::Button* btnDeshacer = nullptr;
+    engine::Node* goUltimaJugada = nullptr;
 
     // Match state.
     std::array<std::array<Ctrl_FichaReversi*, kBoardSize>, kBoardSize> mFichas{};
@@ -89,6 +97,32 @@ class Ctrl_GameReversi : public engine::Component {
     // start and after every move. Cheap, but not free: the shipped app never runs it.
     std::string ConsistencyProblem() const;
 
+    // The match as a turn begins: what a move is taken back to.
+    struct Momento {
+        Grid tablero{};
+        int turno = kPlayer1;
+        // Whether the player who moved before this turn could move (a pass ends the match when
+        // neither can).
+        bool anteriorPudoMover = true;
+        // The disc placed last, marked on the board.
+        std::optional<Cell> ultima;
+    };
+    using Historia = games::MatchHistory<Momento>;
+    const Historia& Historial() const { return historial_; }
+    Momento MomentoActual() const;
+    // An undo is possible: the match runs and a move (or a move being played) can be taken back.
+    bool PuedeDeshacer() const;
+    // Takes back the move being played, else the last move (two players) or the person's last
+    // move with the computer's reply (against the computer); waiting tasks are cancelled.
+    void Deshacer();
+    // Puts every cell, the counters, the badges, the markers and the last-move ring as they were
+    // at `momento` and begins that turn (the computer's move starts again when it is its turn).
+    void RestaurarMomento(const Momento& momento);
+    // Goes on with the saved unfinished match: its moves replayed through the rules become the
+    // record, and the match restores the last position. False (with the file set aside when it
+    // does not replay) leaves the new match as it was.
+    bool ContinuarGuardada();
+
   protected:
     void Start() override;
 
@@ -110,6 +144,20 @@ class Ctrl_GameReversi : public engine::Component {
     // Debug builds stop at once with the problem when the state does not agree.
     void AsegurarConsistencia() const;
 
+    // The match record's side of a turn start and of a move played.
+    void RegistrarInicioTurno();
+    void MarcarUltima(std::optional<Cell> celda);
+    void ActualizarDeshacer();
+    void GuardarPartida() const;
+    // A move or a pass has been played and its turn has not yet begun.
+    bool JugadaEnCurso() const { return jugadaPendiente_.has_value(); }
+
+    Historia historial_;
+    // The move played since the turn began, recorded when the next turn begins.
+    std::optional<games::MoveMark> jugadaPendiente_;
+    std::string textoPendiente_;
+    std::optional<Cell> ultima_;
+    std::vector<engine::TaskId> tareasVolteo_;
     engine::TaskId tareaPausa_ = engine::kNoTask;
     engine::TaskId tareaCpu_ = engine::kNoTask;
     // The scene gave all 64 cells; without them there is no match to play.

@@ -8,6 +8,7 @@
 #include "app/ui/translated.h"
 #include "app/ui/ui_kit.h"
 #include "engine/back_handler.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/node.h"
@@ -99,14 +100,14 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     auto& ia = raiz.AddComponent<IA_Reversi>();
     ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
-    // The hint for the person to move; its marks' layer comes with the board.
     auto& pista = raiz.AddComponent<PistaReversi>();
     pista.game = &game;
     const ui::MatchActions acciones{[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
-                                    [&pista] { pista.Request(); }};
+                                    [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }};
 
     ui::MakeMatchBackground(raiz);
-    ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
+    engine::Node& barra = ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
+    game.btnDeshacer = barra.Find("Deshacer")->GetComponent<engine::Button>();
 
     engine::Node& marcador = ui::MakeNode(raiz, "Marcador", kMarcador);
     const Badge p1 =
@@ -125,12 +126,18 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     // The hint's marks go over the discs, in a layer of their own.
     pista.board = &ui::MakeNode(tablero, "Pistas",
                                 {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
+    // After the cells, so that the ring is drawn over the disc it marks.
+    engine::Node& ultima =
+        ui::MakeImage(fichas, "UltimaJugada", {0.0f, 0.0f, kCelda, kCelda}, "marker_last_move");
+    ultima.SetActive(false);
+    game.goUltimaJugada = &ultima;
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
-    games::AddMatchKeyboard(raiz, tablero, kCelda,
-                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers))
-        .onHint = [&pista] { pista.Request(); };
+    games::MatchKeyboard& teclado = games::AddMatchKeyboard(
+        raiz, tablero, kCelda, std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
+    teclado.onUndo = acciones.undo;
+    teclado.onHint = acciones.hint;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

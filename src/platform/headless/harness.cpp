@@ -23,10 +23,10 @@ Harness::Harness(HarnessOptions options)
     }
     device_.languageName = options_.systemLanguage;
     device_.country = options_.country;
-    app_ = std::make_unique<engine::App>(
-        engine::PlatformServices{log_, preferences_, random_, audio_, texts_, device_, system_, ads_,
-                                 options_.analytics ? *options_.analytics : analytics_, push_,
-                                 engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}, clipboard_});
+    app_ = std::make_unique<engine::App>(engine::PlatformServices{
+        log_, preferences_, random_, audio_, texts_, device_, system_, ads_,
+        options_.analytics ? *options_.analytics : analytics_, push_,
+        engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}, clipboard_, options_.data});
 }
 
 Harness::~Harness() = default;

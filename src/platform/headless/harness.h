@@ -24,6 +24,8 @@ struct HarnessOptions {
     bool echoLog = false;
     // An analytics service to run on instead of the fake (not owned; it must outlive the harness).
     engine::AnalyticsService* analytics = nullptr;
+    // The app's own files (saved matches); none by default.
+    engine::DataFolder data;
 };
 
 // The engine on a manual clock with fake services, driven the way a person would: load a scene,

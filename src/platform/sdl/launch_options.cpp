@@ -88,9 +88,9 @@ bool IsCountryCode(std::string_view s) {
 std::string UsageText() {
     return "usage: boardgames [--scene NAME] [--renderer software|gl] [--no-analytics]\n"
            "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--real-time] [--lang CODE]\n"
-           "                  [--country CC]\n"
-           "                  [--size WxH] [--tap X,Y@T]... [--key NAME@T]... [--type TEXT@T]...\n"
-           "                  [--print-rect PATH]...\n"
+           "                  [--country CC] [--size WxH] [--tap X,Y@T]... [--key NAME@T]... [--type "
+           "TEXT@T]...\n"
+           "                  [--print-rect PATH]... [--continue] [--print-position]\n"
            "       boardgames --help | --version\n"
            "  --scene       the scene to start in (default Scenes/Splash), e.g. Scenes/Menu, Scenes/Reversi\n"
            "  --renderer    software: SDL's own renderer; gl: OpenGL. Default: OpenGL on a GPU, software\n"
@@ -114,6 +114,8 @@ std::string UsageText() {
            "  --print-rect  print \"PATH x y w h shown|hidden\" for the object at PATH (scene first, then "
            "the\n"
            "                objects kept across scenes) at the end; repeatable\n"
+           "  --continue    the match scene goes on with its game's saved match, as Continue in the menu\n"
+           "  --print-position  print the match's position and \"turn P\" at the end\n"
            "  --help        this text;  --version  the app's version\n"
            "In the window: Escape goes back (closes a panel, leaves a match, quits from the menu); F11\n"
            "switches fullscreen. In a match: type a move and press Enter, or move the cursor with the\n"
@@ -147,8 +149,10 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             options.version = true;
             continue;
         }
-        if (flag == "--real-time") {
-            shot.realTime = true;
+        if (flag == "--continue" || flag == "--print-position" || flag == "--real-time") {
+            (flag == "--continue"         ? shot.continueMatch
+             : flag == "--print-position" ? shot.printPosition
+                                          : shot.realTime) = true;
             screenshotOnly = true;
             screenshotFlag = flag;
             continue;
@@ -164,7 +168,7 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
                    "--lang, "
                    "--country, "
                    "--size, "
-                   "--tap, --key, --type and --print-rect";
+                   "--tap, --key, --type, --print-rect, --continue and --print-position";
         if (i + 1 >= args.size()) return "missing value after " + flag;
         // Only --tap, --key, --type and --print-rect add up; any other option given twice would
         // silently lose one of its values.

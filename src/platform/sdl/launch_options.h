@@ -42,6 +42,10 @@ struct ScreenshotOptions {
     std::vector<ScheduledKey> keys;  // in time order
     // Objects whose world rectangles are printed at the end (for scripts that tap them).
     std::vector<std::string> printRects;
+    // The scene goes on with its game's saved match, as the menu's Continue does.
+    bool continueMatch = false;
+    // The live match's position (as the game writes positions, then "turn P") is printed at the end.
+    bool printPosition = false;
 };
 
 // What the command line asks for: the window (optionally starting at a scene) or a screenshot.

@@ -46,7 +46,8 @@ void PrintRect(engine::App& app, const std::string& path) {
 
 }  // namespace
 
-int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& registerScenes) {
+int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& registerScenes,
+                  const ScreenshotMatch& match) {
     SdlLibraries libraries(0);
     SdlLog log;
     if (!libraries.Ok()) {
@@ -84,6 +85,14 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
     FramePainter painter(*renderer, platform.Assets() / "pictures", fonts, platform.Log());
 
     app.LoadSceneNow(options.scene);
+    if (options.continueMatch) {
+        // The scene has started (so has the game manager it builds); Continue loads it again.
+        platform.Step(0.0f);
+        if (!match.continueSaved || !match.continueSaved(app, options.scene)) {
+            log.Write("Screenshot: no saved match of " + options.scene + " to continue");
+            return 3;
+        }
+    }
     const long frames = std::lround(options.seconds / kStep);
     std::size_t nextTap = 0;
     std::size_t nextKey = 0;
@@ -120,6 +129,14 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
     }
     PaintFrame(app, painter, *renderer, options.size);
     for (const auto& path : options.printRects) PrintRect(app, path);
+    if (options.printPosition) {
+        const auto position = match.position ? match.position(app) : std::nullopt;
+        if (!position) {
+            log.Write("Screenshot: " + options.scene + " shows no match position");
+            return 3;
+        }
+        std::cout << *position;
+    }
 
     // Written next to the target and renamed, so a reader never sees half a file.
     const std::filesystem::path temporary = options.file.string() + ".tmp";

@@ -36,6 +36,14 @@ std::unique_ptr<engine::AnalyticsService> MakeAnalytics(const PlatformOptions& o
     return std::make_unique<engine::OfflineAnalytics>();
 }
 
+// The app's data folder beside the preferences: written only when the preferences are the
+// user's, read also by the runs that keep theirs in memory (the screenshot mode).
+engine::DataFolder MakeDataFolder(const PlatformOptions& options) {
+    const auto preferences = PreferencesFilePath();
+    if (!preferences) return {};
+    return {preferences->parent_path(), options.userPreferences};
+}
+
 }  // namespace
 
 std::filesystem::path FindAssetsFolder() {
@@ -63,7 +71,8 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
       clipboard_(*log_, options_.openUrls) {
     app_ = std::make_unique<engine::App>(engine::PlatformServices{
         *log_, *preferences_, random_, audio_, texts_, device_, system_, ads_, *analytics_, push_,
-        engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}, clipboard_});
+        engine::AppInfo{BOARDGAMES_APP_VERSION, BOARDGAMES_PACKAGE_ID}, clipboard_,
+        MakeDataFolder(options_)});
 }
 
 SdlPlatform::~SdlPlatform() {

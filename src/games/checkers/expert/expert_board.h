@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "games/checkers/board.h"
+#include "games/common/expert/move_list.h"
 
 // The checkers rules of the match on a compact board of its own, for the expert search: the
 // same simple moves, forced captures, man and long king captures and chains as the squares and
@@ -48,15 +49,7 @@ struct Move {
     }
 };
 
-// A fixed-capacity list of moves on the stack: generating moves never allocates.
-struct MoveList {
-    std::array<Move, kMaxMoves> moves;
-    int size = 0;
-    const Move* begin() const { return moves.data(); }
-    const Move* end() const { return moves.data() + size; }
-    Move& operator[](int i) { return moves[static_cast<std::size_t>(i)]; }
-    const Move& operator[](int i) const { return moves[static_cast<std::size_t>(i)]; }
-};
+using MoveList = games::expert::MoveList<Move, kMaxMoves>;
 
 // The board and the player to move, with a Zobrist key kept up to date by every move.
 class Position {

@@ -1,5 +1,7 @@
 #include "games/chess/expert/tables.h"
 
+#include "games/common/expert/split_mix.h"
+
 namespace chess::expert {
 
 namespace {
@@ -41,12 +43,7 @@ AttackTables Build() {
     return t;
 }
 
-std::uint64_t SplitMix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+using games::expert::SplitMix;
 
 ZobristKeys BuildKeys() {
     ZobristKeys z{};

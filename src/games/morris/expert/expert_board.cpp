@@ -2,16 +2,14 @@
 
 #include <bit>
 
+#include "games/common/expert/split_mix.h"
+
 namespace morris::expert {
 
 namespace {
 
-constexpr std::uint64_t SplitMix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+using games::expert::SplitMix;
+
 struct Keys {
     std::array<std::array<std::uint64_t, kPuntos>, 2> piece{};
     std::array<std::array<std::uint64_t, kFichasPorJugador + 1>, 2> hand{};
@@ -185,17 +183,7 @@ void Position::Undo(const Move& m) {
 }
 
 std::uint64_t Perft(Position& position, int depth) {
-    if (depth == 0) return 1;
-    MoveList list;
-    position.GenerateMoves(list);
-    if (depth == 1) return static_cast<std::uint64_t>(list.size);
-    std::uint64_t total = 0;
-    for (const Move& m : list) {
-        position.Make(m);
-        total += Perft(position, depth - 1);
-        position.Undo(m);
-    }
-    return total;
+    return games::expert::Perft<MoveList>(position, depth);
 }
 
 }  // namespace morris::expert

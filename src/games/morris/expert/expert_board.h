@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "games/common/expert/move_list.h"
 #include "games/morris/geometry.h"
 #include "games/morris/position.h"
 
@@ -23,15 +24,7 @@ struct Move {
     friend bool operator==(Move, Move) = default;
 };
 
-struct MoveList {
-    std::array<Move, kMaxMoves> moves;
-    int size = 0;
-    const Move* begin() const { return moves.data(); }
-    const Move* end() const { return moves.data() + size; }
-    Move& operator[](int i) { return moves[static_cast<std::size_t>(i)]; }
-    const Move& operator[](int i) const { return moves[static_cast<std::size_t>(i)]; }
-    void Add(Move m) { moves[static_cast<std::size_t>(size++)] = m; }
-};
+using MoveList = games::expert::MoveList<Move, kMaxMoves>;
 
 using Mask = std::uint32_t;
 

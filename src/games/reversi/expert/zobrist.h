@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "games/common/expert/split_mix.h"
 #include "games/reversi/expert/bitboard.h"
 
 // Zobrist keys of positions seen from the mover. A node keeps two keys: `key` with the mover's
@@ -31,12 +32,7 @@ struct Tables {
 constexpr Tables MakeTables() {
     Tables t;
     std::uint64_t state = 0x5EED0F0E11E5ULL;
-    auto next = [&state] {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    };
+    auto next = [&state] { return games::expert::SplitMix(state); };
     for (int s = 0; s < 64; ++s) {
         t.mover[s] = next();
         t.opponent[s] = next();

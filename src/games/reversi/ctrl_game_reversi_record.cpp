@@ -1,0 +1,157 @@
+// The reversi match's record: the position at every turn start, the last disc's ring, and the
+// undo that goes back to one of them.
+#include "app/end_of_match_panel.h"
+#include "app/game_manager.h"
+#include "engine/app.h"
+#include "engine/button.h"
+#include "games/common/match_controls.h"
+#include "games/common/saved_match.h"
+#include "games/reversi/ctrl_ficha_reversi.h"
+#include "games/reversi/ctrl_game_reversi.h"
+#include "games/reversi/disc_animation.h"
+#include "games/reversi/ia_reversi.h"
+#include "games/reversi/notation.h"
+
+namespace reversi {
+
+namespace {
+
+// Against the computer the person plays player 1; 0 stands for a two-player match.
+int JugadorHumano() {
+    const app::GameManager* gm = app::GameManager::Instance();
+    return gm && gm->tipoAct == tipoPartida::multiLocal ? 0 : kPlayer1;
+}
+
+}  // namespace
+
+Ctrl_GameReversi::Momento Ctrl_GameReversi::MomentoActual() const {
+    Momento m;
+    m.tablero = ObtTablero();
+    m.turno = turnoJugador;
+    m.anteriorPudoMover = puedeMover;
+    m.ultima = ultima_;
+    return m;
+}
+
+void Ctrl_GameReversi::RegistrarInicioTurno() {
+    if (!historial_.Begun()) {
+        // A new match: a match left unfinished before is given up.
+        historial_.Begin(MomentoActual());
+        games::SavedMatch(GetApp().Services(), games::kGameReversi).Remove();
+    } else if (jugadaPendiente_) {
+        const std::string texto = jugadaPendiente_->pass || !ultima_ ? std::string(kPassText)
+                                                                     : MoveText(Movimiento{false, *ultima_});
+        historial_.Record(MomentoActual(), texto, *jugadaPendiente_);
+        GuardarPartida();
+    }
+    jugadaPendiente_.reset();
+    textoPendiente_.clear();
+    // The last move's flips ended during the pause before this turn.
+    tareasVolteo_.clear();
+}
+
+bool Ctrl_GameReversi::PuedeDeshacer() const {
+    if (!partidaIniciada_ || terminado || !tableroCompleto_) return false;
+    return historial_.CanUndo(jugadaPendiente_, JugadorHumano());
+}
+
+void Ctrl_GameReversi::Deshacer() {
+    if (!PuedeDeshacer()) return;
+    const Momento* destino = historial_.UndoFrom(jugadaPendiente_, JugadorHumano());
+    if (!destino) return;
+    const Momento copia = *destino;
+    RestaurarMomento(copia);
+}
+
+void Ctrl_GameReversi::RestaurarMomento(const Momento& m) {
+    if (!tableroCompleto_) return;
+    for (engine::TaskId* tarea : {&tareaPausa_, &tareaCpu_}) {
+        if (*tarea != engine::kNoTask) CancelTask(*tarea);
+        *tarea = engine::kNoTask;
+    }
+    for (const engine::TaskId tarea : tareasVolteo_) CancelTask(tarea);
+    tareasVolteo_.clear();
+    // The expert's search of a position taken back answers at once; its answer, for another
+    // board, is never played.
+    if (iaReversi) iaReversi->DetenerExperto();
+    jugadaPendiente_.reset();
+    textoPendiente_.clear();
+    terminado = false;
+    for (int x = 0; x < kBoardSize; ++x) {
+        for (int y = 0; y < kBoardSize; ++y) {
+            Ctrl_FichaReversi& ficha = *mFichas[x][y];
+            if (ficha.estadoAct != m.tablero[x][y]) ficha.SetEstado(m.tablero[x][y]);
+            if (ficha.animacion) ficha.animacion->Detener();
+        }
+    }
+    turnoJugador = m.turno;
+    puedeMover = m.anteriorPudoMover;
+    MarcarUltima(m.ultima);
+    if (pDificultad) pDificultad->SetActive(false);
+    IniciarTurno();
+}
+
+void Ctrl_GameReversi::MarcarUltima(std::optional<Cell> celda) {
+    ultima_ = celda;
+    if (!goUltimaJugada) return;
+    goUltimaJugada->SetActive(celda.has_value());
+    if (!celda) return;
+    const Ctrl_FichaReversi* ficha = mFichas[celda->x][celda->y];
+    if (ficha) goUltimaJugada->localPosition = ficha->GetNode().localPosition;
+}
+
+void Ctrl_GameReversi::GuardarPartida() const {
+    games::MatchHeader header;
+    header.game = games::kGameReversi;
+    header.mode = JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
+    header.level = header.mode == games::MatchMode::cpu && iaReversi ? iaReversi->nivelIA : 0;
+    header.firstPlayer = historial_.Start().turno;
+    std::vector<std::string> jugadas;
+    for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
+    games::SavedMatch(GetApp().Services(), games::kGameReversi).Save(header, true, jugadas);
+}
+
+bool Ctrl_GameReversi::ContinuarGuardada() {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameReversi);
+    const games::SavedMatch::Read leida = guardada.Load();
+    if (!leida.record) {
+        if (guardada.Exists()) guardada.SetAside(*leida.problem);
+        return false;
+    }
+    const Replay r = ReplayMatch(*leida.record);
+    if (r.problem) {
+        guardada.SetAside(*r.problem);
+        return false;
+    }
+    if (r.over) {
+        guardada.Remove();
+        return false;
+    }
+    const bool contraCpu = r.header->mode == games::MatchMode::cpu;
+    if (app::GameManager* gm = app::GameManager::Instance()) {
+        gm->tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
+        gm->IniciarMusica(false);
+    }
+    if (contraCpu && iaReversi) iaReversi->nivelIA = r.header->level;
+
+    Momento m;
+    m.tablero = ObtTablero();
+    m.turno = r.header->firstPlayer;
+    historial_.Begin(m);
+    for (const Movimiento& mov : r.moves) {
+        const int jugador = m.turno;
+        m.tablero = Play(m.tablero, mov, jugador);
+        m.turno = Opponent(jugador);
+        m.anteriorPudoMover = !mov.pase;
+        if (!mov.pase) m.ultima = mov.cell;
+        historial_.Record(m, MoveText(mov), games::MoveMark{jugador, mov.pase});
+    }
+    RestaurarMomento(historial_.Current());
+    return true;
+}
+
+void Ctrl_GameReversi::ActualizarDeshacer() {
+    games::MostrarDeshacer(btnDeshacer, PuedeDeshacer());
+}
+
+}  // namespace reversi
