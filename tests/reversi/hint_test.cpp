@@ -149,6 +149,28 @@ TEST(ReversiHint, ShiftHAsksForItAndAPlainHStaysALetterOfATypedMove) {
     EXPECT_FALSE(Hint(m).Shown());
 }
 
+TEST(ReversiHint, UndoTakesTheMarksAwayAndStopsASearch) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    ASSERT_TRUE(m.TapCell(5, 3));
+    m.h.Advance(reversi::Ctrl_GameReversi::kPausaTurno + reversi_test::kHalfFrame);
+    ASSERT_EQ(m.Game().turnoJugador, kPlayer2);
+    DeterministicHint(m);
+    AskAndCollect(m);
+    ASSERT_TRUE(Hint(m).Shown());
+    ASSERT_TRUE(m.h.Tap("Reversi/Barra/Deshacer"));
+    EXPECT_EQ(m.Game().turnoJugador, kPlayer1);
+    EXPECT_FALSE(Hint(m).Shown());
+    EXPECT_TRUE(Hint(m).MarkedRects().empty());
+    // A search under way when the move is taken back is stopped.
+    ASSERT_TRUE(m.TapCell(5, 3));
+    m.h.Advance(reversi::Ctrl_GameReversi::kPausaTurno + reversi_test::kHalfFrame);
+    Hint(m).millis = 600000;
+    Hint(m).depth = 0;
+    ASSERT_TRUE(Hint(m).Request());
+    ASSERT_TRUE(m.h.Tap("Reversi/Barra/Deshacer"));
+    EXPECT_FALSE(Hint(m).Searching());
+}
+
 TEST(ReversiHint, LeavingTheSceneStopsTheSearch) {
     Match m(tipoPartida::multiLocal, kPlayer1Starts);
     Hint(m).millis = 600000;
