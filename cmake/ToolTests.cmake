@@ -30,6 +30,16 @@ set(TOOL_TESTS
   "selfplay_reversi|selfplay reversi --games 3 --seed 5 --levels 3,2|prints \ntotal: 3 matches at levels 3,2: "
   # Self-play's last line, as scripts/soak.sh reads it.
   "selfplay_reversi_total_line|selfplay reversi --games 2 --seed 9 --levels 1,3|prints \ntotal: 2 matches at levels 1,3: player 1 won [0-9]+, player 2 won [0-9]+, draws [0-9]+, undecided 0, "
+  # The chess expert's move in SAN under the app's rules: a mate found and marked, a promotion, a
+  # finished position, a budget, and the files and options it refuses.
+  "chess_think_mate|chess think <data>/chess_think_mate.txt --depth 3|prints ^Ra8# score mate 1 depth [0-9]+ nodes [0-9]+ time [0-9]+ ms\n$"
+  "chess_think_promotion|chess think <data>/chess_think_promotion.txt --depth 3|prints ^h8=[QR]# score mate 1 "
+  "chess_think_budget|chess think <data>/chess_think_mate.txt --millis 50|prints ^Ra8# score mate 1 "
+  "chess_think_match_over|chess think <data>/chess_think_over.txt|exits 3 prints ^no move\n$"
+  "chess_think_bad_fen|chess think <data>/chess_think_no_king.txt|exits 1 prints chess_think_no_king.txt: each side needs exactly one king"
+  "chess_think_one_line|chess think <data>/chess_think_two_lines.txt|exits 1 prints chess_think_two_lines.txt: line 3: a second line after the FEN"
+  "chess_think_depth_bounded|chess think <data>/chess_think_mate.txt --depth 65|exits 2 prints --depth must be a whole number from 1 to 64"
+  "chess_think_one_limit|chess think <data>/chess_think_mate.txt --millis 5 --depth 3|exits 2 prints either --millis M or --depth D"
   "chess_perft_start_4|chess perft 4|prints ^197281\n$"
   "chess_perft_endgame_4|chess perft 4 \"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -\"|prints ^43238\n$"
   # Castling for both sides on both wings, then promotions (some by capturing an unmoved rook),

@@ -17,8 +17,9 @@ namespace {
 // The arrow keeps this gap from the turn ring.
 constexpr float kArrowGap = 2.0f;
 
-// The difficulty card and its rows of level buttons, each a picture with its name beside it.
-constexpr engine::Rect kDifficultyCard{60.0f, 330.0f, 600.0f, 620.0f};
+// The difficulty card and its rows of level buttons, each a picture with its name beside it. The
+// card grows by a row's step for each row and stays centred on the canvas.
+constexpr engine::Rect kDifficultyCard{60.0f, 260.0f, 600.0f, 760.0f};
 constexpr engine::Rect kDifficultyTitle{30.0f, 40.0f, 540.0f, 80.0f};
 constexpr float kLevelX = 50.0f;
 constexpr float kLevelY = 150.0f;
@@ -39,6 +40,7 @@ constexpr Level kLevels[] = {
     {1, "level_1", "difficulty_easy"},
     {2, "level_2", "difficulty_medium"},
     {3, "level_3", "difficulty_hard"},
+    {4, "level_4", "difficulty_expert"},
 };
 
 }  // namespace
@@ -72,6 +74,12 @@ engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titl
         MakeIconButton(bar, "Deshacer", match_layout::kUndo, "icon_undo", actions.undo)
             .AddComponent<engine::CanvasGroup>();
         title = match_layout::kTitleBesideUndo;
+    }
+    if (actions.hint) {
+        engine::Rect place = match_layout::kHint;
+        if (!actions.undo) place.x = match_layout::kUndo.x;
+        MakeIconButton(bar, "Pista", place, "icon_hint", actions.hint);
+        title = actions.undo ? match_layout::kTitleBesideUndoAndHint : match_layout::kTitleBesideUndo;
     }
     MakeTranslatedLabel(bar, "Titulo", title, titleCode, Fitted(InkStyle(titleSize, true)));
     return bar;
@@ -121,10 +129,11 @@ engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int lev
             MakeNode(card, "Nivel" + std::to_string(level.level), {kLevelX, y, kLevelWidth, kLevelPicture.h});
         row.AddComponent<engine::Button>([onLevel, value = level.level] { onLevel(value); });
         MakeImage(row, "Imagen", kLevelPicture, level.picture);
+        // A long name (Portuguese "Especialista") is drawn smaller rather than past the card, and
+        // the levels' names take one size.
         engine::Node& texto =
             MakeTranslatedLabel(row, "Texto", kLevelText, level.textCode,
                                 Fitted(InkStyle(kHeadingSize, true, engine::TextAlign::Left)));
-        // The three levels' names take one size.
         JoinFitGroup(texto, kLevelNameGroup);
         y += kLevelStep;
     }
@@ -163,6 +172,7 @@ MatchActions GuardedActions(engine::Node& root, MatchActions raw) {
     };
     MatchActions guarded;
     guarded.undo = std::move(raw.undo);
+    guarded.hint = std::move(raw.hint);
     guarded.home = [confirmation, home = std::move(raw.home)] {
         if (app::Ctrl_ConfirmarSalida* c = confirmation()) {
             c->Salir(home);

@@ -26,19 +26,26 @@ struct MatchActions {
     std::function<void()> restart;
     // Takes back a move; the bar has no undo button without it.
     std::function<void()> undo;
+    // Asks for a hint for the person to move; the bar has no hint button without it.
+    std::function<void()> hint;
 };
 
 // Where the common widgets stand: the top bar the same on every match screen, the board and the
 // wide badges wherever a game has no trays beside them.
 namespace match_layout {
 inline constexpr engine::Rect kBar{0.0f, 36.0f, kCanvasWidth, 100.0f};
-// In the bar's space.
-inline constexpr engine::Rect kHome{40.0f, 0.0f, 100.0f, 100.0f};
-inline constexpr engine::Rect kRestart{580.0f, 0.0f, 100.0f, 100.0f};
-inline constexpr engine::Rect kTitle{150.0f, 10.0f, 420.0f, 80.0f};
+// In the bar's space. Four round buttons and the title share the bar: home and restart at its
+// ends, undo and the hint beside home, the title in what is left (the longest, "Mill Sembilan
+// Bidak", needs 320 px at its smallest).
+inline constexpr engine::Rect kHome{24.0f, 8.0f, 84.0f, 84.0f};
+inline constexpr engine::Rect kRestart{612.0f, 8.0f, 84.0f, 84.0f};
+inline constexpr engine::Rect kTitle{112.0f, 10.0f, 496.0f, 80.0f};
 // With an undo button beside home, the title keeps the rest of the bar.
-inline constexpr engine::Rect kUndo{144.0f, 0.0f, 100.0f, 100.0f};
-inline constexpr engine::Rect kTitleBesideUndo{250.0f, 10.0f, 326.0f, 80.0f};
+inline constexpr engine::Rect kUndo{112.0f, 8.0f, 84.0f, 84.0f};
+inline constexpr engine::Rect kTitleBesideUndo{200.0f, 10.0f, 408.0f, 80.0f};
+// With a hint button too, beside undo (or in undo's place without one).
+inline constexpr engine::Rect kHint{200.0f, 8.0f, 84.0f, 84.0f};
+inline constexpr engine::Rect kTitleBesideUndoAndHint{288.0f, 10.0f, 320.0f, 80.0f};
 // The square board between the players' wide badges: player 2's across the board, player 1's at
 // the near side, as two people sharing the device sit.
 inline constexpr engine::Rect kBoard{40.0f, 316.0f, 640.0f, 640.0f};
@@ -64,7 +71,8 @@ engine::Node& MakeMatchBackground(engine::Node& root);
 
 // The top bar "Barra": the "Home" and "Restart" buttons at its ends and the game's title
 // "Titulo" (text code `titleCode`, bold, of `titleSize`, drawn smaller when long) between them;
-// with an undo action, the "Deshacer" button (with a CanvasGroup for its faded look) beside home.
+// with an undo action, the "Deshacer" button (with a CanvasGroup for its faded look) beside home,
+// and with a hint action the "Pista" button beside that.
 engine::Node& MakeMatchBar(engine::Node& root, const char* titleCode, float titleSize,
                            const MatchActions& actions);
 
@@ -116,8 +124,8 @@ void AssignTurnDisplay(Game& game, const TurnBadge& p1, const TurnBadge& p2) {
 }
 
 // The difficulty panel "Dificultad", hidden: a modal card with its title (drawn smaller rather
-// than on two lines when long) and the buttons "Nivel1" to "Nivel3", each passing its level to
-// `onLevel`, and the home button where the match screen has it.
+// than on two lines when long) and the buttons "Nivel1" to "Nivel4" (4 is the Expert), each passing
+// its level to `onLevel`, and the home button where the match screen has it.
 engine::Node& MakeDifficultyPanel(engine::Node& root, std::function<void(int level)> onLevel,
                                   std::function<void()> onHome);
 

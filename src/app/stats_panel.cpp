@@ -16,8 +16,9 @@ namespace app {
 
 namespace {
 
-// The card, in canvas coordinates, and its parts, in card coordinates.
-constexpr engine::Rect kCard{40.0f, 330.0f, 640.0f, 560.0f};
+// The card, in canvas coordinates, and its parts, in card coordinates; a row's height taller than
+// the three levels' card, and as centred.
+constexpr engine::Rect kCard{40.0f, 295.0f, 640.0f, 630.0f};
 constexpr engine::Rect kTitle{30.0f, 30.0f, 480.0f, 60.0f};
 constexpr engine::Rect kGame{30.0f, 90.0f, 480.0f, 50.0f};
 constexpr engine::Rect kClose{530.0f, 30.0f, 80.0f, 80.0f};
@@ -34,8 +35,8 @@ constexpr float kHeaderSize = 20.0f;
 constexpr float kRowLabelSize = 26.0f;
 constexpr float kNumberSize = 32.0f;
 
-constexpr const char* kRowCodes[StatsPanel::kRows] = {"difficulty_easy", "difficulty_medium",
-                                                      "difficulty_hard", "menu_two_players"};
+constexpr const char* kRowCodes[StatsPanel::kRows] = {
+    "difficulty_easy", "difficulty_medium", "difficulty_hard", "difficulty_expert", "menu_two_players"};
 constexpr const char* kColumnCodes[StatsPanel::kColumns] = {"stats_played", "stats_won", "stats_lost",
                                                             "stats_undecided"};
 

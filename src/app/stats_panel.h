@@ -16,7 +16,7 @@ namespace app {
 // and for two players, the matches played, won, lost and undecided.
 class StatsPanel : public engine::Component {
   public:
-    static constexpr int kLevels = 3;
+    static constexpr int kLevels = 4;          // Easy, Medium, Hard and the Expert
     static constexpr int kRows = kLevels + 1;  // the levels, then two players
     static constexpr int kColumns = 4;         // played, won, lost, undecided
 

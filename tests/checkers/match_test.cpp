@@ -324,12 +324,37 @@ TEST(CheckersMatch, InATwoPlayerMatchPlayer2sWinIsAWinnersPanel) {
     EXPECT_EQ(m.Fin().txtMotivo->text, "All pieces taken");
 }
 
+// True when the square's centre lies under one of the difficulty panel's level buttons, where a
+// tap chooses that level.
+bool UnderALevelButton(Match& m, int x, int y) {
+    const engine::Rect sq = m.Sq(x, y).GetNode().WorldRect();
+    const float cx = sq.x + sq.w / 2, cy = sq.y + sq.h / 2;
+    for (int level = 1; level <= 4; ++level) {
+        const engine::Rect b = m.h.Get(checkers::objetos::kNivelPrefijo + std::to_string(level)).WorldRect();
+        if (cx >= b.x && cx < b.x + b.w && cy >= b.y && cy < b.y + b.h) return true;
+    }
+    return false;
+}
+
 TEST(CheckersMatch, TheDifficultyPanelCoversTheBoardUntilALevelIsChosen) {
     Match m(tipoPartida::vsCpu, kPlayer1Starts);
     EXPECT_TRUE(m.Game().pDificultad->ActiveSelf());
     EXPECT_FALSE(m.Gm().asMusica);
-    ASSERT_TRUE(m.Tap(1, 5));
-    ASSERT_TRUE(m.Tap(0, 4));
+    // A man's step whose two squares lie under the card, clear of its buttons.
+    int fx = -1, tx = -1;
+    for (int x = 1; x < 8 && fx < 0; x += 2) {
+        for (const int to : {x - 1, x + 1}) {
+            if (to >= 0 && to < 8 && !UnderALevelButton(m, x, 5) && !UnderALevelButton(m, to, 4)) {
+                fx = x;
+                tx = to;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(fx, 0) << "every step from row 5 lies under a level button";
+    ASSERT_TRUE(m.Tap(fx, 5));
+    ASSERT_TRUE(m.Tap(tx, 4));
+    EXPECT_TRUE(m.Game().pDificultad->ActiveSelf());
     EXPECT_EQ(m.Board(), kStart) << "the board under the panel takes no tap";
     EXPECT_EQ(m.Game().casillaSelect, nullptr);
     // Even a tap that reached a square would not count before play begins.
@@ -395,6 +420,14 @@ TEST(CheckersMatch, TheConsistencyCheckNamesWhatDisagrees) {
         EXPECT_NE(m.Game().ConsistencyProblem().find(c.breaks), std::string::npos)
             << m.Game().ConsistencyProblem();
     }
+}
+
+TEST(CheckersMatch, TheFourthDifficultyButtonChoosesTheExpert) {
+    Match m(tipoPartida::vsCpu, kPlayer1Starts);
+    ASSERT_TRUE(m.ChooseLevel(4));
+    EXPECT_EQ(m.Ia().nivelIA, 4);
+    EXPECT_FALSE(m.Game().pDificultad->ActiveSelf());
+    EXPECT_FALSE(m.Game().CpuPensando()) << "the person begins";
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ bool RunUntilMoved(Match& m, const std::string& before) {
     return false;
 }
 
+TEST(ChessExpertMatch, TheFourthDifficultyButtonChoosesTheExpert) {
+    Match m(tipoPartida::vsCpu);
+    ASSERT_TRUE(m.ChooseLevel(chess::IA_Ajedrez::kNivelExperto));
+    EXPECT_EQ(m.Ia().nivelCPU, chess::IA_Ajedrez::kNivelExperto);
+    EXPECT_FALSE(m.h.IsShown(chess::objetos::kDificultad));
+}
+
 TEST(ChessExpertMatch, SearchesFromTheTurnsStartAndMovesAfterThePause) {
     Match m(tipoPartida::vsCpu);
     StartExpert(m, 4);

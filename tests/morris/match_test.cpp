@@ -361,4 +361,12 @@ TEST(MorrisMatch, HomeAndRestartLeaveThroughAnAdvert) {
     EXPECT_FALSE(m.h.Ads().bannerVisible);
 }
 
+TEST(MorrisMatch, TheFourthDifficultyButtonChoosesTheExpert) {
+    Match m(tipoPartida::vsCpu, kPlayer1Starts);
+    ASSERT_TRUE(m.ChooseLevel(4));
+    EXPECT_EQ(m.Ia().nivelCPU, 4);
+    EXPECT_FALSE(m.h.IsShown(morris::objetos::kDificultad));
+    EXPECT_FALSE(m.Game().CpuPensando()) << "the person begins";
+}
+
 }  // namespace

@@ -14,11 +14,12 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(LaunchOptions, ScreenshotModeWithEveryOption) {
-    const auto parsed = sdl::ParseLaunchOptions(
-        {"--screenshot", "out.png",      "--scene",  "Scenes/Menu", "--seconds",
-         "2.5",          "--lang",       "ES",       "--size",      "360x640",
-         "--tap",        "100,200@1.5",  "--tap",    "5,6@0.5",     "--country",
-         "GB",           "--print-rect", "Menu/Bar", "--continue",  "--print-position"});
+    const auto parsed = sdl::ParseLaunchOptions({"--screenshot", "out.png",  "--scene",    "Scenes/Menu",
+                                                 "--seconds",    "2.5",      "--lang",     "ES",
+                                                 "--size",       "360x640",  "--tap",      "100,200@1.5",
+                                                 "--tap",        "5,6@0.5",  "--country",  "GB",
+                                                 "--print-rect", "Menu/Bar", "--continue", "--print-position",
+                                                 "--real-time"});
     ASSERT_TRUE(std::holds_alternative<sdl::LaunchOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<sdl::LaunchOptions>(parsed);
     ASSERT_TRUE(options.screenshot);
@@ -26,6 +27,7 @@ TEST(LaunchOptions, ScreenshotModeWithEveryOption) {
     EXPECT_EQ(shot.file, "out.png");
     EXPECT_EQ(shot.scene, "Scenes/Menu");
     EXPECT_DOUBLE_EQ(shot.seconds, 2.5);
+    EXPECT_TRUE(shot.realTime);
     EXPECT_EQ(shot.language, "ES");
     EXPECT_EQ(shot.country, "GB");
     EXPECT_EQ(shot.size, (sdl::PixelSize{360, 640}));
@@ -45,6 +47,7 @@ TEST(LaunchOptions, DefaultsAndTheWindowMode) {
     const auto shot =
         std::get<sdl::LaunchOptions>(sdl::ParseLaunchOptions({"--screenshot", "a.png", "--scene", "S"}));
     EXPECT_DOUBLE_EQ(shot.screenshot->seconds, 1.0);
+    EXPECT_FALSE(shot.screenshot->realTime);
     EXPECT_EQ(shot.screenshot->size, (sdl::PixelSize{720, 1280}));
     EXPECT_FALSE(shot.screenshot->language);
     EXPECT_FALSE(shot.screenshot->continueMatch);

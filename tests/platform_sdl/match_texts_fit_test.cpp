@@ -71,7 +71,7 @@ struct Group {
 };
 constexpr Group kMatchGroups[] = {
     {"badge_names", 2},
-    {"difficulty_levels", 3},
+    {"difficulty_levels", 4},
     {"result_buttons", 3},
     {"confirm_buttons", 2},
 };

@@ -11,6 +11,7 @@
 namespace {
 
 using reversi::Ctrl_GameReversi;
+using reversi::IA_Reversi;
 using reversi::kPlayer1;
 using reversi::kPlayer2;
 using reversi_test::kNobodyCanMove;
@@ -254,11 +255,17 @@ TEST(ReversiMatch, AgainstTheComputerTapsCountOnlyOnTheHumansTurn) {
 }
 
 TEST(ReversiMatch, EachDifficultyButtonGivesItsLevelAndStartsPlayWithMusic) {
-    for (int level = 1; level <= 3; ++level) {
+    // The three levels and the Expert, each row inside the panel's card.
+    for (int level = 1; level <= IA_Reversi::kNivelExperto; ++level) {
         SCOPED_TRACE(level);
         Match m(tipoPartida::vsCpu, kPlayer1Starts);
         EXPECT_TRUE(m.h.Ads().bannerVisible);
         EXPECT_FALSE(m.Gm().asMusica);
+        const engine::Rect card = m.Game().pDificultad->Find("Card")->WorldRect();
+        const engine::Rect row =
+            m.h.App().FindObject(reversi::objetos::kNivelPrefijo + std::to_string(level))->WorldRect();
+        EXPECT_TRUE(row.x >= card.x && row.y >= card.y && row.x + row.w <= card.x + card.w &&
+                    row.y + row.h <= card.y + card.h);
         ASSERT_TRUE(m.ChooseLevel(level));
         EXPECT_EQ(m.Ia().nivelIA, level);
         EXPECT_FALSE(m.Game().pDificultad->ActiveSelf());

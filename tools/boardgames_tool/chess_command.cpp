@@ -1,11 +1,19 @@
-// boardgames-tool chess: perft counts by the playable board's rules, and whole vs-computer matches
-// through the real scene on the manual clock.
+// boardgames-tool chess: perft counts by the playable board's rules, the expert's move for a
+// position, and whole vs-computer matches through the real scene on the manual clock.
+#include <atomic>
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/scenes.h"
 #include "commands.h"
+#include "games/chess/expert/board_bridge.h"
+#include "games/chess/expert/search.h"
+#include "games/chess/expert/uci_text.h"
+#include "games/chess/expert_move.h"
 #include "games/chess/fen.h"
+#include "games/chess/notation.h"
 #include "games/chess/perft.h"
 #include "games/chess/selfplay.h"
 #include "platform/headless/harness.h"
@@ -20,7 +28,9 @@ namespace {
 // in minutes, depth 7 would take most of an hour.
 constexpr int kMaxPerftDepth = 6;
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-constexpr const char* kUsage = "usage: boardgames-tool chess perft N [FEN] | chess uci\n";
+constexpr const char* kUsage =
+    "usage: boardgames-tool chess perft N [FEN] | chess think FILE [--millis M | --depth D] | chess uci\n";
+constexpr int kMaxThinkDepth = 64;
 
 // The FEN may come as one quoted word or as its fields in separate words.
 int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
@@ -41,6 +51,93 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     out << chess::Perft(*tablero, *depth) << "\n";
+    return 0;
+}
+
+// The expert's limits from the words after FILE: --millis M or --depth D (a depth search has no
+// time budget, so its answer is the same on every run). Nothing, with the reason written, when
+// they are not.
+std::optional<chess::expert::SearchLimits> ParseThinkLimits(const Args& args, std::ostream& err) {
+    chess::expert::SearchLimits limits;
+    if (args.size() == 2) return limits;
+    int value = 0;
+    if (args.size() == 4 && args[2] == "--millis") {
+        if (ParseNumber(args[3], value) && value > 0) {
+            limits.millis = value;
+            return limits;
+        }
+        err << "boardgames-tool: chess think: --millis must be a positive whole number of milliseconds\n";
+        return std::nullopt;
+    }
+    if (args.size() == 4 && args[2] == "--depth") {
+        if (ParseNumber(args[3], value) && value >= 1 && value <= kMaxThinkDepth) {
+            limits.millis = 0;
+            limits.depth = value;
+            return limits;
+        }
+        err << "boardgames-tool: chess think: --depth must be a whole number from 1 to " << kMaxThinkDepth
+            << "\n";
+        return std::nullopt;
+    }
+    err << "boardgames-tool: chess think: after FILE comes either --millis M or --depth D\n";
+    return std::nullopt;
+}
+
+// The FEN line of a think file: its one line that is not blank, without the line's end.
+std::optional<std::string> FenLine(const std::string& text, std::string& error) {
+    std::optional<std::string> fen;
+    std::size_t start = 0;
+    int number = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") != std::string::npos) {
+            if (fen) {
+                error = "line " + std::to_string(number) + ": a second line after the FEN";
+                return std::nullopt;
+            }
+            fen = line;
+        }
+        start = end + 1;
+    }
+    if (!fen) error = "no FEN line";
+    return fen;
+}
+
+// The expert's move for the side to move, under the app's own rules, in SAN first, then its score
+// ("cp N" in centipawns for the side to move, or "mate N" in moves), the depth reached, the nodes
+// searched and the time taken. A finished position prints "no move" and exits with status 3.
+int RunThink(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto limits = ParseThinkLimits(args, err);
+    if (!limits) {
+        err << kUsage;
+        return 2;
+    }
+    const auto text = ReadFile(args[1]);
+    if (!text) {
+        err << "boardgames-tool: chess think: cannot read " << args[1] << "\n";
+        return 1;
+    }
+    std::string error;
+    const auto fen = FenLine(*text, error);
+    const auto tablero = fen ? chess::ParseFen(*fen, error) : std::nullopt;
+    if (!tablero) {
+        err << "boardgames-tool: chess think: " << args[1] << ": " << error << "\n";
+        return 1;
+    }
+    chess::expert::Position pos = chess::expert::FromTablero(*tablero, false);
+    const std::atomic<bool> stop{false};
+    const chess::expert::SearchResult r = chess::expert::Search(pos, *limits, stop);
+    const auto mov = chess::MovimientoDelExperto(*tablero, r.move);
+    if (!mov) {
+        out << "no move\n";
+        return 3;
+    }
+    out << chess::San(*tablero, *mov) << " score " << chess::expert::ScoreText(r.score) << " depth "
+        << r.depth << " nodes " << r.nodes << " time " << std::lround(r.millis) << " ms\n";
     return 0;
 }
 
@@ -93,6 +190,7 @@ int RunChessSelfplay(const Args& args, std::ostream& out, std::ostream& err) {
 
 int RunChess(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() >= 2 && args[0] == "perft") return RunPerft(args, out, err);
+    if (args.size() >= 2 && args[0] == "think") return RunThink(args, out, err);
     if (!args.empty() && args[0] == "uci") return RunChessUci(args, out, err);
     err << kUsage;
     return 2;

@@ -19,7 +19,7 @@ constexpr Subcommand kSubcommands[] = {
      "reversi perft N | reversi values FILE | reversi think FILE [--millis M | --depth D]"},
     {"checkers", tool::RunCheckers,
      "checkers perft N | checkers values FILE | checkers think FILE [--millis M | --depth D]"},
-    {"chess", tool::RunChess, "chess perft N [FEN] | chess uci"},
+    {"chess", tool::RunChess, "chess perft N [FEN] | chess think FILE [--millis M | --depth D] | chess uci"},
     {"selfplay", tool::RunSelfplay,
      "selfplay reversi|checkers|morris --games N --seed S [--levels A,B] [--millis M] [--every-frame] | "
      "selfplay chess --games N --seed S [--level B | --levels A,B] [--millis M] [--every-frame]"},
@@ -64,6 +64,10 @@ constexpr std::string_view kDetails =
     "  checkers values FILE     the computer player's value of each candidate move of player 2\n"
     "  checkers think FILE      the same as morris think, for checkers\n"
     "  chess perft N [FEN]      count the move sequences of N plies from FEN (default: the start), N 0 to 6\n"
+    "  chess think FILE         the expert's move for the side to move in FILE (one FEN line, as match\n"
+    "                           check prints it) under the app's rules: the move in SAN first, then its\n"
+    "                           score (cp N in centipawns, or mate N in moves), depth, nodes and time;\n"
+    "                           --millis M (default 1000) or --depth D\n"
     "  chess uci                the chess expert as a UCI engine on standard input and output, playing\n"
     "                           standard chess (castling not out of, through or into check; draws)\n"
     "  chess-engine bestmove FILE  the engine's move for black: --depth D (0 to 8), or --level L with\n"

@@ -16,6 +16,7 @@
 #include "games/checkers/ctrl_casilla_damas.h"
 #include "games/checkers/ctrl_game_damas.h"
 #include "games/checkers/ctrl_ia_damas.h"
+#include "games/checkers/hint.h"
 #include "games/checkers/notation.h"
 #include "games/common/board_coordinates.h"
 #include "games/common/board_layout.h"
@@ -129,10 +130,12 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameDamas>();
+    auto& pista = raiz.AddComponent<PistaDamas>();
+    pista.game = &game;
     // While the match runs, leaving or restarting asks first.
-    const ui::MatchActions acciones = ui::GuardedActions(
-        raiz,
-        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
+    const ui::MatchActions acciones =
+        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                  [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     raiz.AddComponent<Ctrl_IaDamas>().game = &game;
@@ -163,8 +166,13 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
     MakeNumeros(tablero);
-    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers))
-        .onUndo = acciones.undo;
+    // The hint's marks go over the pieces, in a layer of their own.
+    pista.board = &ui::MakeNode(
+        tablero, "Pistas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
+    games::MatchKeyboard& teclado = games::AddMatchKeyboard(
+        raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers));
+    teclado.onUndo = acciones.undo;
+    teclado.onHint = acciones.hint;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

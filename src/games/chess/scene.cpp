@@ -19,6 +19,7 @@
 #include "games/chess/ctrl_ficha_comida.h"
 #include "games/chess/ctrl_game_ajedrez.h"
 #include "games/chess/ctrl_peon_promocion.h"
+#include "games/chess/hint.h"
 #include "games/chess/ia_ajedrez.h"
 #include "games/chess/notation.h"
 #include "games/common/board_coordinates.h"
@@ -184,10 +185,12 @@ void BuildChessScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameAjedrez>();
+    auto& pista = raiz.AddComponent<PistaAjedrez>();
+    pista.game = &game;
     // While the match runs, leaving or restarting asks first.
-    const ui::MatchActions acciones = ui::GuardedActions(
-        raiz,
-        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
+    const ui::MatchActions acciones =
+        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                  [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Ajedrez>();
@@ -217,6 +220,8 @@ void BuildChessScene(engine::Node& sceneRoot) {
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
     game.goFichasNodo = &ui::MakeNode(tablero, "Fichas", area);
+    // The hint's marks go over the pieces, in a layer of their own.
+    pista.board = &ui::MakeNode(tablero, "Pistas", area);
     game.pfFicha = MakeFicha;
     games::MakeBoardCoordinates(tablero, games::SquareBoardEdges(
                                              [](int x) {
@@ -249,6 +254,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
         std::make_unique<ChessKeys>(game, ia, casillas, game.pPromocion->GetNode(), match.twoPlayers));
     keyboard.onUndo = acciones.undo;
     game.pPromocion->GetNode().AddComponent<games::KeyForwarder>(keyboard);
+    keyboard.onHint = acciones.hint;
 
     app::Ctrl_FinAjedrez& fin = app::BuildEndOfMatchPanel(raiz, {"chess_king_light", "chess_king_dark"});
     fin.game = &game;

@@ -11,6 +11,10 @@ namespace games {
 
 namespace {
 
+// Shift with this letter asks for the hint; the text it types is dropped.
+constexpr char kHintKey = 'h';
+constexpr char kHintText = 'H';
+
 // Where a finger lands on `node`.
 engine::Vec2 CentreOf(const engine::Node& node) {
     return node.WorldRect().Center();
@@ -89,6 +93,10 @@ void MatchKeyboard::OnKey(const engine::KeyEvent& key) {
         if (key.key == engine::Key::Character && key.character == 'z' && onUndo) onUndo();
         return;
     }
+    if (key.shift && key.key == engine::Key::Character && key.character == kHintKey) {
+        if (onHint) onHint();
+        return;
+    }
     switch (key.key) {
         case engine::Key::Left:
         case engine::Key::Right:
@@ -123,6 +131,8 @@ void MatchKeyboard::OnText(std::string_view text) {
     for (const char c : text) {
         // Moves have no spaces (Space acts at the cursor) and no control characters.
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) continue;
+        // The hint's key, not part of any move.
+        if (onHint && c == kHintText) continue;
         if (typed_.size() >= kMaxTyped) break;
         typed_ += c;
     }

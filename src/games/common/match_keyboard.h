@@ -43,6 +43,10 @@ class MatchKeyboard final : public engine::KeyHandler {
     // What Ctrl+Z, and Backspace while no move is being typed, do (the match's undo); nothing
     // while unset.
     std::function<void()> onUndo;
+    // What H (Shift+H) does: the match's hint for the person to move; nothing while unset. A plain
+    // h stays a letter of a typed move (a chess or reversi file), and a capital H, which no move's
+    // text holds, is not typed.
+    std::function<void()> onHint;
 
     void OnKey(const engine::KeyEvent& key) override;
     void OnText(std::string_view text) override;

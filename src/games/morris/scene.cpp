@@ -22,6 +22,7 @@
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
 #include "games/morris/geometry.h"
+#include "games/morris/hint.h"
 #include "games/morris/ia_molino.h"
 #include "games/morris/morris_keys.h"
 #include "games/morris/notation.h"
@@ -203,10 +204,12 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     const ui::MatchRoot match = ui::MakeMatchRoot(sceneRoot, objetos::kJuego);
     engine::Node& raiz = *match.node;
     auto& game = raiz.AddComponent<Ctrl_GameMolino>();
+    auto& pista = raiz.AddComponent<PistaMolino>();
+    pista.game = &game;
     // While the match runs, leaving or restarting asks first.
-    const ui::MatchActions acciones = ui::GuardedActions(
-        raiz,
-        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
+    const ui::MatchActions acciones =
+        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                  [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
     auto& ia = raiz.AddComponent<IA_Molino>();
@@ -250,6 +253,8 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     game.pfFicha = [creadas = 0](engine::Node& parent) mutable -> engine::Node& {
         return MakeFicha(parent, creadas++);
     };
+    // The hint's marks go over the pieces, in a layer of their own.
+    pista.board = &ui::MakeNode(tablero, "Pistas", {0.0f, 0.0f, kTablero.w, kTablero.h});
 
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
                                              kAvisoSize, kMargenAviso, 2.0f);
@@ -264,8 +269,10 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
         raiz.AddComponent<games::NoticeFacing>().Add(
             aviso, [&game] { return game.turnoJugador == kJugador2; }, arriba);
     }
-    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers))
-        .onUndo = acciones.undo;
+    games::MatchKeyboard& teclado =
+        games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers));
+    teclado.onUndo = acciones.undo;
+    teclado.onHint = acciones.hint;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultadIA(nivel); }, acciones.home);

@@ -22,6 +22,7 @@
 #include "games/reversi/ctrl_game_reversi.h"
 #include "games/reversi/ctrl_reversi.h"
 #include "games/reversi/disc_animation.h"
+#include "games/reversi/hint.h"
 #include "games/reversi/ia_reversi.h"
 #include "games/reversi/notation.h"
 #include "games/reversi/reversi_keys.h"
@@ -104,10 +105,12 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     auto& ia = raiz.AddComponent<IA_Reversi>();
     ia.game = &game;
     raiz.AddComponent<Ctrl_Reversi>();
+    auto& pista = raiz.AddComponent<PistaReversi>();
+    pista.game = &game;
     // While the match runs, leaving or restarting asks first.
-    const ui::MatchActions acciones = ui::GuardedActions(
-        raiz,
-        {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); }, [&game] { game.Deshacer(); }});
+    const ui::MatchActions acciones =
+        ui::GuardedActions(raiz, {[&game] { game.ClickHome(); }, [&game] { game.ClickRestart(); },
+                                  [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }});
 
     ui::MakeMatchBackground(raiz);
     engine::Node& barra = ui::MakeMatchBar(raiz, "game_reversi", ui::kTitleSize, acciones);
@@ -134,6 +137,9 @@ void BuildReversiScene(engine::Node& sceneRoot) {
                                              [](int y) {
                                                  return MoveText({false, {0, y}}).substr(1);
                                              }));
+    // The hint's marks go over the discs, in a layer of their own.
+    pista.board = &ui::MakeNode(tablero, "Pistas",
+                                {kMargenTablero, kMargenTablero, kBoardSize * kCelda, kBoardSize * kCelda});
     // After the cells, so that the ring is drawn over the disc it marks.
     engine::Node& ultima =
         ui::MakeImage(fichas, "UltimaJugada", {0.0f, 0.0f, kCelda, kCelda}, "marker_last_move");
@@ -148,9 +154,10 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         raiz.AddComponent<games::NoticeFacing>().Add(aviso,
                                                      [&game] { return game.turnoJugador == kPlayer2; });
     }
-    games::AddMatchKeyboard(raiz, tablero, kCelda,
-                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers))
-        .onUndo = acciones.undo;
+    games::MatchKeyboard& teclado = games::AddMatchKeyboard(
+        raiz, tablero, kCelda, std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
+    teclado.onUndo = acciones.undo;
+    teclado.onHint = acciones.hint;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

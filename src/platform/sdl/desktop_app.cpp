@@ -25,10 +25,11 @@ namespace {
 
 constexpr const char* kWindowTitle = "Board games";
 constexpr const char* kTraceFirstFrameVariable = "BOARDGAMES_TRACE_FIRST_FRAME";
+constexpr const char* kTraceFramesVariable = "BOARDGAMES_TRACE_FRAMES";
 
-// Whether the first frame's time is to be logged (BOARDGAMES_TRACE_FIRST_FRAME=1).
-bool TraceFirstFrame() {
-    const char* value = std::getenv(kTraceFirstFrameVariable);
+// Whether a measurement is asked for (BOARDGAMES_TRACE_FIRST_FRAME=1, BOARDGAMES_TRACE_FRAMES=1).
+bool Traced(const char* variable) {
+    const char* value = std::getenv(variable);
     return value && std::strcmp(value, "1") == 0;
 }
 
@@ -109,7 +110,8 @@ int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerS
 
     FontSet fonts(fontFiles.get(), log);
     FramePainter painter(window.Renderer(), platform.Assets() / "pictures", fonts, log);
-    DesktopLoop loop(platform, window, painter, DesktopLoop::Options{TraceFirstFrame()});
+    DesktopLoop loop(platform, window, painter,
+                     DesktopLoop::Options{Traced(kTraceFirstFrameVariable), Traced(kTraceFramesVariable)});
     loop.Run();
     WritePlacement(*placementStore, window.Placement());
     if (!placementStore->Save()) log.Write("Quit: the window's place could not be saved");

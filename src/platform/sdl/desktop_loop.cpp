@@ -129,6 +129,15 @@ void DesktopLoop::Run() {
             redraw_ = false;
             Present();
         }
+        if (options_.traceFrames) {
+            const double worked = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
+            frameTimes_.Add(worked);
+            if (worked > FrameTimes::kFrameBudget) {
+                platform_.Log().Write("Frame over budget: " + std::to_string(worked * 1000.0) +
+                                      " ms at app time " + std::to_string(app.AppTime()) + " s in " +
+                                      app.CurrentSceneName());
+            }
+        }
         const bool stampMoved = app.ChangeStamp() != stamp;
         stamp = app.ChangeStamp();
 
@@ -149,6 +158,7 @@ void DesktopLoop::Run() {
             if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
         }
     }
+    if (options_.traceFrames) platform_.Log().Write(frameTimes_.Summary());
     // The preferences are saved once, when the platform ends (after the app's objects, which may
     // still change them as they go).
 }

@@ -5,6 +5,7 @@
 #include "engine/draw_list.h"
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/frame_painter.h"
+#include "platform/sdl/frame_times.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -20,6 +21,8 @@ class DesktopLoop {
     struct Options {
         // Log when the first frame was presented (for start-up measurements).
         bool traceFirstFrame = false;
+        // Log the frames' work times when the loop ends (for measuring that no frame waits).
+        bool traceFrames = false;
     };
     DesktopLoop(SdlPlatform& platform, AppWindow& window, FramePainter& painter, Options options)
         : platform_(platform), window_(window), painter_(painter), options_(options) {}
@@ -39,6 +42,7 @@ class DesktopLoop {
     AppWindow& window_;
     FramePainter& painter_;
     Options options_;
+    FrameTimes frameTimes_;
     PointerInput pointer_;
     std::vector<engine::DrawCommand> shown_;
     bool redraw_ = true;

@@ -87,8 +87,9 @@ bool IsCountryCode(std::string_view s) {
 
 std::string UsageText() {
     return "usage: boardgames [--scene NAME] [--renderer software|gl] [--no-analytics]\n"
-           "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--lang CODE] [--country CC]\n"
-           "                  [--size WxH] [--tap X,Y@T]... [--key NAME@T]... [--type TEXT@T]...\n"
+           "       boardgames --screenshot FILE.png --scene NAME [--seconds S] [--real-time] [--lang CODE]\n"
+           "                  [--country CC] [--size WxH] [--tap X,Y@T]... [--key NAME@T]... [--type "
+           "TEXT@T]...\n"
            "                  [--print-rect PATH]... [--continue] [--print-position]\n"
            "       boardgames --help | --version\n"
            "  --scene       the scene to start in (default Scenes/Splash), e.g. Scenes/Menu, Scenes/Reversi\n"
@@ -98,6 +99,8 @@ std::string UsageText() {
            "                the preferences, and nowhere else)\n"
            "  --screenshot  run NAME for S seconds of app time without a window and write a PNG\n"
            "  --seconds     app time before the picture, 0 to 3600 (default 1)\n"
+           "  --real-time   let each frame's 1/60 s pass on the wall clock too, so that work on other\n"
+           "                threads (the Expert's search, a hint) keeps up with the app's time\n"
            "  --lang        language code stored as the chosen language first: one of " +
            LanguageCodeList() +
            "\n"
@@ -146,8 +149,10 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
             options.version = true;
             continue;
         }
-        if (flag == "--continue" || flag == "--print-position") {
-            (flag == "--continue" ? shot.continueMatch : shot.printPosition) = true;
+        if (flag == "--continue" || flag == "--print-position" || flag == "--real-time") {
+            (flag == "--continue"         ? shot.continueMatch
+             : flag == "--print-position" ? shot.printPosition
+                                          : shot.realTime) = true;
             screenshotOnly = true;
             screenshotFlag = flag;
             continue;
@@ -158,7 +163,9 @@ std::variant<LaunchOptions, std::string> ParseLaunchOptions(const std::vector<st
                                                 "--tap",   "--key",      "--type"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return "unknown option " + flag + "; the options are --" +
-                   "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, --lang, "
+                   "help, --version, --scene, --renderer, --no-analytics, --screenshot, --seconds, "
+                   "--real-time, "
+                   "--lang, "
                    "--country, "
                    "--size, "
                    "--tap, --key, --type, --print-rect, --continue and --print-position";

@@ -33,6 +33,8 @@ struct ScreenshotOptions {
     std::filesystem::path file;
     std::string scene;
     double seconds = 1.0;
+    // Each frame also takes its 1/60 s of wall-clock time, for scenes whose work runs on threads.
+    bool realTime = false;
     std::optional<std::string> language;  // a language code written as "PP_language"
     std::string country = "US";
     PixelSize size{720, 1280};

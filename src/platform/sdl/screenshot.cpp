@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <system_error>
+#include <thread>
 
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/font_locator.h"
@@ -95,6 +97,7 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
     std::size_t nextTap = 0;
     std::size_t nextKey = 0;
     bool enterDue = false;
+    const auto started = std::chrono::steady_clock::now();
     for (long frame = 0; frame < frames; ++frame) {
         const double frameTime = app.AppTime() + kStep;
         while (nextTap < options.taps.size() && options.taps[nextTap].time <= frameTime + 1e-9) {
@@ -118,6 +121,11 @@ int RunScreenshot(const ScreenshotOptions& options, const SceneRegistration& reg
             }
         }
         platform.Step(kStep);
+        if (options.realTime) {
+            const auto due =
+                started + std::chrono::duration<double>((frame + 1) * static_cast<double>(kStep));
+            std::this_thread::sleep_until(due);
+        }
     }
     PaintFrame(app, painter, *renderer, options.size);
     for (const auto& path : options.printRects) PrintRect(app, path);

@@ -19,15 +19,6 @@ constexpr int kDefaultMovesToGo = 30;
 // Kept back from every budget for the answer to get out in time.
 constexpr int kSafetyMillis = 15;
 
-std::string ScoreText(int score) {
-    if (std::abs(score) > kMateThreshold) {
-        const int plies = kMateScore - std::abs(score);
-        const int moves = (plies + 1) / 2;
-        return "mate " + std::to_string(score > 0 ? moves : -moves);
-    }
-    return "cp " + std::to_string(score);
-}
-
 }  // namespace
 
 int MoveBudget(int timeLeft, int increment, int movesToGo) {

@@ -1,5 +1,9 @@
 #include "games/chess/expert/uci_text.h"
 
+#include <cstdlib>
+
+#include "games/chess/expert/search.h"
+
 namespace chess::expert {
 
 namespace {
@@ -9,6 +13,15 @@ std::string SquareText(int sq) {
 }
 
 }  // namespace
+
+std::string ScoreText(int score) {
+    if (std::abs(score) > kMateThreshold) {
+        const int plies = kMateScore - std::abs(score);
+        const int moves = (plies + 1) / 2;
+        return "mate " + std::to_string(score > 0 ? moves : -moves);
+    }
+    return "cp " + std::to_string(score);
+}
 
 std::string MoveText(Move m) {
     if (m.IsNone()) return "0000";

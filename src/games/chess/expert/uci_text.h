@@ -11,6 +11,9 @@
 namespace chess::expert {
 
 std::string MoveText(Move m);
+// A search score as UCI reports it: "cp N" in centipawns for the side to move, or "mate N" in
+// moves (negative when the side to move is the one mated).
+std::string ScoreText(int score);
 // The legal move of `pos` that the text names, or nothing when none does.
 std::optional<Move> ParseMove(Position& pos, std::string_view text);
 
