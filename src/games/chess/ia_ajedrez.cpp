@@ -1,5 +1,8 @@
 #include "games/chess/ia_ajedrez.h"
 
+#include <chrono>
+#include <optional>
+
 #include "chess_engine/alpha_beta.h"
 #include "chess_engine/board.h"
 #include "engine/app.h"
@@ -25,7 +28,9 @@ void IA_Ajedrez::OnDestroy() {
 }
 
 void IA_Ajedrez::EsperarBusqueda() {
-    if (respuesta_.valid()) respuesta_.wait();
+    // The engine's search has no stop of its own: it reads the position until it answers.
+    while (respuesta_.Active() && !respuesta_.Wait(std::chrono::seconds(1))) {
+    }
 }
 
 bool IA_Ajedrez::CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador) {
@@ -52,7 +57,9 @@ void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
         std::make_unique<chess_engine::AlphaBeta>(nivelCPU, GetApp().Services().random, &lineasBusqueda_);
     lineasBusqueda_.PasarA(GetApp().Services().log);
     chess_engine::AlphaBeta* busqueda = busqueda_.get();
-    respuesta_ = std::async(std::launch::async, [busqueda] { return busqueda->GetMove(); });
+    if (!worker_) worker_ = std::make_unique<engine::SearchWorker>();
+    respuesta_ = worker_->Submit<chess_engine::Move>(
+        [busqueda](const std::atomic<bool>& /*stop*/) { return busqueda->GetMove(); });
 }
 
 void IA_Ajedrez::CalcularMovIA_externa(Ctrl_GameAjedrez& game, int /*numJugador*/) {
@@ -60,9 +67,14 @@ void IA_Ajedrez::CalcularMovIA_externa(Ctrl_GameAjedrez& game, int /*numJugador*
     ctrlGame = &game;
     log.Write("----CalcularMovIA_externa----");
     chess_engine::Move move;
-    if (respuesta_.valid()) {
-        move = respuesta_.get();
+    std::optional<chess_engine::Move> respuesta;
+    if (respuesta_.Active()) {
+        EsperarBusqueda();
+        respuesta = respuesta_.Take();
         lineasBusqueda_.PasarA(log);
+    }
+    if (respuesta) {
+        move = *respuesta;
     } else {
         CopiarPosicion(game);
         engine::RandomSource& random = GetApp().Services().random;
