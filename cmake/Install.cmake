@@ -30,7 +30,7 @@ install(TARGETS boardgames RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(assets_dest ${CMAKE_INSTALL_DATADIR}/boardgames/assets)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/Texts.csv ${CMAKE_SOURCE_DIR}/assets/PRIVACY.md DESTINATION ${assets_dest})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/pictures DESTINATION ${assets_dest} FILES_MATCHING PATTERN "*.svg")
-install(DIRECTORY ${BOARDGAMES_BUILD_ASSETS}/audio DESTINATION ${assets_dest} FILES_MATCHING PATTERN "*.wav")
+install(DIRECTORY ${BOARDGAMES_BUILD_ASSETS}/audio DESTINATION ${assets_dest} FILES_MATCHING PATTERN "*.ogg")
 install(FILES ${generated}/${BOARDGAMES_PACKAGE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${BOARDGAMES_PACKAGE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "engine/asset_text_resources.h"
+#include "engine/clip_file.h"
 #include "engine/silent_voice.h"
-#include "engine/wav_info.h"
 #include "platform/sdl/mixer_voice.h"
 
 namespace sdl {
@@ -16,17 +16,6 @@ namespace {
 
 constexpr int kChunkSize = 1024;  // samples per mixing pass: about 23 ms at 44.1 kHz
 constexpr int kOutputChannels = 2;
-
-// Seconds of sound in a decoded chunk, from the device format it was converted to.
-float ChunkSeconds(const Mix_Chunk& chunk) {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) return 0.0f;
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    if (bytesPerFrame <= 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(chunk.alen) / bytesPerFrame / frequency);
-}
 
 }  // namespace
 
@@ -39,9 +28,13 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Lo
 MixerAudioDevice::~MixerAudioDevice() {
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
-    // The samples go before the device does.
+    Mix_HaltMusic();
+    // The samples and streams go before the device does.
     clips_.clear();
-    for (auto& [name, clip] : mixerClips_) clip->chunk_.reset();
+    for (auto& [name, clip] : mixerClips_) {
+        clip->chunk_.reset();
+        clip->music_.reset();
+    }
     mixerClips_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,37 +65,38 @@ void MixerAudioDevice::Open() {
 }
 
 void MixerAudioDevice::Decode(MixerClip& clip) {
-    const auto path = folder_ / (clip.Name() + ".wav");
-    clip.chunk_.reset(Mix_LoadWAV(path.string().c_str()));
-    if (!clip.chunk_) log_.Write("Audio: cannot load " + path.string() + ": " + Mix_GetError());
+    const std::string path = clip.File().string();
+    if (clip.Streamed()) {
+        clip.music_.reset(Mix_LoadMUS(path.c_str()));
+        if (!clip.music_) log_.Write("Audio: cannot open " + path + ": " + Mix_GetError());
+    } else {
+        clip.chunk_.reset(Mix_LoadWAV(path.c_str()));
+        if (!clip.chunk_) log_.Write("Audio: cannot load " + path + ": " + Mix_GetError());
+    }
 }
 
 engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     engine::ClipRef clip;
-    const auto path = folder_ / (name + ".wav");
     if (!engine::AssetTextResources::IsPlainName(name)) {
         log_.Write("Audio: \"" + name + "\" is not a plain clip name");
-    } else if (state_ == State::Open) {
-        if (ChunkPtr chunk{Mix_LoadWAV(path.string().c_str())}) {
-            const float seconds = ChunkSeconds(*chunk);
-            auto mixerClip = std::make_shared<MixerClip>(name, seconds, std::move(chunk));
-            mixerClips_[name] = mixerClip;
-            clip = mixerClip;
-        } else {
-            log_.Write("Audio: cannot load " + path.string() + ": " + Mix_GetError());
-        }
-    } else if (const auto seconds = engine::WavDurationSeconds(path)) {
-        // Silent, or not open yet: the length is read from the file's header.
-        if (state_ == State::Undecided) {
-            auto mixerClip = std::make_shared<MixerClip>(name, *seconds, nullptr);
-            mixerClips_[name] = mixerClip;
-            clip = mixerClip;
-        } else {
-            clip = std::make_shared<engine::AudioClip>(name, *seconds);
-        }
     } else {
-        log_.Write("Audio: cannot read " + path.string());
+        // The length is read from the file's header, with or without a device.
+        const auto path = engine::ClipFile(folder_, name);
+        if (const auto seconds = engine::ClipDurationSeconds(path)) {
+            if (state_ == State::Silent) {
+                clip = std::make_shared<engine::AudioClip>(name, *seconds);
+            } else {
+                auto mixerClip = std::make_shared<MixerClip>(name, *seconds, path);
+                if (state_ == State::Open) Decode(*mixerClip);
+                if (state_ == State::Undecided || mixerClip->Chunk() || mixerClip->Music()) {
+                    mixerClips_[name] = mixerClip;
+                    clip = mixerClip;
+                }
+            }
+        } else {
+            log_.Write("Audio: cannot read " + path.string());
+        }
     }
     // A clip that failed stays remembered as missing, so the log says it once.
     clips_[name] = clip;
@@ -134,6 +128,18 @@ void MixerAudioDevice::ReleaseChannel(int channel) {
 
 void MixerAudioDevice::Unregister(MixerVoice* voice) {
     std::erase(voices_, voice);
+    ReleaseMusic(voice);
+}
+
+void MixerAudioDevice::TakeMusic(MixerVoice* voice) {
+    if (musicHolder_ && musicHolder_ != voice) musicHolder_->LostMusic();
+    musicHolder_ = voice;
+}
+
+void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
+    if (musicHolder_ != voice) return;
+    Mix_HaltMusic();
+    musicHolder_ = nullptr;
 }
 
 void MixerAudioDevice::Update() {
