@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
     for (const soundgen::CatalogEntry& entry : soundgen::SoundCatalog()) {
         const soundgen::AudioBuffer buffer = entry.render();
         const std::filesystem::path file = out / (entry.name + ".ogg");
-        if (const std::string problem = soundgen::WriteOggVorbis(file, buffer); !problem.empty()) {
+        if (const std::string problem = soundgen::WriteOggVorbis(
+                file, buffer,
+                entry.loops ? soundgen::kShippedVorbisQuality : soundgen::kShippedEffectQuality);
+            !problem.empty()) {
             std::fprintf(stderr, "%s\n", problem.c_str());
             ++failures;
             continue;

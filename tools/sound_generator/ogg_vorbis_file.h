@@ -10,8 +10,11 @@
 namespace soundgen {
 
 // Vorbis quality (libvorbisenc's -0.1 .. 1 scale) of the shipped sounds: high enough that the
-// decoded sound stays within the decode test's tolerance of the synthesized one.
+// decoded sound stays within the decode test's tolerance of the synthesized one. The effects are
+// short and sharp-edged (a click is mostly its attack), so they get more bits; the music is most
+// of the bytes.
 inline constexpr float kShippedVorbisQuality = 0.4f;
+inline constexpr float kShippedEffectQuality = 0.8f;
 
 // Encodes a buffer as an Ogg Vorbis stream at the render rate. The encoder is seeded with a fixed
 // stream serial, so the same buffer gives the same bytes. Empty on an encoder failure.
