@@ -1,7 +1,6 @@
 #include "platform/sdl/mixer_audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
@@ -12,12 +11,7 @@
 
 namespace sdl {
 
-namespace {
-
-constexpr int kChunkSize = 1024;  // samples per mixing pass: about 23 ms at 44.1 kHz
-constexpr int kOutputChannels = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log,
                                    const double& appClock, bool useDevice)
@@ -27,16 +21,7 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Lo
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (state_ != State::Open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    // The samples and streams go before the device does.
-    clips_.clear();
-    for (auto& [name, clip] : mixerClips_) {
-        clip->chunk_.reset();
-        clip->music_.reset();
-    }
-    mixerClips_.clear();
-    Mix_CloseAudio();
+    mixer_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -52,27 +37,35 @@ void MixerAudioDevice::Open() {
         GoSilent(std::string("no sound device (") + SDL_GetError() + ")");
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-        const std::string error = Mix_GetError();
+    std::string error;
+    mixer_ = SoundMixer::Open(kMixFrames, error);
+    if (!mixer_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         GoSilent("no sound device (" + error + ")");
         return;
     }
     state_ = State::Open;
-    channelCount_ = Mix_AllocateChannels(kInitialChannels);
+    channelCount_ = mixer_->AllocateChannels(kInitialChannels);
     for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
     for (auto& [name, clip] : mixerClips_) Decode(*clip);
 }
 
-void MixerAudioDevice::Decode(MixerClip& clip) {
-    const std::string path = clip.File().string();
-    if (clip.Streamed()) {
-        clip.music_.reset(Mix_LoadMUS(path.c_str()));
-        if (!clip.music_) log_.Write("Audio: cannot open " + path + ": " + Mix_GetError());
-    } else {
-        clip.chunk_.reset(Mix_LoadWAV(path.c_str()));
-        if (!clip.chunk_) log_.Write("Audio: cannot load " + path + ": " + Mix_GetError());
+bool MixerAudioDevice::Decode(MixerClip& clip) {
+    std::string error;
+    auto source = PcmSource::Open(clip.File(), error);
+    if (source && !clip.Streamed()) {
+        auto sound = std::make_shared<PcmSound>(DecodeWhole(*source, mixer_->Spec()));
+        if (sound->bytes.empty()) {
+            error = "no samples";
+        } else {
+            clip.sound_ = std::move(sound);
+        }
     }
+    if (!source || (!clip.Streamed() && !clip.sound_)) {
+        log_.Write("Audio: cannot load " + clip.File().string() + ": " + error);
+        return false;
+    }
+    return true;
 }
 
 engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
@@ -88,8 +81,7 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
                 clip = std::make_shared<engine::AudioClip>(name, *seconds);
             } else {
                 auto mixerClip = std::make_shared<MixerClip>(name, *seconds, path);
-                if (state_ == State::Open) Decode(*mixerClip);
-                if (state_ == State::Undecided || mixerClip->Chunk() || mixerClip->Music()) {
+                if (state_ == State::Undecided || Decode(*mixerClip)) {
                     mixerClips_[name] = mixerClip;
                     clip = mixerClip;
                 }
@@ -111,18 +103,18 @@ std::unique_ptr<engine::AudioVoice> MixerAudioDevice::CreateVoice() {
 int MixerAudioDevice::AcquireChannel() {
     if (freeChannels_.empty()) {
         const int wanted = std::max(kInitialChannels, channelCount_ * 2);
-        const int now = Mix_AllocateChannels(wanted);
+        const int now = mixer_->AllocateChannels(wanted);
         for (int c = now - 1; c >= channelCount_; --c) freeChannels_.push_back(c);
         channelCount_ = now;
     }
     const int channel = freeChannels_.back();
     freeChannels_.pop_back();
-    Mix_Volume(channel, MIX_MAX_VOLUME);
+    mixer_->SetVolume(channel, SoundMixer::kMaxVolume);
     return channel;
 }
 
 void MixerAudioDevice::ReleaseChannel(int channel) {
-    Mix_HaltChannel(channel);
+    if (mixer_) mixer_->Halt(channel);
     freeChannels_.push_back(channel);
 }
 
@@ -138,7 +130,7 @@ void MixerAudioDevice::TakeMusic(MixerVoice* voice) {
 
 void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
     if (musicHolder_ != voice) return;
-    Mix_HaltMusic();
+    if (mixer_) mixer_->HaltMusic();
     musicHolder_ = nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/mixer_voice.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +9,7 @@ namespace sdl {
 
 namespace {
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(volume * SoundMixer::kMaxVolume));
 }
 }  // namespace
 
@@ -38,8 +36,10 @@ bool MixerVoice::HoldsMusic() const {
 }
 
 bool MixerVoice::Sounding() const {
-    if (Streamed()) return HoldsMusic() && Mix_PlayingMusic() != 0;
-    return channel_ >= 0 && Mix_Playing(channel_) != 0;
+    SoundMixer* mixer = device_.Mixer();
+    if (!mixer) return false;
+    if (Streamed()) return HoldsMusic() && mixer->MusicPlaying();
+    return channel_ >= 0 && mixer->Playing(channel_);
 }
 
 void MixerVoice::SetClip(engine::ClipRef clip) {
@@ -51,10 +51,12 @@ void MixerVoice::SetClip(engine::ClipRef clip) {
 
 void MixerVoice::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
+    SoundMixer* mixer = device_.Mixer();
+    if (!mixer) return;
     if (Streamed()) {
-        if (HoldsMusic()) Mix_VolumeMusic(MixerVolume(volume_));
+        if (HoldsMusic()) mixer->SetMusicVolume(MixerVolume(volume_));
     } else if (channel_ >= 0) {
-        Mix_Volume(channel_, MixerVolume(volume_));
+        mixer->SetVolume(channel_, MixerVolume(volume_));
     }
 }
 
@@ -76,7 +78,7 @@ void MixerVoice::SetLoop(bool loop) {
     if (Streamed()) {
         endAtMs_ = played + remaining;
     } else {
-        Mix_ExpireChannel(channel_, static_cast<int>(remaining));
+        device_.Mixer()->Expire(channel_, static_cast<int>(remaining));
     }
 }
 
@@ -88,9 +90,9 @@ void MixerVoice::Play() {
     if (!mixerClip_) return;
     if (state_ == State::Paused && !pausedBeforeStart_ && (!Streamed() || HoldsMusic())) {
         if (Streamed()) {
-            Mix_ResumeMusic();
+            device_.Mixer()->ResumeMusic();
         } else {
-            Mix_Resume(channel_);
+            device_.Mixer()->Resume(channel_);
         }
         resumedAtMs_ = SDL_GetTicks64();
         state_ = State::Playing;
@@ -109,9 +111,9 @@ void MixerVoice::Pause() {
         state_ = State::Paused;
     } else if (state_ == State::Playing && IsPlaying()) {
         if (Streamed()) {
-            Mix_PauseMusic();
+            device_.Mixer()->PauseMusic();
         } else {
-            Mix_Pause(channel_);
+            device_.Mixer()->Pause(channel_);
         }
         playedBeforeMs_ += SDL_GetTicks64() - resumedAtMs_;
         state_ = State::Paused;
@@ -123,8 +125,8 @@ void MixerVoice::Stop() {
     if (state_ == State::Playing || state_ == State::Paused) {
         if (Streamed()) {
             device_.ReleaseMusic(this);
-        } else if (channel_ >= 0) {
-            Mix_HaltChannel(channel_);
+        } else if (channel_ >= 0 && device_.Mixer()) {
+            device_.Mixer()->Halt(channel_);
         }
     }
     state_ = State::Stopped;
@@ -155,18 +157,21 @@ Uint64 MixerVoice::PlayedMs() const {
 
 void MixerVoice::Start() {
     endAtMs_.reset();
-    if (mixerClip_ && mixerClip_->Music()) {
+    SoundMixer* mixer = device_.Mixer();
+    if (mixer && Streamed()) {
+        std::string error;
+        auto source = PcmSource::Open(mixerClip_->File(), error);
         device_.TakeMusic(this);
-        Mix_VolumeMusic(MixerVolume(volume_));
-        if (Mix_PlayMusic(mixerClip_->Music(), loop_ ? -1 : 0) < 0) {
+        mixer->SetMusicVolume(MixerVolume(volume_));
+        if (!mixer->PlayMusic(std::move(source), loop_)) {
             device_.ReleaseMusic(this);
             state_ = State::Stopped;
             return;
         }
-    } else if (mixerClip_ && mixerClip_->Chunk()) {
+    } else if (mixer && mixerClip_ && mixerClip_->Sound()) {
         if (channel_ < 0) channel_ = device_.AcquireChannel();
-        Mix_Volume(channel_, MixerVolume(volume_));
-        if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
+        mixer->SetVolume(channel_, MixerVolume(volume_));
+        if (!mixer->Play(channel_, mixerClip_->Sound(), loop_)) {
             state_ = State::Stopped;
             return;
         }
