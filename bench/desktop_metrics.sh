@@ -187,7 +187,12 @@ measure_match() {  # measure_match PROGRAM (app+sound or app-silent)
     *) launch "$work/match.log" SDL_AUDIODRIVER=no-sound-device -- "$bin" --scene Scenes/Reversi ;;
   esac
   window=""
-  for _ in $(seq 200); do window=$(window_of "$app_pid"); [[ -n "$window" ]] && break; sleep 0.05; done
+  for _ in $(seq 600); do window=$(window_of "$app_pid"); [[ -n "$window" ]] && break; sleep 0.05; done
+  if [[ -z "$window" ]]; then
+    echo "warning: $name showed no match window within 30 s; no match figure this round"
+    stop_app
+    return
+  fi
   sleep 2
   click_canvas "$window" "$(awk -v a="$level_x" -v b="$level_w" 'BEGIN{print a + b / 2}')" \
     "$(awk -v a="$level_y" -v b="$level_h" 'BEGIN{print a + b / 2}')"
