@@ -161,6 +161,7 @@ void MixerVoice::Start() {
     if (mixer && Streamed()) {
         std::string error;
         auto source = PcmSource::Open(mixerClip_->File(), error);
+        if (!source) device_.log_.Write("Audio: cannot open " + mixerClip_->File().string() + ": " + error);
         device_.TakeMusic(this);
         mixer->SetMusicVolume(MixerVolume(volume_));
         if (!mixer->PlayMusic(std::move(source), loop_)) {
