@@ -1,6 +1,7 @@
-// Voices on the mixer's channels and music stream with SDL's dummy audio driver, and the silent path of a
-// machine without a sound device.
+// Voices on SDL_mixer channels with SDL's dummy audio driver, and the silent path of a machine
+// without a sound device.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -100,21 +101,21 @@ TEST_F(AudioTest, VoicesPlayPauseResumeAndStopOnTheirChannels) {
     device.Update();
     const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
     ASSERT_GE(channel, 0);
-    EXPECT_TRUE(device.Mixer()->Playing(channel));
+    EXPECT_TRUE(Mix_Playing(channel));
 
     voice->Pause();
     EXPECT_FALSE(voice->IsPlaying());
-    EXPECT_TRUE(device.Mixer()->Paused(channel));
+    EXPECT_TRUE(Mix_Paused(channel));
     voice->Play();
     EXPECT_TRUE(voice->IsPlaying());
-    EXPECT_FALSE(device.Mixer()->Paused(channel));
+    EXPECT_FALSE(Mix_Paused(channel));
 
     voice->SetVolume(0.5f);
-    EXPECT_EQ(device.Mixer()->Volume(channel), sdl::SoundMixer::kMaxVolume / 2);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
 
     voice->Stop();
     EXPECT_FALSE(voice->IsPlaying());
-    EXPECT_FALSE(device.Mixer()->Playing(channel));
+    EXPECT_FALSE(Mix_Playing(channel));
 }
 
 TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestarts) {
@@ -137,14 +138,14 @@ TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestart
     voice->Play();
     device.Update();
     voice->SetLoop(true);
-    device.Mixer()->Halt(mixerVoice.Channel());  // as if the single pass had just finished
+    Mix_HaltChannel(mixerVoice.Channel());  // as if the single pass had just finished
     EXPECT_TRUE(voice->IsPlaying());
     device.Update();
-    EXPECT_TRUE(device.Mixer()->Playing(mixerVoice.Channel()));
+    EXPECT_TRUE(Mix_Playing(mixerVoice.Channel()));
 
     // A voice not looping that ends is no longer playing.
     voice->SetLoop(false);
-    device.Mixer()->Halt(mixerVoice.Channel());
+    Mix_HaltChannel(mixerVoice.Channel());
     EXPECT_FALSE(voice->IsPlaying());
 }
 
@@ -193,14 +194,14 @@ TEST_F(AudioTest, LongClipsStreamOnTheMusicStreamWhichTheLastVoiceToStartHolds) 
     // No channel: the clip plays from its file on the music stream.
     EXPECT_EQ(firstVoice.Channel(), -1);
     EXPECT_EQ(device.MusicHolder(), &firstVoice);
-    EXPECT_TRUE(device.Mixer()->MusicPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
     first->SetVolume(0.5f);
-    EXPECT_EQ(device.Mixer()->MusicVolume(), sdl::SoundMixer::kMaxVolume / 2);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     first->Pause();
-    EXPECT_TRUE(device.Mixer()->MusicPaused());
+    EXPECT_TRUE(Mix_PausedMusic());
     EXPECT_FALSE(first->IsPlaying());
     first->Play();
-    EXPECT_FALSE(device.Mixer()->MusicPaused());
+    EXPECT_FALSE(Mix_PausedMusic());
     EXPECT_TRUE(first->IsPlaying());
 
     // An effect beside it takes a channel and leaves the music alone.
@@ -222,13 +223,13 @@ TEST_F(AudioTest, LongClipsStreamOnTheMusicStreamWhichTheLastVoiceToStartHolds) 
     EXPECT_EQ(device.MusicHolder(), &dynamic_cast<sdl::MixerVoice&>(*second));
     // Stopping or dropping the first voice does not cut the second one's music.
     first->Stop();
-    EXPECT_TRUE(device.Mixer()->MusicPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
     first.reset();
-    EXPECT_TRUE(device.Mixer()->MusicPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
     // The voice that holds the stream stops it when it goes.
     second.reset();
     EXPECT_EQ(device.MusicHolder(), nullptr);
-    EXPECT_FALSE(device.Mixer()->MusicPlaying());
+    EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_TRUE(log_.Lines().empty());
 }
 
@@ -244,8 +245,8 @@ TEST_F(AudioTest, TheShippedOggSoundsOpenOnTheMixer) {
         const auto clip = device.LoadClip(file.path().stem().string());
         ASSERT_TRUE(clip) << file.path() << (log_.Lines().empty() ? "" : log_.Lines().back());
         const auto& mixerClip = dynamic_cast<const sdl::MixerClip&>(*clip);
-        // Effects are decoded when loaded; music is opened when it plays.
-        EXPECT_EQ(mixerClip.Streamed(), mixerClip.Sound() == nullptr) << file.path();
+        EXPECT_EQ(mixerClip.Streamed(), mixerClip.Music() != nullptr) << file.path();
+        EXPECT_EQ(mixerClip.Streamed(), mixerClip.Chunk() == nullptr) << file.path();
         ++clips;
     }
     EXPECT_GE(clips, 10);
@@ -267,7 +268,7 @@ TEST_F(AudioTest, SoundsAskedForBeforeTheDeviceOpensStartWhenItDoes) {
     device.Update();
     const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
     ASSERT_GE(channel, 0);
-    EXPECT_TRUE(device.Mixer()->Playing(channel));
+    EXPECT_TRUE(Mix_Playing(channel));
     EXPECT_TRUE(log_.Lines().empty());
 }
 

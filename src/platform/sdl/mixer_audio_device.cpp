@@ -1,6 +1,7 @@
 #include "platform/sdl/mixer_audio_device.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 
@@ -11,7 +12,12 @@
 
 namespace sdl {
 
-namespace {}  // namespace
+namespace {
+
+constexpr int kChunkSize = 1024;  // samples per mixing pass: about 23 ms at 44.1 kHz
+constexpr int kOutputChannels = 2;
+
+}  // namespace
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log,
                                    const double& appClock, bool useDevice)
@@ -21,7 +27,16 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Lo
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (state_ != State::Open) return;
-    mixer_.reset();
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    // The samples and streams go before the device does.
+    clips_.clear();
+    for (auto& [name, clip] : mixerClips_) {
+        clip->chunk_.reset();
+        clip->music_.reset();
+    }
+    mixerClips_.clear();
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -37,35 +52,27 @@ void MixerAudioDevice::Open() {
         GoSilent(std::string("no sound device (") + SDL_GetError() + ")");
         return;
     }
-    std::string error;
-    mixer_ = SoundMixer::Open(kMixFrames, error);
-    if (!mixer_) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        const std::string error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         GoSilent("no sound device (" + error + ")");
         return;
     }
     state_ = State::Open;
-    channelCount_ = mixer_->AllocateChannels(kInitialChannels);
+    channelCount_ = Mix_AllocateChannels(kInitialChannels);
     for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
     for (auto& [name, clip] : mixerClips_) Decode(*clip);
 }
 
-bool MixerAudioDevice::Decode(MixerClip& clip) {
-    std::string error;
-    auto source = PcmSource::Open(clip.File(), error);
-    if (source && !clip.Streamed()) {
-        auto sound = std::make_shared<PcmSound>(DecodeWhole(*source, mixer_->Spec()));
-        if (sound->bytes.empty()) {
-            error = "no samples";
-        } else {
-            clip.sound_ = std::move(sound);
-        }
+void MixerAudioDevice::Decode(MixerClip& clip) {
+    const std::string path = clip.File().string();
+    if (clip.Streamed()) {
+        clip.music_.reset(Mix_LoadMUS(path.c_str()));
+        if (!clip.music_) log_.Write("Audio: cannot open " + path + ": " + Mix_GetError());
+    } else {
+        clip.chunk_.reset(Mix_LoadWAV(path.c_str()));
+        if (!clip.chunk_) log_.Write("Audio: cannot load " + path + ": " + Mix_GetError());
     }
-    if (!source || (!clip.Streamed() && !clip.sound_)) {
-        log_.Write("Audio: cannot load " + clip.File().string() + ": " + error);
-        return false;
-    }
-    return true;
 }
 
 engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
@@ -81,7 +88,8 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
                 clip = std::make_shared<engine::AudioClip>(name, *seconds);
             } else {
                 auto mixerClip = std::make_shared<MixerClip>(name, *seconds, path);
-                if (state_ == State::Undecided || Decode(*mixerClip)) {
+                if (state_ == State::Open) Decode(*mixerClip);
+                if (state_ == State::Undecided || mixerClip->Chunk() || mixerClip->Music()) {
                     mixerClips_[name] = mixerClip;
                     clip = mixerClip;
                 }
@@ -103,18 +111,18 @@ std::unique_ptr<engine::AudioVoice> MixerAudioDevice::CreateVoice() {
 int MixerAudioDevice::AcquireChannel() {
     if (freeChannels_.empty()) {
         const int wanted = std::max(kInitialChannels, channelCount_ * 2);
-        const int now = mixer_->AllocateChannels(wanted);
+        const int now = Mix_AllocateChannels(wanted);
         for (int c = now - 1; c >= channelCount_; --c) freeChannels_.push_back(c);
         channelCount_ = now;
     }
     const int channel = freeChannels_.back();
     freeChannels_.pop_back();
-    mixer_->SetVolume(channel, SoundMixer::kMaxVolume);
+    Mix_Volume(channel, MIX_MAX_VOLUME);
     return channel;
 }
 
 void MixerAudioDevice::ReleaseChannel(int channel) {
-    if (mixer_) mixer_->Halt(channel);
+    Mix_HaltChannel(channel);
     freeChannels_.push_back(channel);
 }
 
@@ -130,7 +138,7 @@ void MixerAudioDevice::TakeMusic(MixerVoice* voice) {
 
 void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
     if (musicHolder_ != voice) return;
-    if (mixer_) mixer_->HaltMusic();
+    Mix_HaltMusic();
     musicHolder_ = nullptr;
 }
 

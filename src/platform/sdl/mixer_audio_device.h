@@ -8,16 +8,15 @@
 
 #include "engine/audio.h"
 #include "engine/platform_services.h"
-#include "platform/sdl/pcm_source.h"
-#include "platform/sdl/sound_mixer.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace sdl {
 
 class MixerVoice;
 
 // A clip of the mixer backend. Its length comes from the file. A short clip (an effect) is decoded
-// whole into the device's format once the device is open; a long one (music) is streamed from its
-// file as it plays, so only a few blocks of it are ever in memory.
+// whole by SDL_mixer into the device's format once the device is open; a long one (music) is
+// streamed from its file as it plays, so only a few blocks of it are ever in memory.
 class MixerClip final : public engine::AudioClip {
   public:
     MixerClip(std::string name, float lengthSeconds, std::filesystem::path file)
@@ -26,20 +25,21 @@ class MixerClip final : public engine::AudioClip {
     static constexpr float kStreamedSeconds = 10.0f;
     bool Streamed() const { return Length() >= kStreamedSeconds; }
     const std::filesystem::path& File() const { return file_; }
-    // The decoded samples of an effect on an open device, else nullptr.
-    const std::shared_ptr<const PcmSound>& Sound() const { return sound_; }
+    Mix_Chunk* Chunk() const { return chunk_.get(); }
+    Mix_Music* Music() const { return music_.get(); }
 
   private:
     friend class MixerAudioDevice;
     std::filesystem::path file_;
-    std::shared_ptr<const PcmSound> sound_;
+    ChunkPtr chunk_;
+    MusicPtr music_;
 };
 
-// The audio backend over the app's own SoundMixer: clips are assets/audio/NAME.ogg (or NAME.wav). Every voice
-// of an effect has a mixer channel of its own (channels are added as voices need them); streamed clips play
-// on the mixer's one music stream, which the voice that started last holds. When there is no sound device, or
-// sound is not wanted, it runs silent: one log line says so, and voices keep time on the app clock like the
-// headless ones, so the game behaves the same.
+// The audio backend over SDL_mixer: clips are assets/audio/NAME.ogg (or NAME.wav). Every voice of
+// an effect has a mixer channel of its own (channels are added as voices need them); streamed
+// clips play on the mixer's one music stream, which the voice that started last holds. When there is no sound
+// device, or sound is not wanted, it runs silent: one log line says so, and voices keep time on the app clock
+// like the headless ones, so the game behaves the same.
 //
 // The device is opened by Open, which the desktop loop calls after its first frame is on screen
 // (finding out that there is no device can take a tenth of a second). Until then clips and voices
@@ -73,10 +73,6 @@ class MixerAudioDevice final : public engine::AudioDevice {
     // The voice playing on the music stream, or nullptr.
     const MixerVoice* MusicHolder() const { return musicHolder_; }
     int ChannelCount() const { return channelCount_; }
-    // The open mixer, or nullptr.
-    SoundMixer* Mixer() { return mixer_.get(); }
-    // Samples per mixing pass: about 23 ms at 44.1 kHz, so an effect starts within that of its tap.
-    static constexpr int kMixFrames = 1024;
     static constexpr int kInitialChannels = 16;
 
   private:
@@ -89,12 +85,9 @@ class MixerAudioDevice final : public engine::AudioDevice {
     void ReleaseMusic(const MixerVoice* voice);
     void Unregister(MixerVoice* voice);
     void GoSilent(const std::string& reason);
-    // Decodes the samples of an effect on an open device; false (with a log line) when it cannot
-    // be read. A streamed clip is opened when it plays; here it is checked.
-    bool Decode(MixerClip& clip);
-    friend class MixerVoice;
+    // Decodes the samples of an effect, or opens the stream of a music clip, on an open device.
+    void Decode(MixerClip& clip);
 
-    std::unique_ptr<SoundMixer> mixer_;
     std::filesystem::path folder_;
     engine::Log& log_;
     const double& clock_;

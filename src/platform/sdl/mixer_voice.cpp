@@ -1,5 +1,7 @@
 #include "platform/sdl/mixer_voice.h"
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ namespace sdl {
 
 namespace {
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * SoundMixer::kMaxVolume));
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 }  // namespace
 
@@ -36,10 +38,8 @@ bool MixerVoice::HoldsMusic() const {
 }
 
 bool MixerVoice::Sounding() const {
-    SoundMixer* mixer = device_.Mixer();
-    if (!mixer) return false;
-    if (Streamed()) return HoldsMusic() && mixer->MusicPlaying();
-    return channel_ >= 0 && mixer->Playing(channel_);
+    if (Streamed()) return HoldsMusic() && Mix_PlayingMusic() != 0;
+    return channel_ >= 0 && Mix_Playing(channel_) != 0;
 }
 
 void MixerVoice::SetClip(engine::ClipRef clip) {
@@ -51,12 +51,10 @@ void MixerVoice::SetClip(engine::ClipRef clip) {
 
 void MixerVoice::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    SoundMixer* mixer = device_.Mixer();
-    if (!mixer) return;
     if (Streamed()) {
-        if (HoldsMusic()) mixer->SetMusicVolume(MixerVolume(volume_));
+        if (HoldsMusic()) Mix_VolumeMusic(MixerVolume(volume_));
     } else if (channel_ >= 0) {
-        mixer->SetVolume(channel_, MixerVolume(volume_));
+        Mix_Volume(channel_, MixerVolume(volume_));
     }
 }
 
@@ -78,7 +76,7 @@ void MixerVoice::SetLoop(bool loop) {
     if (Streamed()) {
         endAtMs_ = played + remaining;
     } else {
-        device_.Mixer()->Expire(channel_, static_cast<int>(remaining));
+        Mix_ExpireChannel(channel_, static_cast<int>(remaining));
     }
 }
 
@@ -90,9 +88,9 @@ void MixerVoice::Play() {
     if (!mixerClip_) return;
     if (state_ == State::Paused && !pausedBeforeStart_ && (!Streamed() || HoldsMusic())) {
         if (Streamed()) {
-            device_.Mixer()->ResumeMusic();
+            Mix_ResumeMusic();
         } else {
-            device_.Mixer()->Resume(channel_);
+            Mix_Resume(channel_);
         }
         resumedAtMs_ = SDL_GetTicks64();
         state_ = State::Playing;
@@ -111,9 +109,9 @@ void MixerVoice::Pause() {
         state_ = State::Paused;
     } else if (state_ == State::Playing && IsPlaying()) {
         if (Streamed()) {
-            device_.Mixer()->PauseMusic();
+            Mix_PauseMusic();
         } else {
-            device_.Mixer()->Pause(channel_);
+            Mix_Pause(channel_);
         }
         playedBeforeMs_ += SDL_GetTicks64() - resumedAtMs_;
         state_ = State::Paused;
@@ -125,8 +123,8 @@ void MixerVoice::Stop() {
     if (state_ == State::Playing || state_ == State::Paused) {
         if (Streamed()) {
             device_.ReleaseMusic(this);
-        } else if (channel_ >= 0 && device_.Mixer()) {
-            device_.Mixer()->Halt(channel_);
+        } else if (channel_ >= 0) {
+            Mix_HaltChannel(channel_);
         }
     }
     state_ = State::Stopped;
@@ -157,22 +155,18 @@ Uint64 MixerVoice::PlayedMs() const {
 
 void MixerVoice::Start() {
     endAtMs_.reset();
-    SoundMixer* mixer = device_.Mixer();
-    if (mixer && Streamed()) {
-        std::string error;
-        auto source = PcmSource::Open(mixerClip_->File(), error);
-        if (!source) device_.log_.Write("Audio: cannot open " + mixerClip_->File().string() + ": " + error);
+    if (mixerClip_ && mixerClip_->Music()) {
         device_.TakeMusic(this);
-        mixer->SetMusicVolume(MixerVolume(volume_));
-        if (!mixer->PlayMusic(std::move(source), loop_)) {
+        Mix_VolumeMusic(MixerVolume(volume_));
+        if (Mix_PlayMusic(mixerClip_->Music(), loop_ ? -1 : 0) < 0) {
             device_.ReleaseMusic(this);
             state_ = State::Stopped;
             return;
         }
-    } else if (mixer && mixerClip_ && mixerClip_->Sound()) {
+    } else if (mixerClip_ && mixerClip_->Chunk()) {
         if (channel_ < 0) channel_ = device_.AcquireChannel();
-        mixer->SetVolume(channel_, MixerVolume(volume_));
-        if (!mixer->Play(channel_, mixerClip_->Sound(), loop_)) {
+        Mix_Volume(channel_, MixerVolume(volume_));
+        if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
             state_ = State::Stopped;
             return;
         }
