@@ -14,7 +14,10 @@ namespace sdl {
 
 namespace {
 
-constexpr int kChunkSize = 1024;  // samples per mixing pass: about 23 ms at 44.1 kHz
+// Samples per mixing pass: about 23 ms at 44.1 kHz. An effect waits for the next pass and then for
+// the pass already queued, so a tap is heard within about 46 ms. Twice as many would halve the
+// audio thread's wake-ups while music plays, but put a click up to about 93 ms after its tap.
+constexpr int kChunkSize = 1024;
 constexpr int kOutputChannels = 2;
 
 }  // namespace
