@@ -1,29 +1,42 @@
 #!/usr/bin/env bash
-# Start-up time, memory, idle wake-ups and CPU of the desktop app, measured in a real X window
-# under Xvfb, for the renderer the app picks by itself and for each renderer forced through
-# SDL_RENDER_DRIVER, side by side in one run.
-#   bench/desktop_metrics.sh [path/to/boardgames]     (default build/boardgames)
-# Prints, per renderer:
-#   - time from exec to the first presented frame (median of several starts),
-#   - resident memory after 5 s in the menu,
-#   - wake-ups of the main thread (context switches) and CPU over 10 s idle in the menu,
-#   - CPU over 10 s of a reversi match against the computer, with a tap on a board cell every
-#     0.25 s (illegal taps are ignored, legal ones play and the computer answers), in % of a core.
-# Aims with nothing forced: first frame < 100 ms, resident memory < 50 MB, 0 wake-ups idle, CPU
-# while a match animates < 10 % of a core.
+# What a user gets from the desktop app, measured in a real X window under Xvfb beside the floor of
+# any SDL2 program and the peers, in one run:
+#   bench/desktop_metrics.sh [path/to/boardgames]     (default build/boardgames; ROUNDS=7)
+# The programs, started interleaved (one of each per round), each with a fresh home folder:
+#   - "app+sound": the app with a sound device. Where the machine has none, SDL's dummy audio
+#     driver stands in (it mixes and paces like a device, without output); the run says which.
+#   - "app-silent": the app without a sound device (an audio driver that does not exist).
+#   - "floor": a bare SDL2 program of ours (bench/floor/bare_sdl_window.cpp, built by this script)
+#     that opens a window of the app's size on the renderer the app picked, clears and presents once.
+#   - "iagno" and "gnome-chess", when installed.
+# Per program, the median of the rounds with min-max and the ratio to the floor's median:
+#   - window mapped: ms from exec until the window is viewable (polled with xdotool),
+#   - first paint: ms from exec to the first presented frame (the program's own log line),
+#   - menu ready: ms from exec until the menu is on screen, the splash done (the app only),
+#   - RSS and PSS after 5 s (PSS shares each shared library's pages among the processes using it),
+#   - main-thread and all-thread wake-ups (context switches) and CPU over 10 s idle after that,
+#   - CPU over 10 s of a reversi match against the computer with a tap every 0.25 s (the app only).
+# CPU is the time on a core from the kernel's scheduler statistics, in % of one core.
 # Not a test: the figures depend on the machine and on what else it is doing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=${1:-build/boardgames}
-starts=${STARTS:-7}
-for tool in Xvfb xdotool awk; do command -v "$tool" >/dev/null || { echo "needs $tool"; exit 1; }; done
+bin=$(realpath "${1:-build/boardgames}")
+rounds=${ROUNDS:-7}
+for tool in Xvfb xdotool awk g++ pkg-config; do command -v "$tool" >/dev/null || { echo "needs $tool"; exit 1; }; done
 [[ -x "$bin" ]] || { echo "no $bin: build it first (cmake --build build --target boardgames)"; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+stop_app() {
+  if [[ -n "$app_pid" ]]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  app_pid=""
+}
 cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  stop_app
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -34,10 +47,121 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
-# A data folder of its own, so the user's preferences are not touched.
-export XDG_DATA_HOME="$work/data"
-# The audio driver is SDL's own choice, as a user gets it; the run says which sound the app got.
-ticks_per_second=$(getconf CLK_TCK)
+unset SDL_AUDIODRIVER SDL_RENDER_DRIVER
+
+# shellcheck disable=SC2046
+g++ -O2 -std=c++20 bench/floor/bare_sdl_window.cpp $(pkg-config --cflags --libs sdl2) -o "$work/bare_sdl_window"
+
+now_ms() { date +%s%3N; }
+home_count=0
+# Runs a program in the background with a home folder of its own; sets app_pid.
+launch() {  # launch LOG ENV... -- COMMAND...
+  local log=$1 home
+  shift
+  home_count=$((home_count + 1))
+  home="$work/home$home_count"
+  mkdir -p "$home/.local/share" "$home/.config" "$home/.cache"
+  local envs=()
+  while [[ $1 != -- ]]; do envs+=("$1"); shift; done
+  shift
+  env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+    XDG_CACHE_HOME="$home/.cache" "${envs[@]}" "$@" >"$log" 2>&1 &
+  app_pid=$!
+}
+window_of() { { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; } | head -1; }
+
+# A first start of the app with SDL's own audio choice: does this machine have a sound device,
+# which renderer does the app pick, how large is its window?
+launch "$work/probe.log" BOARDGAMES_TRACE_FIRST_FRAME=1 -- "$bin"
+window=""
+for _ in $(seq 100); do window=$(window_of "$app_pid"); [[ -n "$window" ]] && break; sleep 0.1; done
+sleep 3
+[[ -n "$window" ]] || { echo "the app showed no window"; cat "$work/probe.log"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+app_w=$WIDTH
+app_h=$HEIGHT
+stop_app
+renderer=$(grep -o 'Renderer: [a-z0-9]*' "$work/probe.log" | head -1 | awk '{print $2}')
+case "$renderer" in
+  software) floor_renderer=software floor_accel=0 ;;
+  *) floor_renderer=opengl floor_accel=1 ;;
+esac
+if grep -q 'Audio: .*running silent' "$work/probe.log"; then
+  sound_env=(SDL_AUDIODRIVER=dummy)
+  echo "No sound device on this machine ($(grep -o 'Audio: .*' "$work/probe.log" | head -1));"
+  echo "  app+sound runs on SDL's dummy audio driver, which stands in for one."
+else
+  sound_env=()
+  echo "app+sound: the sound device SDL opens by itself."
+fi
+echo "The app's window: ${app_w}x${app_h}, $renderer renderer; the floor uses SDL_RENDER_DRIVER=$floor_renderer."
+
+programs=(app+sound app-silent floor)
+command -v iagno >/dev/null && programs+=(iagno)
+command -v gnome-chess >/dev/null && programs+=(gnome-chess)
+
+start_program() {  # start_program NAME LOG
+  case "$1" in
+    app+sound) launch "$2" BOARDGAMES_TRACE_FIRST_FRAME=1 "${sound_env[@]}" -- "$bin" ;;
+    app-silent) launch "$2" BOARDGAMES_TRACE_FIRST_FRAME=1 SDL_AUDIODRIVER=no-sound-device -- "$bin" ;;
+    # The window surface as the app draws it: not through an OpenGL texture when software.
+    floor) launch "$2" SDL_RENDER_DRIVER="$floor_renderer" SDL_FRAMEBUFFER_ACCELERATION="$floor_accel" -- \
+      "$work/bare_sdl_window" "$app_w" "$app_h" ;;
+    *) launch "$2" -- "$1" ;;
+  esac
+}
+
+# Context switches of one thread, of every thread; nanoseconds on a core of every thread.
+switches_of() {
+  [[ -r "$1/status" ]] || { echo 0; return; }
+  { cat "$1/status" 2>/dev/null || true; } | awk '/ctxt_switches/ {s += $2} END {print s + 0}'
+}
+main_switches() { switches_of "/proc/$1/task/$1"; }
+all_switches() {
+  local s=0 t
+  for t in /proc/"$1"/task/*; do s=$((s + $(switches_of "$t"))); done
+  echo "$s"
+}
+cpu_ns() { { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{s += $1} END {printf "%.0f\n", s}'; }
+percent_of() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f", ns / 1e9 / s * 100 }'; }
+record() { echo "$1 $2 $3" >>"$work/results"; }  # record PROGRAM METRIC VALUE
+logged_ms() {  # logged_ms LOG PATTERN START: wall clock of the first matching line, from START
+  local at
+  at=$(grep -m1 "$2" "$1" 2>/dev/null | grep -o 'wall clock [0-9]*' | awk '{print $3}')
+  [[ -n "$at" ]] && echo $((at - $3))
+}
+
+measure_start() {  # measure_start PROGRAM
+  local name=$1 log="$work/run.log" begin mapped="" paint menu rss pss m0 m1 a0 a1 c0 c1
+  begin=$(now_ms)
+  start_program "$name" "$log"
+  for _ in $(seq 2000); do
+    if [[ -n "$(window_of "$app_pid")" ]]; then mapped=$(($(now_ms) - begin)); break; fi
+    sleep 0.002
+  done
+  [[ -n "$mapped" ]] && record "$name" mapped_ms "$mapped"
+  sleep "$(awk -v b="$begin" -v n="$(now_ms)" 'BEGIN { d = (b + 5000 - n) / 1000; print (d > 0) ? d : 0 }')"
+  paint=$(logged_ms "$log" "First frame presented" "$begin") && record "$name" paint_ms "$paint"
+  menu=$(logged_ms "$log" "Scene presented: Scenes/Menu" "$begin") && record "$name" menu_ms "$menu"
+  rss=$(awk '/^Rss:/ {print $2}' "/proc/$app_pid/smaps_rollup")
+  pss=$(awk '/^Pss:/ {print $2}' "/proc/$app_pid/smaps_rollup")
+  record "$name" rss_mb "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
+  record "$name" pss_mb "$(awk -v k="$pss" 'BEGIN { printf "%.1f", k / 1024 }')"
+  m0=$(main_switches "$app_pid")
+  a0=$(all_switches "$app_pid")
+  c0=$(cpu_ns "$app_pid")
+  sleep 10
+  m1=$(main_switches "$app_pid")
+  a1=$(all_switches "$app_pid")
+  c1=$(cpu_ns "$app_pid")
+  record "$name" idle_main_wakeups $((m1 - m0))
+  record "$name" idle_all_wakeups $((a1 - a0))
+  record "$name" idle_cpu_pct "$(percent_of $((c1 - c0)) 10)"
+  if [[ "$name" == app* ]] && grep -q 'Audio: .*running silent' "$log"; then
+    [[ "$name" == app+sound ]] && echo "warning: app+sound ran silent: $(grep -o 'Audio: .*' "$log" | head -1)"
+  fi
+  stop_app
+}
 
 # Where the level button and the board are, from the screenshot mode.
 "$bin" --screenshot "$work/layout.png" --scene Scenes/Reversi --seconds 1 \
@@ -45,28 +169,6 @@ ticks_per_second=$(getconf CLK_TCK)
 rect() { grep -F "$1 " "$work/rects" | head -1 | awk '{print $2, $3, $4, $5}'; }
 read -r level_x level_y level_w level_h < <(rect "Reversi/Dificultad/Card/Nivel2")
 read -r board_x board_y board_w board_h < <(rect "Reversi/Tablero/Fichas")
-
-now_ms() { date +%s%3N; }
-# Milliseconds from exec to the first presented frame, for one start.
-first_frame_ms() {
-  local log="$work/first.log" begin shown
-  : >"$log"
-  begin=$(now_ms)
-  BOARDGAMES_TRACE_FIRST_FRAME=1 "$bin" >"$log" 2>&1 &
-  app_pid=$!
-  for _ in $(seq 200); do grep -q "First frame presented" "$log" && break; sleep 0.05; done
-  kill "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=""
-  shown=$(grep -o "wall clock [0-9]*" "$log" | awk '{print $3}')
-  [[ -n "$shown" ]] || { echo "no first frame"; return; }
-  echo $((shown - begin))
-}
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# Context switches of the main thread: each is a wake-up after a sleep or a preemption.
-switches() { awk '/ctxt_switches/ {s += $2} END {print s}' "/proc/$1/task/$1/status"; }
-percent() { awk -v t="$1" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", t / hz / 10 * 100 }'; }
 # Canvas point -> screen point in the app's window (letterboxed as the app does).
 click_canvas() {  # click_canvas WINDOW X Y
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -78,53 +180,59 @@ click_canvas() {  # click_canvas WINDOW X Y
   }
 }
 
-measure() {  # measure LABEL: with SDL_RENDER_DRIVER as the caller set it
-  local label=$1 times rss_kb before after s0 s1 window
-  times=$(for _ in $(seq "$starts"); do first_frame_ms; done)
-  echo "$label: first frame after exec: median $(echo "$times" | median) ms (runs: $(echo $times))"
-
-  "$bin" --scene Scenes/Menu >"$work/menu.log" 2>&1 &
-  app_pid=$!
-  sleep 5
-  rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$app_pid/status")
-  echo "$label: $(grep -o 'Renderer: .*' "$work/menu.log" | head -1)"
-  if grep -q 'Audio: .*silent' "$work/menu.log"; then
-    echo "$label: $(grep -o 'Audio: .*silent' "$work/menu.log" | head -1)"
-  else
-    echo "$label: Audio: a sound device is open (driver: ${SDL_AUDIODRIVER:-the default})"
+measure_match() {  # measure_match PROGRAM (app+sound or app-silent)
+  local name=$1 window c0 c1 i cell
+  case "$name" in
+    app+sound) launch "$work/match.log" "${sound_env[@]}" -- "$bin" --scene Scenes/Reversi ;;
+    *) launch "$work/match.log" SDL_AUDIODRIVER=no-sound-device -- "$bin" --scene Scenes/Reversi ;;
+  esac
+  window=""
+  for _ in $(seq 600); do window=$(window_of "$app_pid"); [[ -n "$window" ]] && break; sleep 0.05; done
+  if [[ -z "$window" ]]; then
+    echo "warning: $name showed no match window within 30 s; no match figure this round"
+    stop_app
+    return
   fi
-  echo "$label: resident memory after 5 s in the menu: $((rss_kb / 1024)) MB"
-  before=$(cpu_ticks "$app_pid")
-  s0=$(switches "$app_pid")
-  sleep 10
-  after=$(cpu_ticks "$app_pid")
-  s1=$(switches "$app_pid")
-  echo "$label: over 10 s idle in the menu: $((s1 - s0)) main-thread wake-ups, CPU $(percent $((after - before))) % of a core"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-
-  "$bin" --scene Scenes/Reversi >"$work/match.log" 2>&1 &
-  app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Board games$' | head -1)
   sleep 2
   click_canvas "$window" "$(awk -v a="$level_x" -v b="$level_w" 'BEGIN{print a + b / 2}')" \
     "$(awk -v a="$level_y" -v b="$level_h" 'BEGIN{print a + b / 2}')"
-  before=$(cpu_ticks "$app_pid")
+  c0=$(cpu_ns "$app_pid")
   for i in $(seq 0 39); do
     cell=$(((i * 29) % 64))
     click_canvas "$window" "$(awk -v a="$board_x" -v b="$board_w" -v c=$((cell % 8)) 'BEGIN{print a + (c + 0.5) * b / 8}')" \
       "$(awk -v a="$board_y" -v b="$board_h" -v r=$((cell / 8)) 'BEGIN{print a + (r + 0.5) * b / 8}')"
     sleep 0.25
   done
-  after=$(cpu_ticks "$app_pid")
-  echo "$label: CPU over 10 s of a match against the computer: $(percent $((after - before))) % of a core"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=""
+  c1=$(cpu_ns "$app_pid")
+  record "$name" match_cpu_pct "$(percent_of $((c1 - c0)) 10)"
+  stop_app
 }
 
-unset SDL_RENDER_DRIVER
-measure "default"
-for renderer in software opengl; do
-  SDL_RENDER_DRIVER=$renderer measure "SDL_RENDER_DRIVER=$renderer"
+: >"$work/results"
+for round in $(seq "$rounds"); do
+  echo "round $round of $rounds: ${programs[*]}"
+  for name in "${programs[@]}"; do measure_start "$name"; done
+  for name in app+sound app-silent; do measure_match "$name"; done
+done
+
+# One line per program and metric: median [min-max] and, where the floor has it, the ratio.
+echo
+printf '%-12s %-18s %s\n' program metric "median [min-max] over $rounds rounds (x floor)"
+for name in "${programs[@]}"; do
+  for metric in mapped_ms paint_ms menu_ms rss_mb pss_mb idle_main_wakeups idle_all_wakeups idle_cpu_pct match_cpu_pct; do
+    awk -v p="$name" -v m="$metric" '
+      $1 == "floor" && $2 == m { f[++nf] = $3 }
+      $1 == p && $2 == m { v[++n] = $3 }
+      function median(a, k,   i, j, t) {
+        for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+        return (k % 2) ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+      }
+      END {
+        if (n == 0) exit
+        med = median(v, n)
+        line = sprintf("%-12s %-18s %g [%g-%g]", p, m, med, v[1], v[n])
+        if (nf > 0 && p != "floor") { fm = median(f, nf); if (fm > 0) line = line sprintf(" (%.2fx)", med / fm) }
+        print line
+      }' "$work/results"
+  done
 done

@@ -23,6 +23,6 @@ function(boardgames_generate_sounds)
     VERBATIM)
   add_custom_target(game_sounds ALL DEPENDS ${stamp})
   # Everything built on the core reads clips from the assets folder (the headless backend reads
-  # their lengths from the WAV headers), so the sounds come first.
+  # their lengths from the files' headers), so the sounds come first.
   add_dependencies(boardgames_engine game_sounds)
 endfunction()

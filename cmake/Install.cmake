@@ -31,7 +31,7 @@ install(TARGETS boardgames RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(assets_dest ${CMAKE_INSTALL_DATADIR}/boardgames/assets)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/Texts.csv ${CMAKE_SOURCE_DIR}/assets/PRIVACY.md DESTINATION ${assets_dest})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/pictures DESTINATION ${assets_dest} FILES_MATCHING PATTERN "*.svg")
-install(DIRECTORY ${BOARDGAMES_BUILD_ASSETS}/audio DESTINATION ${assets_dest} FILES_MATCHING PATTERN "*.wav")
+install(DIRECTORY ${BOARDGAMES_BUILD_ASSETS}/audio DESTINATION ${assets_dest} FILES_MATCHING PATTERN "*.ogg")
 # The menu entry starts the installed program by its absolute path, which is known only once the
 # install's prefix is: a menu does not find it by name when the prefix's bin is not on PATH.
 install(CODE "

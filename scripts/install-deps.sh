@@ -1,7 +1,7 @@
 # Sourced by ./test and ./run: installs the Debian packages the project needs, when missing.
 boardgames_packages=(
   cmake g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libvorbis-dev libogg-dev
   clang-format libfontconfig-dev fonts-dejavu-core xvfb xdotool imagemagick openbox x11-utils desktop-file-utils appstream
   pgn-extract
 )

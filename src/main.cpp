@@ -1,5 +1,7 @@
 // The desktop app: a phone-shaped window running the board games, or, with --screenshot, one
 // scene drawn into a PNG without a window.
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -26,6 +28,9 @@ std::unique_ptr<engine::AnalyticsService> LocalAnalytics(const std::filesystem::
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The picture workers at start would each get an allocator arena of their own, which stays
+    // resident for the life of the app; two arenas serve them as fast.
+    mallopt(M_ARENA_MAX, 2);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = sdl::ParseLaunchOptions(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {

@@ -34,8 +34,8 @@ class AudioVoice {
     virtual bool IsPlaying() = 0;
 };
 
-// The audio backend: loads clips by name (assets/audio/NAME.wav) and makes voices. A machine with
-// no sound device still gets voices; they keep time but make no sound.
+// The audio backend: loads clips by name (assets/audio/NAME.ogg, or NAME.wav) and makes voices. A machine
+// with no sound device still gets voices; they keep time but make no sound.
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;

@@ -42,7 +42,7 @@ for size in 16 24 32 48 64 128 256 512; do
   read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [[ "$w $h" == "$size $size" ]] || fail "the ${size}x${size} icon is ${w}x${h}"
 done
-for f in Texts.csv pictures/button.svg audio/click.wav audio/music_menu.wav; do
+for f in Texts.csv pictures/button.svg audio/click.ogg audio/music_menu.ogg; do
   [[ -f "$prefix/share/boardgames/assets/$f" ]] || fail "no assets/$f installed"
 done
 

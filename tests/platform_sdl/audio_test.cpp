@@ -178,6 +178,83 @@ TEST_F(AudioTest, EachVoiceHasItsOwnChannelAndChannelsGrowAsNeeded) {
     EXPECT_EQ(dynamic_cast<sdl::MixerVoice&>(*playingVoice()).Channel(), freed);
 }
 
+TEST_F(AudioTest, LongClipsStreamOnTheMusicStreamWhichTheLastVoiceToStartHolds) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    WriteWav(folder_ / "tune.wav", 12.0);
+    WriteWav(folder_ / "other_tune.wav", 11.0);
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
+    ASSERT_TRUE(device.HasDevice());
+    auto first = device.CreateVoice();
+    auto& firstVoice = dynamic_cast<sdl::MixerVoice&>(*first);
+    first->SetClip(device.LoadClip("tune"));
+    first->Play();
+    first->SetLoop(true);
+    device.Update();
+    // No channel: the clip plays from its file on the music stream.
+    EXPECT_EQ(firstVoice.Channel(), -1);
+    EXPECT_EQ(device.MusicHolder(), &firstVoice);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    first->SetVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    first->Pause();
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_FALSE(first->IsPlaying());
+    first->Play();
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(first->IsPlaying());
+
+    // An effect beside it takes a channel and leaves the music alone.
+    auto effect = device.CreateVoice();
+    effect->SetClip(device.LoadClip("short"));
+    effect->Play();
+    device.Update();
+    EXPECT_GE(dynamic_cast<sdl::MixerVoice&>(*effect).Channel(), 0);
+    EXPECT_TRUE(first->IsPlaying());
+
+    // A second streamed clip takes the stream over; the first voice has stopped.
+    auto second = device.CreateVoice();
+    second->SetClip(device.LoadClip("other_tune"));
+    second->Play();
+    device.Update();
+    EXPECT_EQ(device.MusicHolder(), &dynamic_cast<sdl::MixerVoice&>(*second));
+    EXPECT_FALSE(first->IsPlaying());
+    device.Update();
+    EXPECT_EQ(device.MusicHolder(), &dynamic_cast<sdl::MixerVoice&>(*second));
+    // Stopping or dropping the first voice does not cut the second one's music.
+    first->Stop();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    first.reset();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    // The voice that holds the stream stops it when it goes.
+    second.reset();
+    EXPECT_EQ(device.MusicHolder(), nullptr);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(AudioTest, TheShippedOggSoundsOpenOnTheMixer) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    const fs::path shipped = fs::path(BOARDGAMES_ASSETS_DIR) / "audio";
+    sdl::MixerAudioDevice device(shipped, log_, clock_, true);
+    device.Open();
+    ASSERT_TRUE(device.HasDevice());
+    int clips = 0;
+    for (const auto& file : fs::directory_iterator(shipped)) {
+        if (file.path().extension() != ".ogg") continue;
+        const auto clip = device.LoadClip(file.path().stem().string());
+        ASSERT_TRUE(clip) << file.path() << (log_.Lines().empty() ? "" : log_.Lines().back());
+        const auto& mixerClip = dynamic_cast<const sdl::MixerClip&>(*clip);
+        EXPECT_EQ(mixerClip.Streamed(), mixerClip.Music() != nullptr) << file.path();
+        EXPECT_EQ(mixerClip.Streamed(), mixerClip.Chunk() == nullptr) << file.path();
+        ++clips;
+    }
+    EXPECT_GE(clips, 10);
+    const auto music = device.LoadClip("music_menu");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(dynamic_cast<const sdl::MixerClip&>(*music).Streamed());
+}
+
 TEST_F(AudioTest, SoundsAskedForBeforeTheDeviceOpensStartWhenItDoes) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);

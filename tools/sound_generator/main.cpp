@@ -1,4 +1,4 @@
-// Renders every sound effect and music loop of the app into WAV files.
+// Renders every sound effect and music loop of the app into Ogg Vorbis files.
 //   sound_generator [OUTPUT_DIR]   (default: the build's assets/audio, where the build puts them)
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 
 #include "sound_generator/buffer_ops.h"
 #include "sound_generator/catalog.h"
-#include "sound_generator/wav_file.h"
+#include "sound_generator/ogg_vorbis_file.h"
 
 int main(int argc, char** argv) {
     const std::filesystem::path out =
@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const soundgen::CatalogEntry& entry : soundgen::SoundCatalog()) {
         const soundgen::AudioBuffer buffer = entry.render();
-        const std::filesystem::path file = out / (entry.name + ".wav");
-        if (!soundgen::WriteWav(file, buffer)) {
-            std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        const std::filesystem::path file = out / (entry.name + ".ogg");
+        if (const std::string problem = soundgen::WriteOggVorbis(
+                file, buffer,
+                entry.loops ? soundgen::kShippedVorbisQuality : soundgen::kShippedEffectQuality);
+            !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
             ++failures;
             continue;
         }

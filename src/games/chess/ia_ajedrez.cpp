@@ -1,5 +1,8 @@
 #include "games/chess/ia_ajedrez.h"
 
+#include <chrono>
+#include <optional>
+
 #include "chess_engine/alpha_beta.h"
 #include "chess_engine/board.h"
 #include "engine/app.h"
@@ -29,7 +32,9 @@ void IA_Ajedrez::OnDestroy() {
 }
 
 void IA_Ajedrez::EsperarBusqueda() {
-    if (respuesta_.valid()) respuesta_.wait();
+    // The engine's search has no stop of its own: it reads the position until it answers.
+    while (respuesta_.Active() && !respuesta_.Wait(std::chrono::seconds(1))) {
+    }
 }
 
 void IA_Ajedrez::DescartarBusqueda() {
@@ -38,8 +43,10 @@ void IA_Ajedrez::DescartarBusqueda() {
         experto_->Stop();
         GetApp().Services().log.Write("IA_Ajedrez: the expert's search is discarded");
     }
-    if (!respuesta_.valid()) return;
-    respuesta_.get();
+    if (!respuesta_.Active()) return;
+    // The engine's search cannot be stopped: its answer is waited for and dropped.
+    EsperarBusqueda();
+    respuesta_.Take();
     engine::Log& log = GetApp().Services().log;
     lineasBusqueda_.PasarA(log);
     log.Write("IA_Ajedrez: the search's answer is discarded");
@@ -61,7 +68,7 @@ void IA_Ajedrez::CopiarPosicion(const Ctrl_GameAjedrez& game) {
 }
 
 bool IA_Ajedrez::BusquedaPendiente() const {
-    return respuesta_.valid() || (experto_ && experto_->Running());
+    return respuesta_.Active() || (experto_ && experto_->Running());
 }
 
 bool IA_Ajedrez::ExpertoPensando() const {
@@ -86,7 +93,9 @@ void IA_Ajedrez::EmpezarBusqueda(Ctrl_GameAjedrez& game) {
         std::make_unique<chess_engine::AlphaBeta>(nivelCPU, GetApp().Services().random, &lineasBusqueda_);
     lineasBusqueda_.PasarA(GetApp().Services().log);
     chess_engine::AlphaBeta* busqueda = busqueda_.get();
-    respuesta_ = std::async(std::launch::async, [busqueda] { return busqueda->GetMove(); });
+    if (!worker_) worker_ = std::make_unique<engine::SearchWorker>();
+    respuesta_ = worker_->Submit<chess_engine::Move>(
+        [busqueda](const std::atomic<bool>& /*stop*/) { return busqueda->GetMove(); });
 }
 
 void IA_Ajedrez::CalcularMovExperto(Ctrl_GameAjedrez& game) {
@@ -119,9 +128,14 @@ void IA_Ajedrez::CalcularMovIA_externa(Ctrl_GameAjedrez& game, int /*numJugador*
     }
     log.Write("----CalcularMovIA_externa----");
     chess_engine::Move move;
-    if (respuesta_.valid()) {
-        move = respuesta_.get();
+    std::optional<chess_engine::Move> respuesta;
+    if (respuesta_.Active()) {
+        EsperarBusqueda();
+        respuesta = respuesta_.Take();
         lineasBusqueda_.PasarA(log);
+    }
+    if (respuesta) {
+        move = *respuesta;
     } else {
         CopiarPosicion(game);
         engine::RandomSource& random = GetApp().Services().random;

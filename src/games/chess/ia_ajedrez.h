@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "chess_engine/piece.h"
 #include "engine/component.h"
 #include "engine/platform_services.h"
+#include "engine/search_worker.h"
 #include "games/chess/tipos_ajedrez.h"
 
 namespace chess_engine {
@@ -54,8 +54,9 @@ class IA_Ajedrez : public engine::Component {
     // A random legal move of player `numJugador`: a square drawn for every piece that can move,
     // then one of those pieces drawn. False when the player has no legal move.
     bool CalcularMovIA(Ctrl_GameAjedrez& game, int numJugador);
-    // Starts the engine's search of the current position in the background, so that the wait
-    // before the computer's move hides it and no frame waits for it. The position cannot change
+    // Starts the engine's search of the current position on this player's search thread (one
+    // for the whole match, started with the first search), so that the wait before the
+    // computer's move hides it and no frame waits for it. The position cannot change
     // until the move: taps are ignored on the computer's turn.
     void EmpezarBusqueda(Ctrl_GameAjedrez& game);
     // The engine's move for black: the answer of the search started by EmpezarBusqueda (waiting
@@ -101,8 +102,10 @@ class IA_Ajedrez : public engine::Component {
         std::vector<std::string> lineas_;
     };
     LineasBusqueda lineasBusqueda_;
-    std::future<chess_engine::Move> respuesta_;
+    engine::Job<chess_engine::Move> respuesta_;
     std::unique_ptr<expert::SearchRunner> experto_;
+    // Declared last, so it stops before what its jobs read goes.
+    std::unique_ptr<engine::SearchWorker> worker_;
 };
 
 }  // namespace chess

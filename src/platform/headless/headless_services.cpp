@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "engine/clip_file.h"
 #include "engine/silent_voice.h"
-#include "engine/wav_info.h"
 
 namespace headless {
 
@@ -27,7 +27,7 @@ engine::ClipRef HeadlessAudioDevice::LoadClip(const std::string& name) {
     float length = kDefaultClipLength;
     if (auto it = lengths_.find(name); it != lengths_.end()) {
         length = it->second;
-    } else if (auto fromFile = engine::WavDurationSeconds(folder_ / (name + ".wav"))) {
+    } else if (auto fromFile = engine::ClipDurationSeconds(engine::ClipFile(folder_, name))) {
         length = *fromFile;
     }
     auto clip = std::make_shared<engine::AudioClip>(name, length);

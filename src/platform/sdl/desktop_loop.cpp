@@ -87,13 +87,20 @@ bool DesktopLoop::Handle(const SDL_Event& event) {
 void DesktopLoop::Present() {
     painter_.Paint(shown_, window_.OutputSize());
     SDL_RenderPresent(&window_.Renderer());
-    if (!presentedOnce_ && options_.traceFirstFrame) {
+    if (options_.traceFirstFrame) {
         const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();
-        platform_.Log().Write("First frame presented: " + std::to_string(SDL_GetTicks64()) +
-                              " ms after SDL start, wall clock " + std::to_string(wallMs) + " ms (" +
-                              window_.RendererName() + " renderer)");
+        if (!presentedOnce_) {
+            platform_.Log().Write("First frame presented: " + std::to_string(SDL_GetTicks64()) +
+                                  " ms after SDL start, wall clock " + std::to_string(wallMs) + " ms (" +
+                                  window_.RendererName() + " renderer)");
+        }
+        if (const std::string& scene = platform_.App().CurrentSceneName(); scene != tracedScene_) {
+            tracedScene_ = scene;
+            platform_.Log().Write("Scene presented: " + scene + ", wall clock " + std::to_string(wallMs) +
+                                  " ms");
+        }
     }
     if (!presentedOnce_) {
         // Looking for a sound device can take a while when there is none; the first frame is
@@ -125,6 +132,7 @@ void DesktopLoop::Run() {
         CollectDrawList(app, next);
         const bool changed = redraw_ || next != shown_;
         if (changed) {
+            settled_ = false;
             shown_.swap(next);
             redraw_ = false;
             Present();
@@ -145,6 +153,8 @@ void DesktopLoop::Run() {
                                                           app.AppTime(), app.Tasks().NextDueTime()});
         if (wait == kWaitForEvent) {
             // Nothing moves and nothing is pending: sleep until the user or the system does something.
+            if (changed || !settled_) painter_.Settle();
+            settled_ = true;
             SDL_WaitEvent(nullptr);
             plannedWait = kWaitForEvent;
         } else if (wait > 0.0) {

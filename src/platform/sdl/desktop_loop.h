@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -19,7 +20,8 @@ void CollectDrawList(engine::App& app, std::vector<engine::DrawCommand>& out);
 class DesktopLoop {
   public:
     struct Options {
-        // Log when the first frame was presented (for start-up measurements).
+        // Log when the first frame was presented, and the first frame of each scene after it
+        // (for start-up measurements: the menu on screen is the splash done).
         bool traceFirstFrame = false;
         // Log the frames' work times when the loop ends (for measuring that no frame waits).
         bool traceFrames = false;
@@ -47,6 +49,9 @@ class DesktopLoop {
     std::vector<engine::DrawCommand> shown_;
     bool redraw_ = true;
     bool presentedOnce_ = false;
+    // Whether the painter was told that the picture stopped changing since the last paint.
+    bool settled_ = false;
+    std::string tracedScene_;
 };
 
 }  // namespace sdl

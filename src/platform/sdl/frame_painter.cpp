@@ -1,5 +1,7 @@
 #include "platform/sdl/frame_painter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +97,11 @@ void FramePainter::SweepCaches() {
     text_.Sweep();
     fonts_.Sweep();
     paintsSinceSweep_ = 0;
+}
+
+void FramePainter::Settle() {
+    if (paintsSinceSweep_ > 0) SweepCaches();
+    malloc_trim(0);
 }
 
 void FramePainter::ClearCaches() {

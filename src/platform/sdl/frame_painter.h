@@ -33,6 +33,11 @@ class FramePainter {
     void Paint(const std::vector<engine::DrawCommand>& commands, PixelSize output);
 
     std::size_t CachedTextureCount() const;
+    // The picture has stopped changing (the loop is about to sleep): the caches drop what was not
+    // drawn since the previous sweep, and the memory freed meanwhile goes back to the system (the
+    // picture workers' allocator arenas and the rasterizer's buffers would otherwise stay
+    // resident: some megabytes after a start).
+    void Settle();
     // Caches drop what the frames of this many paints did not use.
     static constexpr int kSweepEveryPaints = 120;
 
@@ -43,6 +48,7 @@ class FramePainter {
     void DrawRichText(const engine::DrawCommand& command, const CanvasFit& fit);
     // Drops the textures and fonts not used since the previous sweep.
     void SweepCaches();
+
     // Drops every cached texture and font (all of them are for one output size).
     void ClearCaches();
 

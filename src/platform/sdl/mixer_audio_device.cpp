@@ -4,48 +4,26 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <variant>
 
 #include "engine/asset_text_resources.h"
+#include "engine/clip_file.h"
 #include "engine/regular_file.h"
 #include "engine/silent_voice.h"
-#include "engine/wav_info.h"
 #include "platform/sdl/mixer_voice.h"
 
 namespace sdl {
 
 namespace {
 
-constexpr int kChunkSize = 1024;  // samples per mixing pass: about 23 ms at 44.1 kHz
+// Samples per mixing pass: about 23 ms at 44.1 kHz. An effect waits for the next pass and then for
+// the pass already queued, so a tap is heard within about 46 ms. Twice as many would halve the
+// audio thread's wake-ups while music plays, but put a click up to about 93 ms after its tap.
+constexpr int kChunkSize = 1024;
 constexpr int kOutputChannels = 2;
 
-// Seconds of sound in a decoded chunk, from the device format it was converted to.
-float ChunkSeconds(const Mix_Chunk& chunk) {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) return 0.0f;
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    if (bytesPerFrame <= 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(chunk.alen) / bytesPerFrame / frequency);
-}
-
-// Sound files beyond this are refused rather than read (the longest shipped track is about 5 MB).
+// Sound files beyond this are refused rather than read (the longest shipped track is under 1 MB).
 constexpr std::size_t kMaxClipBytes = 64 * 1024 * 1024;
-
-// The clip decoded from `path`, read only when it is a regular file (a FIFO at the name would
-// otherwise block the app); nothing with the reason in `error`.
-ChunkPtr LoadChunk(const std::filesystem::path& path, std::string& error) {
-    auto read = engine::ReadRegularFile(path, kMaxClipBytes);
-    if (auto* problem = std::get_if<engine::FileReadProblem>(&read)) {
-        error = problem->reason;
-        return ChunkPtr{};
-    }
-    const std::string& bytes = std::get<std::string>(read);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    ChunkPtr chunk{rw ? Mix_LoadWAV_RW(rw, 1) : nullptr};
-    if (!chunk) error = Mix_GetError();
-    return chunk;
-}
 
 }  // namespace
 
@@ -58,9 +36,13 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Lo
 MixerAudioDevice::~MixerAudioDevice() {
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
-    // The samples go before the device does.
+    Mix_HaltMusic();
+    // The samples and streams go before the device does.
     clips_.clear();
-    for (auto& [name, clip] : mixerClips_) clip->chunk_.reset();
+    for (auto& [name, clip] : mixerClips_) {
+        clip->chunk_.reset();
+        clip->music_.reset();
+    }
     mixerClips_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -90,40 +72,54 @@ void MixerAudioDevice::Open() {
     for (auto& [name, clip] : mixerClips_) Decode(*clip);
 }
 
+// Only a regular file is opened or read (a FIFO at the name would otherwise make the app wait
+// for a writer): a streamed clip is checked before the mixer opens it, an effect is read whole
+// through the bounded reader and decoded from memory.
 void MixerAudioDevice::Decode(MixerClip& clip) {
-    const auto path = folder_ / (clip.Name() + ".wav");
-    std::string error;
-    clip.chunk_ = LoadChunk(path, error);
-    if (!clip.chunk_) log_.Write("Audio: cannot load " + path.string() + ": " + error);
+    const std::string path = clip.File().string();
+    if (clip.Streamed()) {
+        auto opened = engine::OpenRegularFile(clip.File());
+        if (auto* problem = std::get_if<engine::FileReadProblem>(&opened)) {
+            log_.Write("Audio: cannot open " + path + ": " + problem->reason);
+            return;
+        }
+        clip.music_.reset(Mix_LoadMUS(path.c_str()));
+        if (!clip.music_) log_.Write("Audio: cannot open " + path + ": " + Mix_GetError());
+    } else {
+        auto read = engine::ReadRegularFile(clip.File(), kMaxClipBytes);
+        if (auto* problem = std::get_if<engine::FileReadProblem>(&read)) {
+            log_.Write("Audio: cannot load " + path + ": " + problem->reason);
+            return;
+        }
+        const std::string& bytes = std::get<std::string>(read);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        clip.chunk_.reset(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
+        if (!clip.chunk_) log_.Write("Audio: cannot load " + path + ": " + Mix_GetError());
+    }
 }
 
 engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     engine::ClipRef clip;
-    const auto path = folder_ / (name + ".wav");
     if (!engine::AssetTextResources::IsPlainName(name)) {
         log_.Write("Audio: \"" + name + "\" is not a plain clip name");
-    } else if (state_ == State::Open) {
-        std::string error;
-        if (ChunkPtr chunk = LoadChunk(path, error)) {
-            const float seconds = ChunkSeconds(*chunk);
-            auto mixerClip = std::make_shared<MixerClip>(name, seconds, std::move(chunk));
-            mixerClips_[name] = mixerClip;
-            clip = mixerClip;
-        } else {
-            log_.Write("Audio: cannot load " + path.string() + ": " + error);
-        }
-    } else if (const auto seconds = engine::WavDurationSeconds(path)) {
-        // Silent, or not open yet: the length is read from the file's header.
-        if (state_ == State::Undecided) {
-            auto mixerClip = std::make_shared<MixerClip>(name, *seconds, nullptr);
-            mixerClips_[name] = mixerClip;
-            clip = mixerClip;
-        } else {
-            clip = std::make_shared<engine::AudioClip>(name, *seconds);
-        }
     } else {
-        log_.Write("Audio: cannot read " + path.string());
+        // The length is read from the file's header, with or without a device.
+        const auto path = engine::ClipFile(folder_, name);
+        if (const auto seconds = engine::ClipDurationSeconds(path)) {
+            if (state_ == State::Silent) {
+                clip = std::make_shared<engine::AudioClip>(name, *seconds);
+            } else {
+                auto mixerClip = std::make_shared<MixerClip>(name, *seconds, path);
+                if (state_ == State::Open) Decode(*mixerClip);
+                if (state_ == State::Undecided || mixerClip->Chunk() || mixerClip->Music()) {
+                    mixerClips_[name] = mixerClip;
+                    clip = mixerClip;
+                }
+            }
+        } else {
+            log_.Write("Audio: cannot read " + path.string());
+        }
     }
     // A clip that failed stays remembered as missing, so the log says it once.
     clips_[name] = clip;
@@ -155,6 +151,18 @@ void MixerAudioDevice::ReleaseChannel(int channel) {
 
 void MixerAudioDevice::Unregister(MixerVoice* voice) {
     std::erase(voices_, voice);
+    ReleaseMusic(voice);
+}
+
+void MixerAudioDevice::TakeMusic(MixerVoice* voice) {
+    if (musicHolder_ && musicHolder_ != voice) musicHolder_->LostMusic();
+    musicHolder_ = voice;
+}
+
+void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
+    if (musicHolder_ != voice) return;
+    Mix_HaltMusic();
+    musicHolder_ = nullptr;
 }
 
 void MixerAudioDevice::Update() {

@@ -14,23 +14,32 @@ namespace sdl {
 
 class MixerVoice;
 
-// A clip of the mixer backend. Its length comes from the file; its samples, decoded by SDL_mixer
-// into the device's format, arrive once the device is open.
+// A clip of the mixer backend. Its length comes from the file. A short clip (an effect) is decoded
+// whole by SDL_mixer into the device's format once the device is open; a long one (music) is
+// streamed from its file as it plays, so only a few blocks of it are ever in memory.
 class MixerClip final : public engine::AudioClip {
   public:
-    MixerClip(std::string name, float lengthSeconds, ChunkPtr chunk)
-        : engine::AudioClip(std::move(name), lengthSeconds), chunk_(std::move(chunk)) {}
+    MixerClip(std::string name, float lengthSeconds, std::filesystem::path file)
+        : engine::AudioClip(std::move(name), lengthSeconds), file_(std::move(file)) {}
+    // Clips at least this long are streamed.
+    static constexpr float kStreamedSeconds = 10.0f;
+    bool Streamed() const { return Length() >= kStreamedSeconds; }
+    const std::filesystem::path& File() const { return file_; }
     Mix_Chunk* Chunk() const { return chunk_.get(); }
+    Mix_Music* Music() const { return music_.get(); }
 
   private:
     friend class MixerAudioDevice;
+    std::filesystem::path file_;
     ChunkPtr chunk_;
+    MusicPtr music_;
 };
 
-// The audio backend over SDL_mixer: clips are assets/audio/NAME.wav and every voice has a mixer
-// channel of its own (channels are added as voices need them). When there is no sound device,
-// or sound is not wanted, it runs silent: one log line says so, and voices keep time on the app
-// clock like the headless ones, so the game behaves the same.
+// The audio backend over SDL_mixer: clips are assets/audio/NAME.ogg (or NAME.wav). Every voice of
+// an effect has a mixer channel of its own (channels are added as voices need them); streamed
+// clips play on the mixer's one music stream, which the voice that started last holds. When there is no sound
+// device, or sound is not wanted, it runs silent: one log line says so, and voices keep time on the app clock
+// like the headless ones, so the game behaves the same.
 //
 // The device is opened by Open, which the desktop loop calls after its first frame is on screen
 // (finding out that there is no device can take a tenth of a second). Until then clips and voices
@@ -61,6 +70,8 @@ class MixerAudioDevice final : public engine::AudioDevice {
     void Update();
 
     const double& Clock() const { return clock_; }
+    // The voice playing on the music stream, or nullptr.
+    const MixerVoice* MusicHolder() const { return musicHolder_; }
     int ChannelCount() const { return channelCount_; }
     static constexpr int kInitialChannels = 16;
 
@@ -69,9 +80,12 @@ class MixerAudioDevice final : public engine::AudioDevice {
     int AcquireChannel();
     void ReleaseChannel(int channel);
     void Register(MixerVoice* voice) { voices_.push_back(voice); }
+    // Gives the music stream to `voice`; the voice that held it is stopped.
+    void TakeMusic(MixerVoice* voice);
+    void ReleaseMusic(const MixerVoice* voice);
     void Unregister(MixerVoice* voice);
     void GoSilent(const std::string& reason);
-    // Decodes the samples of a clip loaded before the device was open.
+    // Decodes the samples of an effect, or opens the stream of a music clip, on an open device.
     void Decode(MixerClip& clip);
 
     std::filesystem::path folder_;
@@ -81,6 +95,7 @@ class MixerAudioDevice final : public engine::AudioDevice {
     int channelCount_ = 0;
     std::vector<int> freeChannels_;
     std::vector<MixerVoice*> voices_;
+    MixerVoice* musicHolder_ = nullptr;
     std::map<std::string, std::shared_ptr<MixerClip>> mixerClips_;
     std::map<std::string, engine::ClipRef> clips_;
 };

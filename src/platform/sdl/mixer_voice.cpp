@@ -9,6 +9,12 @@
 
 namespace sdl {
 
+namespace {
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+}  // namespace
+
 MixerVoice::MixerVoice(MixerAudioDevice& device) : device_(device), silent_(device.Clock()) {
     device_.Register(this);
 }
@@ -23,6 +29,19 @@ bool MixerVoice::Silent() const {
     return device_.GetState() == MixerAudioDevice::State::Silent;
 }
 
+bool MixerVoice::Streamed() const {
+    return mixerClip_ && mixerClip_->Streamed();
+}
+
+bool MixerVoice::HoldsMusic() const {
+    return device_.MusicHolder() == this;
+}
+
+bool MixerVoice::Sounding() const {
+    if (Streamed()) return HoldsMusic() && Mix_PlayingMusic() != 0;
+    return channel_ >= 0 && Mix_Playing(channel_) != 0;
+}
+
 void MixerVoice::SetClip(engine::ClipRef clip) {
     Stop();
     silent_.SetClip(clip);
@@ -32,7 +51,11 @@ void MixerVoice::SetClip(engine::ClipRef clip) {
 
 void MixerVoice::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (Streamed()) {
+        if (HoldsMusic()) Mix_VolumeMusic(MixerVolume(volume_));
+    } else if (channel_ >= 0) {
+        Mix_Volume(channel_, MixerVolume(volume_));
+    }
 }
 
 void MixerVoice::SetLoop(bool loop) {
@@ -42,13 +65,19 @@ void MixerVoice::SetLoop(bool loop) {
     if (Silent() || (state_ != State::Playing && state_ != State::Paused)) return;
     if (loop) {
         // A clip started once cannot be told to loop: it is restarted looping when it ends (Update).
+        endAtMs_.reset();
         return;
     }
     // A looping clip stops at the end of the pass it is in.
     const auto lengthMs = static_cast<Uint64>(std::lround(mixerClip_->Length() * 1000.0f));
     if (lengthMs == 0) return;
-    const Uint64 remaining = lengthMs - PlayedMs() % lengthMs;
-    Mix_ExpireChannel(channel_, static_cast<int>(remaining));
+    const Uint64 played = PlayedMs();
+    const Uint64 remaining = lengthMs - played % lengthMs;
+    if (Streamed()) {
+        endAtMs_ = played + remaining;
+    } else {
+        Mix_ExpireChannel(channel_, static_cast<int>(remaining));
+    }
 }
 
 void MixerVoice::Play() {
@@ -57,8 +86,12 @@ void MixerVoice::Play() {
         return;
     }
     if (!mixerClip_) return;
-    if (state_ == State::Paused && !pausedBeforeStart_) {
-        Mix_Resume(channel_);
+    if (state_ == State::Paused && !pausedBeforeStart_ && (!Streamed() || HoldsMusic())) {
+        if (Streamed()) {
+            Mix_ResumeMusic();
+        } else {
+            Mix_Resume(channel_);
+        }
         resumedAtMs_ = SDL_GetTicks64();
         state_ = State::Playing;
         return;
@@ -75,7 +108,11 @@ void MixerVoice::Pause() {
         pausedBeforeStart_ = true;
         state_ = State::Paused;
     } else if (state_ == State::Playing && IsPlaying()) {
-        Mix_Pause(channel_);
+        if (Streamed()) {
+            Mix_PauseMusic();
+        } else {
+            Mix_Pause(channel_);
+        }
         playedBeforeMs_ += SDL_GetTicks64() - resumedAtMs_;
         state_ = State::Paused;
     }
@@ -83,9 +120,16 @@ void MixerVoice::Pause() {
 
 void MixerVoice::Stop() {
     silent_.Stop();
-    if (channel_ >= 0 && (state_ == State::Playing || state_ == State::Paused)) Mix_HaltChannel(channel_);
+    if (state_ == State::Playing || state_ == State::Paused) {
+        if (Streamed()) {
+            device_.ReleaseMusic(this);
+        } else if (channel_ >= 0) {
+            Mix_HaltChannel(channel_);
+        }
+    }
     state_ = State::Stopped;
     pausedBeforeStart_ = false;
+    endAtMs_.reset();
 }
 
 bool MixerVoice::IsPlaying() {
@@ -94,7 +138,7 @@ bool MixerVoice::IsPlaying() {
         case State::Starting:
             return true;
         case State::Playing:
-            if (Mix_Playing(channel_) || loop_) return true;
+            if (Sounding() || loop_) return true;
             state_ = State::Stopped;
             return false;
         case State::Paused:
@@ -110,13 +154,23 @@ Uint64 MixerVoice::PlayedMs() const {
 }
 
 void MixerVoice::Start() {
-    if (!mixerClip_ || !mixerClip_->Chunk()) {
-        state_ = State::Stopped;
-        return;
-    }
-    if (channel_ < 0) channel_ = device_.AcquireChannel();
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
+    endAtMs_.reset();
+    if (mixerClip_ && mixerClip_->Music()) {
+        device_.TakeMusic(this);
+        Mix_VolumeMusic(MixerVolume(volume_));
+        if (Mix_PlayMusic(mixerClip_->Music(), loop_ ? -1 : 0) < 0) {
+            device_.ReleaseMusic(this);
+            state_ = State::Stopped;
+            return;
+        }
+    } else if (mixerClip_ && mixerClip_->Chunk()) {
+        if (channel_ < 0) channel_ = device_.AcquireChannel();
+        Mix_Volume(channel_, MixerVolume(volume_));
+        if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
+            state_ = State::Stopped;
+            return;
+        }
+    } else {
         state_ = State::Stopped;
         return;
     }
@@ -128,7 +182,9 @@ void MixerVoice::Start() {
 void MixerVoice::Update() {
     if (state_ == State::Starting) {
         Start();
-    } else if (state_ == State::Playing && loop_ && !Mix_Playing(channel_)) {
+    } else if (state_ == State::Playing && endAtMs_ && PlayedMs() >= *endAtMs_) {
+        Stop();
+    } else if (state_ == State::Playing && loop_ && !Sounding()) {
         Start();
     }
 }
@@ -141,6 +197,12 @@ void MixerVoice::DeviceWentSilent() {
         silent_.Pause();
     }
     state_ = State::Stopped;
+}
+
+void MixerVoice::LostMusic() {
+    state_ = State::Stopped;
+    pausedBeforeStart_ = false;
+    endAtMs_.reset();
 }
 
 }  // namespace sdl

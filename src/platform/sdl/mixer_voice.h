@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/audio.h"
 #include "engine/silent_voice.h"
 
@@ -10,9 +12,9 @@ namespace sdl {
 class MixerAudioDevice;
 class MixerClip;
 
-// One voice on its own SDL_mixer channel, taken when it first plays on an open device. Made
-// before the device was opened, it waits to start; if the device turns out silent, it keeps time
-// like a silent voice from then on.
+// One voice on its own SDL_mixer channel, taken when it first plays on an open device; a voice of a
+// streamed clip plays on the mixer's music stream instead. Made before the device was opened, it
+// waits to start; if the device turns out silent, it keeps time like a silent voice from then on.
 class MixerVoice final : public engine::AudioVoice {
   public:
     explicit MixerVoice(MixerAudioDevice& device);
@@ -34,10 +36,16 @@ class MixerVoice final : public engine::AudioVoice {
     void Update();
     // The device found no sound output: a voice waiting to start starts keeping time silently.
     void DeviceWentSilent();
+    // Another voice took the music stream: this one has stopped.
+    void LostMusic();
 
   private:
     enum class State { Stopped, Starting, Playing, Paused };
     bool Silent() const;
+    bool Streamed() const;
+    bool HoldsMusic() const;
+    // Whether the mixer is still sounding this voice's clip.
+    bool Sounding() const;
     void Start();
     // Milliseconds of the clip played so far in this run, pauses left out.
     Uint64 PlayedMs() const;
@@ -53,6 +61,8 @@ class MixerVoice final : public engine::AudioVoice {
     bool pausedBeforeStart_ = false;
     Uint64 playedBeforeMs_ = 0;
     Uint64 resumedAtMs_ = 0;
+    // A streamed clip whose looping was switched off ends when this much of it has played.
+    std::optional<Uint64> endAtMs_;
 };
 
 }  // namespace sdl

@@ -16,6 +16,7 @@ struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
 };
 
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
@@ -24,5 +25,6 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
+using MusicPtr = std::unique_ptr<Mix_Music, SdlDeleter>;
 
 }  // namespace sdl
