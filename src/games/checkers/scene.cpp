@@ -132,8 +132,8 @@ void BuildDamasScene(engine::Node& sceneRoot) {
         tablero, "Casillas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
     MakeCasillas(casillas);
     game.goCasillasNodo = &casillas;
-    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers))
-        .onUndo = acciones.undo;
+    games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game)).onUndo =
+        acciones.undo;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);

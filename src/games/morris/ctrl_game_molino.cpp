@@ -319,8 +319,9 @@ void Ctrl_GameMolino::CambiarFaseMov() {
 
 void Ctrl_GameMolino::Terminar(int iGanador) {
     terminado = true;
-    games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     ganador = iGanador;
+    RegistrarInicioTurno();
+    games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     if (pFin) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());
         pFin->GetNode().SetActive(true);

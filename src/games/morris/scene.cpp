@@ -213,8 +213,7 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(raiz, "AvisoEliminar", kAvisoEliminar, "morris_remove_piece",
                                              kAvisoSize, kMargenAviso, 2.0f);
     game.goAvisoEliminar = &aviso;
-    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers))
-        .onUndo = acciones.undo;
+    games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game)).onUndo = acciones.undo;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultadIA(nivel); }, acciones.home);

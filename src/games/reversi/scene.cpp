@@ -128,9 +128,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
     engine::Node& aviso = ui::MakePillNotice(tablero, "AvisoPasar", kAvisoPasar, "reversi_pass", kAvisoSize,
                                              kMargenAviso, 4.0f);
     game.goAvisoPasar = &aviso;
-    games::AddMatchKeyboard(raiz, tablero, kCelda,
-                            std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers))
-        .onUndo = acciones.undo;
+    games::AddMatchKeyboard(raiz, tablero, kCelda, std::make_unique<ReversiKeys>(game, fichas)).onUndo =
+        acciones.undo;
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
