@@ -51,6 +51,8 @@ void Ctrl_GameDamas::Deshacer() {
     if (!destino) return;
     const MomentoPartida copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameDamas::RestaurarMomento(const MomentoPartida& m) {

@@ -73,6 +73,8 @@ void Ctrl_GameAjedrez::Deshacer() {
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameAjedrez::CrearWidget(int id) {

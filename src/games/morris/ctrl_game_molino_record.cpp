@@ -87,6 +87,8 @@ void Ctrl_GameMolino::Deshacer() {
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameMolino::RestaurarMomento(const Momento& m) {

@@ -62,6 +62,8 @@ void Ctrl_GameReversi::Deshacer() {
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameReversi::RestaurarMomento(const Momento& m) {
