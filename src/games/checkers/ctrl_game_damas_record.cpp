@@ -105,7 +105,8 @@ std::string Ctrl_GameDamas::TextoPosicion() const {
 }
 
 void Ctrl_GameDamas::GuardarPartida() const {
-    games::SavedMatch(GetApp().Services(), games::kGameCheckers).Save(TextoPartida());
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameCheckers);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameDamas::ContinuarGuardada() {

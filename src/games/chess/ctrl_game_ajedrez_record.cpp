@@ -190,7 +190,8 @@ std::string Ctrl_GameAjedrez::TextoPosicion() const {
 }
 
 void Ctrl_GameAjedrez::GuardarPartida() const {
-    games::SavedMatch(GetApp().Services(), games::kGameChess).Save(TextoPartida());
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameChess);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameAjedrez::ContinuarGuardada() {

@@ -42,7 +42,7 @@ std::string SavedMatchText(const MatchHeader& header, bool drawsFirstPlayer,
 }
 
 void SavedMatch::Save(const std::string& text) const {
-    if (folder_.path.empty() || !folder_.writable) return;
+    if (!CanSave()) return;
     SaveMatchFile(SavedMatchPath(folder_.path, game_), text, log_);
 }
 

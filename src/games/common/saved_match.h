@@ -31,6 +31,9 @@ class SavedMatch {
         std::optional<ReplayProblem> problem;
     };
     Read Load() const;
+    // The folder takes a saved match (there is one and it is writable): a game without one (the
+    // tools' self-play) need not write the text at all.
+    bool CanSave() const { return !folder_.path.empty() && folder_.writable; }
     // Writes the match in progress, as SavedMatchText gives it (when the folder is writable).
     void Save(const std::string& text) const;
     // The match is over or given up for a new one: the file goes (when the folder is writable).

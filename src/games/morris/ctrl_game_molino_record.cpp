@@ -194,7 +194,8 @@ std::string Ctrl_GameMolino::TextoPosicion() const {
 }
 
 void Ctrl_GameMolino::GuardarPartida() const {
-    games::SavedMatch(GetApp().Services(), games::kGameMorris).Save(TextoPartida());
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameMorris);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameMolino::ContinuarGuardada() {

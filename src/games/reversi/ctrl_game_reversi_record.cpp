@@ -127,7 +127,8 @@ std::string Ctrl_GameReversi::TextoPosicion() const {
 }
 
 void Ctrl_GameReversi::GuardarPartida() const {
-    games::SavedMatch(GetApp().Services(), games::kGameReversi).Save(TextoPartida());
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameReversi);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameReversi::ContinuarGuardada() {
