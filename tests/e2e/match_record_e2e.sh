@@ -93,7 +93,7 @@ same() {  # same A B WHAT: the two captures are identical
 }
 click_move() {  # click_move FROM TO
   tap "$1"
-  sleep 0.3
+  sleep 0.15
   tap "$2"
 }
 # The position the screenshot mode continues the saved match at is the one the tool prints for it.
