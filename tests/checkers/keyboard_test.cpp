@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "checkers/checkers_fixture.h"
+#include "games/checkers/notation.h"
+#include "support/copied_match_checks.h"
 
 namespace {
 
@@ -70,6 +72,41 @@ TEST(CheckersKeyboard, AShortCaptureNamingTwoChainsIsAmbiguous) {
     m.h.Advance(3.0);
     EXPECT_EQ(m.Game().ObtTablero(), checkers_test::BoardOf(checkers_test::Pieces("1@2,2 2@1,5 2@1,3 1@7,7")))
         << m.Board();
+}
+
+// A chain is one move of the record: taken back whole, played again whole.
+TEST(CheckersKeyboard, TheCopiedMatchIsTheSavedFileAfterUndoingAChain) {
+    testsupport::TempFolder folder;
+    Match m(tipoPartida::multiLocal, kPlayer1Starts, testsupport::InFolder(folder));
+    m.h.Advance(0.5);
+    m.Set(Pieces("1@2,6 2@1,5 2@1,3 2@6,0 1@7,7"), checkers::kPlayer1);
+    m.h.Advance(0.5);
+    const auto play = [&m](const char* turn) {
+        m.h.Type(turn);
+        m.h.PressKey(Key::Enter);
+        m.h.Advance(3.0);
+    };
+    play("26x17x10");
+    play("4-7");
+    m.h.PressCharacter('z', true);
+    m.h.Advance(0.5);
+    std::string copied = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "checkers"));
+    EXPECT_NE(copied.find("1. 26x17x10 *"), std::string::npos) << copied;
+
+    m.h.PressCharacter('z', true);
+    m.h.Advance(0.5);
+    copied = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "checkers"));
+    EXPECT_EQ(copied.find("26x17"), std::string::npos) << copied;
+
+    play("26x17x10");
+    play("4-8");
+    copied = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "checkers"));
+    EXPECT_NE(copied.find("1. 26x17x10 4-8 *"), std::string::npos) << copied;
+    m.h.PressCharacter('c', true);
+    EXPECT_EQ(m.h.Clipboard().text, checkers::PositionText(m.Game().ObtTablero(), checkers::kPlayer1));
 }
 
 }  // namespace

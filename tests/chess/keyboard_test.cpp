@@ -4,6 +4,7 @@
 
 #include "chess/chess_fixture.h"
 #include "games/chess/fen_writer.h"
+#include "support/copied_match_checks.h"
 
 namespace {
 
@@ -96,6 +97,25 @@ TEST(ChessKeyboard, TypedPromotionAndTheCursorOnTheChooser) {
     EXPECT_FALSE(m.h.IsShown("Ajedrez/Promocion"));
     EXPECT_NE(m.Board().find('r'), std::string::npos) << m.Board();
     EXPECT_EQ(m.Board().find('p'), std::string::npos) << m.Board();
+}
+
+TEST(ChessKeyboard, TheCopiedMatchIsTheSavedFileAfterAnUndo) {
+    testsupport::TempFolder folder;
+    Match m(tipoPartida::multiLocal, testsupport::InFolder(folder));
+    m.h.Advance(0.5);
+    for (const char* move : {"e4", "e5", "Nf3", "Nc6", "Bb5"}) TypeMove(m, move);
+    m.h.PressCharacter('z', true);
+    m.h.Advance(0.5);
+    std::string copied = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "chess"));
+    EXPECT_NE(copied.find("1. e4 e5 2. Nf3 Nc6 *"), std::string::npos) << copied;
+    m.h.PressCharacter('c', true);
+    EXPECT_EQ(m.h.Clipboard().text, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+
+    TypeMove(m, "Bc4");
+    copied = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "chess"));
+    EXPECT_NE(copied.find("2. Nf3 Nc6 3. Bc4 *"), std::string::npos) << copied;
 }
 
 }  // namespace

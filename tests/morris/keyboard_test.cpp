@@ -6,6 +6,7 @@
 #include "games/morris/notation.h"
 #include "morris/morris_fixture.h"
 #include "morris/scene_position.h"
+#include "support/copied_match_checks.h"
 
 namespace {
 
@@ -86,6 +87,34 @@ TEST(MorrisKeyboard, TypedMoveWithItsRemovalThenACursorMoveWithoutADrag) {
     EXPECT_EQ(m.Game().ObtTablero()[Cell("b4")], morris::kJugador2);
     EXPECT_EQ(m.Game().ObtTablero()[Cell("b6")], morris::kVacio);
     EXPECT_EQ(m.Game().turnoJugador, morris::kJugador1);
+}
+
+// A placement with its removal is one move of the record.
+TEST(MorrisKeyboard, TheCopiedMatchIsTheSavedFileAfterUndoingARemoval) {
+    testsupport::TempFolder folder;
+    Match m(tipoPartida::multiLocal, testsupport::kPlayer1Starts, testsupport::InFolder(folder));
+    m.h.Advance(0.5);
+    const auto play = [&m](const char* turn) {
+        m.h.Type(turn);
+        m.h.PressKey(Key::Enter);
+        m.h.Advance(2.0);
+    };
+    for (const char* turn : {"a7", "g1", "d7", "g4", "g7xg1", "a1"}) play(turn);
+    for (const char* expected : {"2. d7 g4 3. g7xg1 *", "1. a7 g1 2. d7 g4 *"}) {
+        m.h.PressCharacter('z', true);
+        m.h.Advance(0.5);
+        const std::string copied = testsupport::CopiedMatch(m.h);
+        EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "morris"));
+        EXPECT_NE(copied.find(expected), std::string::npos) << copied;
+    }
+    play("g7xg4");
+    const std::string copied = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "morris"));
+    EXPECT_NE(copied.find("3. g7xg4 *"), std::string::npos) << copied;
+    m.h.PressCharacter('c', true);
+    EXPECT_EQ(
+        m.h.Clipboard().text,
+        morris::PositionText({m.Game().ObtTablero(), m.Game().numFichasJugadoresFaltan, morris::kJugador2}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "games/common/match_keyboard.h"
 #include "games/reversi/notation.h"
 #include "reversi/reversi_fixture.h"
+#include "support/copied_match_checks.h"
 
 namespace {
 
@@ -108,6 +109,43 @@ TEST(ReversiKeyboard, KeysWaitForThePersonsTurnAndAnOpenPanelTakesThem) {
     m.h.Type("f3");
     m.h.PressKey(Key::Enter);
     EXPECT_EQ(m.h.TextOf("Reversi/Tablero/KeyNotice/Texto"), "Wait for your turn");
+}
+
+// Against the computer an undo takes its reply back with the person's move.
+TEST(ReversiKeyboard, TheCopiedMatchIsTheSavedFileAfterAnUndoAgainstTheComputer) {
+    testsupport::TempFolder folder;
+    Match m(tipoPartida::vsCpu, kPlayer1Starts, testsupport::InFolder(folder));
+    ASSERT_TRUE(m.ChooseLevel(1));
+    // The pause after the move, the computer's wait, the pause after its reply.
+    const double reply =
+        2 * reversi::Ctrl_GameReversi::kPausaTurno + reversi::Ctrl_GameReversi::kEsperaCpu + 0.5;
+    m.h.Type("f4");
+    m.h.PressKey(Key::Enter);
+    m.h.Advance(reply);
+    ASSERT_EQ(m.Game().turnoJugador, reversi::kPlayer1);
+    const std::string afterReply = m.Board();
+    const std::string copiedAfterReply = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copiedAfterReply, testsupport::SavedMatchFile(folder, "reversi"));
+
+    const reversi::MoveMask marks = m.Marks();
+    ASSERT_NE(marks, 0u);
+    int bit = 0;
+    while (!(marks & (reversi::MoveMask{1} << bit))) ++bit;
+    const reversi::Cell cell = reversi::CellOfBit(bit);
+    ASSERT_TRUE(m.TapCell(cell.x, cell.y));
+    m.h.Advance(reply);
+    ASSERT_EQ(m.Game().Historial().Moves(), 4u);
+    EXPECT_EQ(testsupport::CopiedMatch(m.h), testsupport::SavedMatchFile(folder, "reversi"));
+
+    m.h.PressCharacter('z', true);
+    m.h.Advance(0.5);
+    EXPECT_EQ(m.Board(), afterReply);
+    const std::string copied = testsupport::CopiedMatch(m.h);
+    EXPECT_EQ(copied, testsupport::SavedMatchFile(folder, "reversi"));
+    EXPECT_EQ(copied, copiedAfterReply);
+    EXPECT_NE(copied.find("[Level \"1\"]"), std::string::npos) << copied;
+    m.h.PressCharacter('c', true);
+    EXPECT_EQ(m.h.Clipboard().text, reversi::PositionText(m.Game().ObtTablero(), reversi::kPlayer1));
 }
 
 }  // namespace

@@ -148,7 +148,6 @@ void Ctrl_GameDamas::ClickCasilla(Ctrl_CasillaDamas& casilla) {
 }
 
 void Ctrl_GameDamas::RealizarMovimiento(Ctrl_CasillaDamas& o, Ctrl_CasillaDamas& d) {
-    if (alMover && registrarOpciones) alMover(o, d);
     // A chain's next capture adds its landing to the move begun by the first.
     if (llevarHistorial) {
         std::vector<std::array<int, 2>> casillas;

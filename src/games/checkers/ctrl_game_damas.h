@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,9 +81,6 @@ class Ctrl_GameDamas : public engine::Component {
     bool TurnoHumano() const;
     // The level is chosen (or the match is for two) and play has begun.
     bool Iniciada() const { return partidaIniciada_; }
-    // Told of every step a piece makes in the match (a chain's jumps one by one), before it is
-    // made; not of the steps tried and taken back while registrarOpciones is off.
-    std::function<void(const Ctrl_CasillaDamas& desde, const Ctrl_CasillaDamas& hasta)> alMover;
     // A tap on a square, already filtered by the square.
     void ClickCasilla(Ctrl_CasillaDamas& casilla);
     // Carries out a move or one capture of a chain, for the human and for the computer.
@@ -165,6 +161,11 @@ class Ctrl_GameDamas : public engine::Component {
     // (silently) become the record, and the match goes on from the last position. False (with the
     // file set aside when it does not replay) leaves a new match as it was.
     bool ContinuarGuardada();
+    // The match recorded so far in the saved file's form (with its result once it is over), as
+    // the file is written and the whole match is copied.
+    std::string TextoPartida() const;
+    // The position the turn being played began from, with its `turn P` line.
+    std::string TextoPosicion() const;
 
   protected:
     void Start() override;

@@ -13,6 +13,7 @@
 #include "games/checkers/ctrl_ia_damas.h"
 #include "games/checkers/notation.h"
 #include "games/common/match_controls.h"
+#include "games/common/match_result.h"
 #include "games/common/saved_match.h"
 
 namespace checkers {
@@ -50,6 +51,8 @@ void Ctrl_GameDamas::Deshacer() {
     if (!destino) return;
     const MomentoPartida copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameDamas::RestaurarMomento(const MomentoPartida& m) {
@@ -81,15 +84,29 @@ void Ctrl_GameDamas::MarcarUltimo(std::vector<std::array<int, 2>> casillas) {
     mostrar(ultimo_, true);
 }
 
-void Ctrl_GameDamas::GuardarPartida() const {
+std::string Ctrl_GameDamas::TextoPartida() const {
     games::MatchHeader header;
     header.game = games::kGameCheckers;
     header.mode = tipoAct == tipoPartida::multiLocal ? games::MatchMode::two : games::MatchMode::cpu;
     header.level = header.mode == games::MatchMode::cpu && iaDamas ? iaDamas->nivelIA : 0;
-    header.firstPlayer = historial_.Start().momento.turnoAct;
+    header.firstPlayer = historial_.Begun() ? historial_.Start().momento.turnoAct : turnoAct;
+    // The match ends when the player to move has no move left: the last turn's player won.
+    if (terminado && historial_.Moves() > 0)
+        header.result = games::ResultOf(historial_.Entries().back().mark.mover);
     std::vector<std::string> jugadas;
     for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
-    games::SavedMatch(GetApp().Services(), games::kGameCheckers).Save(header, true, jugadas);
+    return games::SavedMatchText(header, true, jugadas);
+}
+
+std::string Ctrl_GameDamas::TextoPosicion() const {
+    if (!historial_.Begun()) return PositionText(ObtTablero(), turnoAct);
+    const Momento& m = historial_.Current().momento;
+    return PositionText(m.tablero, m.turnoAct);
+}
+
+void Ctrl_GameDamas::GuardarPartida() const {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameCheckers);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameDamas::ContinuarGuardada() {

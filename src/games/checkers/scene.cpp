@@ -169,8 +169,8 @@ void BuildDamasScene(engine::Node& sceneRoot) {
     // The hint's marks go over the pieces, in a layer of their own.
     pista.board = &ui::MakeNode(
         tablero, "Pistas", {kMargenTablero, kMargenTablero, kBoardSize * kCasilla, kBoardSize * kCasilla});
-    games::MatchKeyboard& teclado = games::AddMatchKeyboard(
-        raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game, match.twoPlayers));
+    games::MatchKeyboard& teclado =
+        games::AddMatchKeyboard(raiz, tablero, kCasilla, std::make_unique<CheckersKeys>(game));
     teclado.onUndo = acciones.undo;
     teclado.onHint = acciones.hint;
 

@@ -14,6 +14,7 @@
 #include "games/chess/ia_ajedrez.h"
 #include "games/chess/notation.h"
 #include "games/common/match_controls.h"
+#include "games/common/match_result.h"
 #include "games/common/saved_match.h"
 
 namespace chess {
@@ -72,6 +73,8 @@ void Ctrl_GameAjedrez::Deshacer() {
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameAjedrez::CrearWidget(int id) {
@@ -166,14 +169,29 @@ void Ctrl_GameAjedrez::RestaurarMomento(const Momento& m) {
     ActualizarDeshacer();
 }
 
-void Ctrl_GameAjedrez::GuardarPartida() const {
+std::string Ctrl_GameAjedrez::TextoPartida() const {
     games::MatchHeader header;
     header.game = games::kGameChess;
     header.mode = JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
     header.level = header.mode == games::MatchMode::cpu && ia ? ia->nivelCPU : 0;
+    // The side to move without a legal move has lost, in check or not.
+    const TableroAjedrez& ultimo = historial_.Current().tablero;
+    if (historial_.Begun() && MatchOver(ultimo))
+        header.result = games::ResultOf(ultimo.turnoAct == kJugador1 ? kJugador2 : kJugador1);
     std::vector<std::string> jugadas;
     for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
-    games::SavedMatch(GetApp().Services(), games::kGameChess).Save(header, false, jugadas);
+    return games::SavedMatchText(header, false, jugadas);
+}
+
+std::string Ctrl_GameAjedrez::TextoPosicion() const {
+    if (!historial_.Begun()) return FormatFen({tablero, 0, 1});
+    const Momento& m = historial_.Current();
+    return FormatFen({m.tablero, m.reloj, 1 + m.jugadas / 2});
+}
+
+void Ctrl_GameAjedrez::GuardarPartida() const {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameChess);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameAjedrez::ContinuarGuardada() {

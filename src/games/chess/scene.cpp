@@ -249,9 +249,8 @@ void BuildChessScene(engine::Node& sceneRoot) {
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
     game.pPromocion = &MakePromocion(raiz, game);
-    auto& keyboard = games::AddMatchKeyboard(
-        raiz, tablero, kCasilla,
-        std::make_unique<ChessKeys>(game, ia, casillas, game.pPromocion->GetNode(), match.twoPlayers));
+    auto& keyboard = games::AddMatchKeyboard(raiz, tablero, kCasilla,
+                                             std::make_unique<ChessKeys>(game, game.pPromocion->GetNode()));
     keyboard.onUndo = acciones.undo;
     game.pPromocion->GetNode().AddComponent<games::KeyForwarder>(keyboard);
     keyboard.onHint = acciones.hint;

@@ -50,8 +50,6 @@ class BoardKeys {
         (void)point;
         return false;
     }
-    // Called every frame: the moment to notice a move played by any hand.
-    virtual void Observe() {}
     // The typed text read against the rules for the player to move.
     virtual TypedMove Read(std::string_view text) = 0;
     // The position as players write it, and the whole match in the saved-file form.

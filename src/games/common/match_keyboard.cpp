@@ -206,7 +206,6 @@ void MatchKeyboard::Submit() {
 }
 
 void MatchKeyboard::Update(float) {
-    board_->Observe();
     // The cursor shows where a person may act, and follows the points (a chooser that opened).
     const bool showCursor = cursor_ >= 0 && board_->ReadyForGesture();
     if (showCursor) PlaceCursor();

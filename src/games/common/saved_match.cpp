@@ -34,12 +34,16 @@ SavedMatch::Read SavedMatch::Load() const {
     return {std::move(parsed.record), std::nullopt};
 }
 
-void SavedMatch::Save(const MatchHeader& header, bool drawsFirstPlayer,
-                      const std::vector<std::string>& moves) const {
-    if (folder_.path.empty() || !folder_.writable) return;
+std::string SavedMatchText(const MatchHeader& header, bool drawsFirstPlayer,
+                           const std::vector<std::string>& moves) {
     MatchRecord record = NewMatchRecord(header, drawsFirstPlayer);
     for (const std::string& move : moves) record.AddMove(move);
-    SaveMatchFile(SavedMatchPath(folder_.path, game_), FormatMatchRecord(record), log_);
+    return FormatMatchRecord(record);
+}
+
+void SavedMatch::Save(const std::string& text) const {
+    if (!CanSave()) return;
+    SaveMatchFile(SavedMatchPath(folder_.path, game_), text, log_);
 }
 
 void SavedMatch::Remove() const {

@@ -14,6 +14,11 @@
 // aside as "saved-<game>.pgn.bad" when it does not replay.
 namespace games {
 
+// The match in the saved file's form: the header's tags (with its result) and the moves. The
+// saved file and the copied match are both written from it.
+std::string SavedMatchText(const MatchHeader& header, bool drawsFirstPlayer,
+                           const std::vector<std::string>& moves);
+
 class SavedMatch {
   public:
     SavedMatch(const engine::PlatformServices& services, std::string_view game);
@@ -26,8 +31,11 @@ class SavedMatch {
         std::optional<ReplayProblem> problem;
     };
     Read Load() const;
-    // Writes the match in progress: the header's tags and the moves (when the folder is writable).
-    void Save(const MatchHeader& header, bool drawsFirstPlayer, const std::vector<std::string>& moves) const;
+    // The folder takes a saved match (there is one and it is writable): a game without one (the
+    // tools' self-play) need not write the text at all.
+    bool CanSave() const { return !folder_.path.empty() && folder_.writable; }
+    // Writes the match in progress, as SavedMatchText gives it (when the folder is writable).
+    void Save(const std::string& text) const;
     // The match is over or given up for a new one: the file goes (when the folder is writable).
     void Remove() const;
     // A file that does not replay moves to NAME.bad with a log line naming its problem.

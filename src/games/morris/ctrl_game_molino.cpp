@@ -330,8 +330,9 @@ void Ctrl_GameMolino::CambiarFaseMov() {
 
 void Ctrl_GameMolino::Terminar(int iGanador, app::MotivoFin motivo) {
     terminado = true;
-    games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     ganador = iGanador;
+    RegistrarInicioTurno();
+    games::SavedMatch(GetApp().Services(), games::kGameMorris).Remove();
     if (pFin) {
         pFin->TerminarGanaJugadorMolino(iGanador, TurnoHumano());
         pFin->MostrarMotivo(motivo);

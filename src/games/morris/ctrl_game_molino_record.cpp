@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/node.h"
 #include "games/common/match_controls.h"
+#include "games/common/match_result.h"
 #include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
@@ -15,6 +16,23 @@
 #include "games/morris/notation.h"
 
 namespace morris {
+
+namespace {
+
+// The rules' view of a recorded turn start: who stands where, the pieces left to place, the turn.
+EstadoPartida EstadoDe(const Ctrl_GameMolino::Momento& m) {
+    EstadoPartida e;
+    e.t.fill(static_cast<std::int8_t>(kVacio));
+    for (const int celda : m.fichasJug1)
+        e.t[static_cast<std::size_t>(celda)] = static_cast<std::int8_t>(kJugador1);
+    for (const int celda : m.fichasJug2)
+        e.t[static_cast<std::size_t>(celda)] = static_cast<std::int8_t>(kJugador2);
+    e.faltan = m.faltan;
+    e.turno = m.turno;
+    return e;
+}
+
+}  // namespace
 
 Ctrl_GameMolino::Momento Ctrl_GameMolino::MomentoActual() const {
     Momento m;
@@ -50,7 +68,8 @@ void Ctrl_GameMolino::RegistrarInicioTurno() {
         turno.hasta = ultima_.back();
         turno.quitada = quitada_;
         historial_.Record(MomentoActual(), TurnText(turno), *jugadaPendiente_);
-        GuardarPartida();
+        // The move that ended the match is recorded too, with no file to write.
+        if (!terminado) GuardarPartida();
     }
     quitada_.reset();
     jugadaPendiente_.reset();
@@ -68,6 +87,8 @@ void Ctrl_GameMolino::Deshacer() {
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameMolino::RestaurarMomento(const Momento& m) {
@@ -156,15 +177,27 @@ void Ctrl_GameMolino::MarcarUltima(std::vector<int> celdas) {
     }
 }
 
-void Ctrl_GameMolino::GuardarPartida() const {
+std::string Ctrl_GameMolino::TextoPartida() const {
     games::MatchHeader header;
     header.game = games::kGameMorris;
     header.mode = PartidaDosJugadores() ? games::MatchMode::two : games::MatchMode::cpu;
     header.level = header.mode == games::MatchMode::cpu && iaMolino ? iaMolino->nivelCPU : 0;
-    header.firstPlayer = historial_.Start().turno;
+    header.firstPlayer = historial_.Begun() ? historial_.Start().turno : turnoJugador;
+    if (terminado) header.result = games::ResultOf(ganador);
     std::vector<std::string> jugadas;
     for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
-    games::SavedMatch(GetApp().Services(), games::kGameMorris).Save(header, true, jugadas);
+    return games::SavedMatchText(header, true, jugadas);
+}
+
+std::string Ctrl_GameMolino::TextoPosicion() const {
+    if (!historial_.Begun())
+        return PositionText(EstadoPartida{ObtTablero(), numFichasJugadoresFaltan, turnoJugador});
+    return PositionText(EstadoDe(historial_.Current()));
+}
+
+void Ctrl_GameMolino::GuardarPartida() const {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameMorris);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameMolino::ContinuarGuardada() {

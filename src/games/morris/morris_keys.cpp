@@ -1,32 +1,12 @@
 #include "games/morris/morris_keys.h"
 
-#include "games/common/match_header.h"
-#include "games/common/match_record.h"
-#include "games/common/match_result.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
 #include "games/morris/ctrl_posicion_molino.h"
-#include "games/morris/ia_molino.h"
 
 namespace morris {
 
-namespace {
-
-using Watch = games::MoveWatch<EstadoPartida>;
-
-std::vector<Watch::Next> NextStates(const EstadoPartida& e) {
-    std::vector<Watch::Next> out;
-    for (const TurnoMolino& turno : LegalTurnos(e))
-        out.push_back({[turno] { return TurnText(turno); }, Play(e, turno)});
-    return out;
-}
-
-}  // namespace
-
-MorrisKeys::MorrisKeys(Ctrl_GameMolino& game, bool twoPlayers)
-    : game_(game),
-      twoPlayers_(twoPlayers),
-      watch_(NextStates, [](const EstadoPartida& e) { return morris::PositionText(e); }) {}
+MorrisKeys::MorrisKeys(Ctrl_GameMolino& game) : game_(game) {}
 
 EstadoPartida MorrisKeys::Live() const {
     return {game_.ObtTablero(), game_.numFichasJugadoresFaltan, game_.turnoJugador};
@@ -57,23 +37,6 @@ bool MorrisKeys::PicksUp(const games::BoardPoint& point) {
     return punto && punto->ficha && punto->ficha->numJugador == game_.turnoJugador;
 }
 
-void MorrisKeys::Observe() {
-    if (!game_.Iniciada()) return;
-    if (!watch_.Started()) {
-        firstPlayer_ = game_.turnoJugador;
-        watch_.Start(Live());
-        return;
-    }
-    // A mill's removal is part of its turn: the position counts once the piece is gone.
-    if (game_.eliminandoFicha) return;
-    const EstadoPartida live = Live();
-    if (live.t == seenBoard_ && live.faltan == seenToPlace_ && live.turno == seenTurn_) return;
-    seenBoard_ = live.t;
-    seenToPlace_ = live.faltan;
-    seenTurn_ = live.turno;
-    watch_.See(morris::PositionText(live));
-}
-
 games::TypedMove MorrisKeys::Read(std::string_view text) {
     if (game_.eliminandoFicha) return {{}, "move_wait"};
     const ReadTurno read = ReadTurnText(text, Live());
@@ -94,21 +57,11 @@ games::TypedMove MorrisKeys::Read(std::string_view text) {
 }
 
 std::string MorrisKeys::PositionText() {
-    return morris::PositionText(watch_.Current() ? *watch_.Current() : Live());
+    return game_.TextoPosicion();
 }
 
 std::string MorrisKeys::MatchText() {
-    games::MatchHeader header;
-    header.game = std::string(games::kGameMorris);
-    header.mode = twoPlayers_ ? games::MatchMode::two : games::MatchMode::cpu;
-    header.level = twoPlayers_ || !game_.iaMolino ? 0 : game_.iaMolino->nivelCPU;
-    header.firstPlayer = firstPlayer_;
-    games::MatchRecord record = games::NewMatchRecord(header, true);
-    for (const std::string& move : watch_.Moves()) record.AddMove(move);
-    const auto& current = watch_.Current();
-    if (current && MatchOver(*current))
-        games::SetResult(record, games::ResultOf(current->turno == kJugador1 ? kJugador2 : kJugador1));
-    return games::FormatMatchRecord(record);
+    return game_.TextoPartida();
 }
 
 }  // namespace morris

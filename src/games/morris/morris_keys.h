@@ -1,12 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "games/common/board_keys.h"
-#include "games/common/move_watch.h"
 #include "games/morris/notation.h"
 
 namespace morris {
@@ -18,12 +16,11 @@ class Ctrl_GameMolino;
 // ("d6", "d6-d5", "d6-d5xa1") is played as the tap or the drag and the removal's tap.
 class MorrisKeys final : public games::BoardKeys {
   public:
-    MorrisKeys(Ctrl_GameMolino& game, bool twoPlayers);
+    explicit MorrisKeys(Ctrl_GameMolino& game);
 
     std::vector<games::BoardPoint> Points() override;
     bool ReadyForGesture() override;
     bool PicksUp(const games::BoardPoint& point) override;
-    void Observe() override;
     games::TypedMove Read(std::string_view text) override;
     std::string PositionText() override;
     std::string MatchText() override;
@@ -33,13 +30,6 @@ class MorrisKeys final : public games::BoardKeys {
     engine::Node* Point(int celda) const;
 
     Ctrl_GameMolino& game_;
-    bool twoPlayers_;
-    int firstPlayer_ = kJugador1;
-    games::MoveWatch<EstadoPartida> watch_;
-    // The position when last looked at: its text is only written on a change.
-    Tablero seenBoard_{};
-    std::array<int, 2> seenToPlace_{};
-    int seenTurn_ = 0;
 };
 
 }  // namespace morris

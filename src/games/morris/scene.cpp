@@ -270,7 +270,7 @@ void BuildMolinoScene(engine::Node& sceneRoot) {
             aviso, [&game] { return game.turnoJugador == kJugador2; }, arriba);
     }
     games::MatchKeyboard& teclado =
-        games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game, match.twoPlayers));
+        games::AddMatchKeyboard(raiz, tablero, kPunto, std::make_unique<MorrisKeys>(game));
     teclado.onUndo = acciones.undo;
     teclado.onHint = acciones.hint;
 

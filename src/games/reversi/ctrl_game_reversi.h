@@ -122,6 +122,11 @@ class Ctrl_GameReversi : public engine::Component {
     // record, and the match restores the last position. False (with the file set aside when it
     // does not replay) leaves the new match as it was.
     bool ContinuarGuardada();
+    // The match recorded so far in the saved file's form (with its result once it is over), as
+    // the file is written and the whole match is copied.
+    std::string TextoPartida() const;
+    // The position the turn being played began from, with its `turn P` line.
+    std::string TextoPosicion() const;
 
   protected:
     void Start() override;

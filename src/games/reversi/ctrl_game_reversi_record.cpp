@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/button.h"
 #include "games/common/match_controls.h"
+#include "games/common/match_result.h"
 #include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
@@ -61,6 +62,8 @@ void Ctrl_GameReversi::Deshacer() {
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
+    // The file holds the match as it now stands, so Continue goes on from here.
+    GuardarPartida();
 }
 
 void Ctrl_GameReversi::RestaurarMomento(const Momento& m) {
@@ -100,15 +103,32 @@ void Ctrl_GameReversi::MarcarUltima(std::optional<Cell> celda) {
     if (ficha) goUltimaJugada->localPosition = ficha->GetNode().localPosition;
 }
 
-void Ctrl_GameReversi::GuardarPartida() const {
+std::string Ctrl_GameReversi::TextoPartida() const {
     games::MatchHeader header;
     header.game = games::kGameReversi;
     header.mode = JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
     header.level = header.mode == games::MatchMode::cpu && iaReversi ? iaReversi->nivelIA : 0;
-    header.firstPlayer = historial_.Start().turno;
+    header.firstPlayer = historial_.Begun() ? historial_.Start().turno : turnoJugador;
+    // The counts decide a finished match.
+    if (terminado && historial_.Begun()) {
+        const Grid& ultimo = historial_.Current().tablero;
+        const int p1 = CountDiscs(ultimo, kPlayer1);
+        const int p2 = CountDiscs(ultimo, kPlayer2);
+        header.result = games::ResultOf(p1 > p2 ? kPlayer1 : p2 > p1 ? kPlayer2 : 0);
+    }
     std::vector<std::string> jugadas;
     for (const auto& entrada : historial_.Entries()) jugadas.push_back(entrada.text);
-    games::SavedMatch(GetApp().Services(), games::kGameReversi).Save(header, true, jugadas);
+    return games::SavedMatchText(header, true, jugadas);
+}
+
+std::string Ctrl_GameReversi::TextoPosicion() const {
+    if (!historial_.Begun()) return PositionText(ObtTablero(), turnoJugador);
+    return PositionText(historial_.Current().tablero, historial_.Current().turno);
+}
+
+void Ctrl_GameReversi::GuardarPartida() const {
+    const games::SavedMatch guardada(GetApp().Services(), games::kGameReversi);
+    if (guardada.CanSave()) guardada.Save(TextoPartida());
 }
 
 bool Ctrl_GameReversi::ContinuarGuardada() {

@@ -154,8 +154,8 @@ void BuildReversiScene(engine::Node& sceneRoot) {
         raiz.AddComponent<games::NoticeFacing>().Add(aviso,
                                                      [&game] { return game.turnoJugador == kPlayer2; });
     }
-    games::MatchKeyboard& teclado = games::AddMatchKeyboard(
-        raiz, tablero, kCelda, std::make_unique<ReversiKeys>(game, ia, fichas, match.twoPlayers));
+    games::MatchKeyboard& teclado =
+        games::AddMatchKeyboard(raiz, tablero, kCelda, std::make_unique<ReversiKeys>(game, fichas));
     teclado.onUndo = acciones.undo;
     teclado.onHint = acciones.hint;
 
