@@ -9,6 +9,7 @@
 
 #include "checkers/checkers_fixture.h"
 #include "games/checkers/expert/search.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -22,17 +23,12 @@ using namespace std::chrono_literals;
 constexpr int kDepth = 5;
 
 PistaDamas& Hint(Match& m) {
-    PistaDamas& hint = *m.h.Get(checkers::objetos::kJuego).GetComponent<PistaDamas>();
-    hint.millis = 0;
-    hint.depth = kDepth;
-    return hint;
+    return expert_test::AtDepth(*m.h.Get(checkers::objetos::kJuego).GetComponent<PistaDamas>(), kDepth);
 }
 
 expert::Move ExpertMove(Match& m) {
     expert::Searcher searcher;
-    games::SearchLimits limits;
-    limits.millis = 0;
-    limits.depth = kDepth;
+    const games::SearchLimits limits = expert_test::Depth(kDepth);
     const std::atomic<bool> stop{false};
     return searcher.Search(expert::Position(m.Game().ObtTablero(), m.Game().turnoAct), limits, stop).move;
 }
@@ -46,7 +42,9 @@ TEST(CheckersHint, MarksTheExpertsTurnForThePlayerToMoveAndGoesWithTheMove) {
          {Case{tipoPartida::vsCpu, kPlayer1Starts}, Case{tipoPartida::multiLocal, kPlayer2Starts}}) {
         SCOPED_TRACE(c.starter);
         Match m(c.tipo, c.starter);
-        if (c.tipo == tipoPartida::vsCpu) ASSERT_TRUE(m.ChooseLevel(3));
+        if (c.tipo == tipoPartida::vsCpu) {
+            ASSERT_TRUE(m.ChooseLevel(3));
+        }
         const expert::Move want = ExpertMove(m);
         ASSERT_EQ(want.captures, 0) << "the opening has no capture";
         PistaDamas& hint = Hint(m);

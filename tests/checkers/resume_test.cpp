@@ -5,17 +5,13 @@
 
 #include "checkers_fixture.h"
 #include "support/file_contents.h"
+#include "support/folder_options.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using checkers_test::Match;
-
-headless::HarnessOptions WithFolder(const testsupport::TempFolder& folder) {
-    headless::HarnessOptions options;
-    options.data = {folder.Path(), true};
-    return options;
-}
+using testsupport::WithFolder;
 
 // As the menu's Continue does: the saved match's type, then its scene.
 void Continue(Match& m, tipoPartida tipo) {

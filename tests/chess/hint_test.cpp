@@ -12,6 +12,7 @@
 #include "chess/chess_fixture.h"
 #include "games/chess/expert/board_bridge.h"
 #include "games/chess/expert/search.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ constexpr auto kWorkerBound = 30s;
 constexpr int kDepth = 4;
 
 PistaAjedrez& Hint(Match& m) {
-    PistaAjedrez& hint = *m.h.Get(chess::objetos::kJuego).GetComponent<PistaAjedrez>();
-    hint.millis = 0;
-    hint.depth = kDepth;
-    return hint;
+    return expert_test::AtDepth(*m.h.Get(chess::objetos::kJuego).GetComponent<PistaAjedrez>(), kDepth);
 }
 
 // The expert's own move for the position on the screen, searched here at the hint's depth.

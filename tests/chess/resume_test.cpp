@@ -5,6 +5,7 @@
 
 #include "chess_fixture.h"
 #include "support/file_contents.h"
+#include "support/folder_options.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -18,8 +19,7 @@ Pos At(const char* square) {
 
 TEST(ChessResume, ATwoPlayerMatchGoesOnWhereItStoppedAfterARebuild) {
     testsupport::TempFolder folder;
-    headless::HarnessOptions options;
-    options.data = {folder.Path(), true};
+    const headless::HarnessOptions options = testsupport::WithFolder(folder);
     std::string board;
     {
         Match m(tipoPartida::multiLocal, options);
@@ -53,8 +53,7 @@ TEST(ChessResume, ATwoPlayerMatchGoesOnWhereItStoppedAfterARebuild) {
 
 TEST(ChessResume, AgainstTheComputerTheLevelComesBackAndItsPendingMoveStartsAgain) {
     testsupport::TempFolder folder;
-    headless::HarnessOptions options;
-    options.data = {folder.Path(), true};
+    const headless::HarnessOptions options = testsupport::WithFolder(folder);
     {
         Match m(tipoPartida::vsCpu, options);
         ASSERT_TRUE(m.ChooseLevel(3));

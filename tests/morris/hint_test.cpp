@@ -10,6 +10,7 @@
 
 #include "games/morris/expert/search.h"
 #include "morris/morris_fixture.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ using namespace std::chrono_literals;
 constexpr int kDepth = 4;
 
 PistaMolino& Hint(Match& m) {
-    PistaMolino& hint = *m.h.Get(morris::objetos::kJuego).GetComponent<PistaMolino>();
-    hint.millis = 0;
-    hint.depth = kDepth;
-    return hint;
+    return expert_test::AtDepth(*m.h.Get(morris::objetos::kJuego).GetComponent<PistaMolino>(), kDepth);
 }
 
 expert::Move ExpertMove(Match& m) {
@@ -36,9 +34,7 @@ expert::Move ExpertMove(Match& m) {
     e.faltan = m.Game().numFichasJugadoresFaltan;
     e.turno = m.Game().turnoJugador;
     expert::Searcher searcher;
-    games::SearchLimits limits;
-    limits.millis = 0;
-    limits.depth = kDepth;
+    const games::SearchLimits limits = expert_test::Depth(kDepth);
     const std::atomic<bool> stop{false};
     return searcher.Search(expert::Position(e), limits, stop).move;
 }

@@ -5,6 +5,7 @@
 
 #include "morris_fixture.h"
 #include "support/file_contents.h"
+#include "support/folder_options.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -13,12 +14,7 @@ using morris::kJugador1;
 using morris::kJugador2;
 using morris_test::kPlayer1Starts;
 using morris_test::Match;
-
-headless::HarnessOptions WithFolder(const testsupport::TempFolder& folder) {
-    headless::HarnessOptions options;
-    options.data = {folder.Path(), true};
-    return options;
-}
+using testsupport::WithFolder;
 
 // As the menu's Continue does: the saved match's type, then its scene. (A two-player scene loaded
 // without it would begin a new match, which gives the saved one up.)

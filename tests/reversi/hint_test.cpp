@@ -11,6 +11,7 @@
 #include "app/scenes.h"
 #include "games/reversi/expert/search.h"
 #include "reversi_fixture.h"
+#include "support/expert_limits.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ PistaReversi& Hint(Match& m) {
 
 // The hint held to a depth, so that its cell does not depend on the machine's speed.
 PistaReversi& DeterministicHint(Match& m) {
-    PistaReversi& hint = Hint(m);
-    hint.millis = 0;
-    hint.depth = kDepth;
-    return hint;
+    return expert_test::AtDepth(Hint(m), kDepth);
 }
 
 // The expert's own cell for the position on the screen, searched here at the hint's depth.
@@ -71,7 +69,9 @@ TEST(ReversiHint, MarksTheExpertsCellForThePlayerToMoveInBothMatchTypes) {
                          Case{tipoPartida::multiLocal, kPlayer2Starts, kPlayer2}}) {
         SCOPED_TRACE(c.player);
         Match m(c.tipo, c.starter);
-        if (c.tipo == tipoPartida::vsCpu) ASSERT_TRUE(m.ChooseLevel(3));
+        if (c.tipo == tipoPartida::vsCpu) {
+            ASSERT_TRUE(m.ChooseLevel(3));
+        }
         ASSERT_EQ(m.Game().turnoJugador, c.player);
         DeterministicHint(m);
         AskAndCollect(m);

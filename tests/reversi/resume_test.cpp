@@ -8,19 +8,15 @@
 
 #include "reversi_fixture.h"
 #include "support/file_contents.h"
+#include "support/folder_options.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using reversi_test::Match;
+using testsupport::WithFolder;
 
 constexpr double kTurnGap = reversi::Ctrl_GameReversi::kPausaTurno + 0.1;
-
-headless::HarnessOptions WithFolder(const testsupport::TempFolder& folder) {
-    headless::HarnessOptions options;
-    options.data = {folder.Path(), true};
-    return options;
-}
 
 void PlayFirstMarked(Match& m) {
     const reversi::MoveMask marks = m.Marks();

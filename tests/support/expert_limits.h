@@ -12,6 +12,15 @@ void Limit(Ia& ia, int millis, int depth) {
     ia.profundidadExperto = depth;
 }
 
+// A match's hint held to `depth` plies with no time limit, so that it suggests the same turn on
+// every run.
+template <class Hint>
+Hint& AtDepth(Hint& hint, int depth) {
+    hint.millis = 0;
+    hint.depth = depth;
+    return hint;
+}
+
 // Limits of a search to `depth` with no time limit.
 inline games::SearchLimits Depth(int depth) {
     games::SearchLimits limits;

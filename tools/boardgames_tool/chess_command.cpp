@@ -54,35 +54,6 @@ int RunPerft(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-// The expert's limits from the words after FILE: --millis M or --depth D (a depth search has no
-// time budget, so its answer is the same on every run). Nothing, with the reason written, when
-// they are not.
-std::optional<chess::expert::SearchLimits> ParseThinkLimits(const Args& args, std::ostream& err) {
-    chess::expert::SearchLimits limits;
-    if (args.size() == 2) return limits;
-    int value = 0;
-    if (args.size() == 4 && args[2] == "--millis") {
-        if (ParseNumber(args[3], value) && value > 0) {
-            limits.millis = value;
-            return limits;
-        }
-        err << "boardgames-tool: chess think: --millis must be a positive whole number of milliseconds\n";
-        return std::nullopt;
-    }
-    if (args.size() == 4 && args[2] == "--depth") {
-        if (ParseNumber(args[3], value) && value >= 1 && value <= kMaxThinkDepth) {
-            limits.millis = 0;
-            limits.depth = value;
-            return limits;
-        }
-        err << "boardgames-tool: chess think: --depth must be a whole number from 1 to " << kMaxThinkDepth
-            << "\n";
-        return std::nullopt;
-    }
-    err << "boardgames-tool: chess think: after FILE comes either --millis M or --depth D\n";
-    return std::nullopt;
-}
-
 // The FEN line of a think file: its one line that is not blank, without the line's end.
 std::optional<std::string> FenLine(const std::string& text, std::string& error) {
     std::optional<std::string> fen;
@@ -111,7 +82,8 @@ std::optional<std::string> FenLine(const std::string& text, std::string& error) 
 // ("cp N" in centipawns for the side to move, or "mate N" in moves), the depth reached, the nodes
 // searched and the time taken. A finished position prints "no move" and exits with status 3.
 int RunThink(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto limits = ParseThinkLimits(args, err);
+    const auto limits =
+        ParseThinkLimits(args, "chess think", kMaxThinkDepth, &chess::expert::SearchLimits::depth, err);
     if (!limits) {
         err << kUsage;
         return 2;

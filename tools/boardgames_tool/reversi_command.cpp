@@ -52,41 +52,13 @@ int RunValues(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-// The expert's limits from the words after FILE: --millis M or --depth D (a depth search has no
-// time budget, so its answer is the same on every run). Nothing, with the reason written, when
-// they are not.
-std::optional<reversi::expert::SearchLimits> ParseThinkLimits(const Args& args, std::ostream& err) {
-    reversi::expert::SearchLimits limits;
-    if (args.size() == 2) return limits;
-    int value = 0;
-    if (args.size() == 4 && args[2] == "--millis") {
-        if (ParseNumber(args[3], value) && value > 0) {
-            limits.millis = value;
-            return limits;
-        }
-        err << "boardgames-tool: reversi think: --millis must be a positive whole number of milliseconds\n";
-        return std::nullopt;
-    }
-    if (args.size() == 4 && args[2] == "--depth") {
-        if (ParseNumber(args[3], value) && value >= 1 && value <= kMaxThinkDepth) {
-            limits.millis = 0;
-            limits.maxDepth = value;
-            return limits;
-        }
-        err << "boardgames-tool: reversi think: --depth must be a whole number from 1 to " << kMaxThinkDepth
-            << "\n";
-        return std::nullopt;
-    }
-    err << "boardgames-tool: reversi think: after FILE comes either --millis M or --depth D\n";
-    return std::nullopt;
-}
-
 // The expert's move for the player whose turn the file names, in the game's notation first, then
 // its score (hundredths of a disc for that player; with "exact", the final margin with best play
 // from both sides), the depth reached, the nodes searched and the time taken. A finished position
 // prints "no move" and exits with status 3.
 int RunThink(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto limits = ParseThinkLimits(args, err);
+    const auto limits = ParseThinkLimits(args, "reversi think", kMaxThinkDepth,
+                                         &reversi::expert::SearchLimits::maxDepth, err);
     if (!limits) {
         err << kUsage;
         return 2;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 // How the subcommands read what their users give them: a whole file, a number that must be the
 // whole of its word, a perft depth and a position file.
@@ -58,6 +59,39 @@ std::optional<Position> ReadPositionFile(const std::string& path, std::string_vi
     if (!(parsed.*position))
         err << "boardgames-tool: " << command << ": " << path << ": " << parsed.error << "\n";
     return std::move(parsed.*position);
+}
+
+// The expert's limits from the words after FILE of "GAME think FILE": nothing (the game's own
+// default), --millis M or --depth D (a depth search has no time budget, so its answer is the same
+// on every run); `depth` is the member of Limits that caps the plies. Nothing, with
+// "boardgames-tool: COMMAND: " and the reason written, when the words are anything else.
+template <class Limits>
+std::optional<Limits> ParseThinkLimits(const std::vector<std::string>& args, std::string_view command,
+                                       int maxDepth, int Limits::*depth, std::ostream& err) {
+    Limits limits;
+    if (args.size() == 2) return limits;
+    int value = 0;
+    if (args.size() == 4 && args[2] == "--millis") {
+        if (ParseNumber(args[3], value) && value > 0) {
+            limits.millis = value;
+            return limits;
+        }
+        err << "boardgames-tool: " << command
+            << ": --millis must be a positive whole number of milliseconds\n";
+        return std::nullopt;
+    }
+    if (args.size() == 4 && args[2] == "--depth") {
+        if (ParseNumber(args[3], value) && value >= 1 && value <= maxDepth) {
+            limits.millis = 0;
+            limits.*depth = value;
+            return limits;
+        }
+        err << "boardgames-tool: " << command << ": --depth must be a whole number from 1 to " << maxDepth
+            << "\n";
+        return std::nullopt;
+    }
+    err << "boardgames-tool: " << command << ": after FILE comes either --millis M or --depth D\n";
+    return std::nullopt;
 }
 
 }  // namespace tool

@@ -14,6 +14,7 @@
 #include "games/checkers/notation.h"
 #include "games/common/match_controls.h"
 #include "games/common/match_result.h"
+#include "games/common/resumed_match.h"
 #include "games/common/saved_match.h"
 
 namespace checkers {
@@ -111,28 +112,24 @@ void Ctrl_GameDamas::GuardarPartida() const {
 
 bool Ctrl_GameDamas::ContinuarGuardada() {
     if (!tableroCompleto_ || !llevarHistorial) return false;
-    const games::SavedMatch guardada(GetApp().Services(), games::kGameCheckers);
-    const games::SavedMatch::Read leida = guardada.Load();
-    if (!leida.record) {
-        if (guardada.Exists()) guardada.SetAside(*leida.problem);
-        return false;
-    }
     // The turns are played on this board as between two people, so that no computer task starts.
     const tipoPartida tipoNuevo = tipoAct;
     const int turnoNuevo = turnoAct;
     const bool iniciadaNueva = partidaIniciada_;
-    tipoAct = tipoPartida::multiLocal;
-    partidaIniciada_ = true;
-    reproduciendo_ = true;
-    historial_.Begin(MomentoActual());
-    const Replay r = ReplayMatch(*leida.record, *this);
-    reproduciendo_ = false;
-    if (r.problem || r.over) {
-        if (r.problem) {
-            guardada.SetAside(*r.problem);
-        } else {
-            guardada.Remove();
-        }
+    bool reproducida = false;
+    const auto guardada = games::ResumeSavedMatch(GetApp().Services(), games::kGameCheckers,
+                                                  [&](const games::MatchRecord& record) {
+                                                      reproducida = true;
+                                                      tipoAct = tipoPartida::multiLocal;
+                                                      partidaIniciada_ = true;
+                                                      reproduciendo_ = true;
+                                                      historial_.Begin(MomentoActual());
+                                                      const Replay r = ReplayMatch(record, *this);
+                                                      reproduciendo_ = false;
+                                                      return r;
+                                                  });
+    if (!guardada) {
+        if (!reproducida) return false;
         // Back to the new match the scene began.
         tipoAct = tipoNuevo;
         ColocarPosicion(StartBoard(), turnoNuevo);
@@ -143,12 +140,9 @@ bool Ctrl_GameDamas::ContinuarGuardada() {
         MarcarUltimo({});
         return false;
     }
+    const Replay& r = guardada->replay;
     const bool contraCpu = r.header->mode == games::MatchMode::cpu;
     tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->tipoAct = tipoAct;
-        gm->IniciarMusica(false);
-    }
     if (contraCpu && iaDamas) iaDamas->nivelIA = r.header->level;
     RestaurarMomento(historial_.Current());
     return true;

@@ -15,6 +15,7 @@
 #include "games/chess/notation.h"
 #include "games/common/match_controls.h"
 #include "games/common/match_result.h"
+#include "games/common/resumed_match.h"
 #include "games/common/saved_match.h"
 
 namespace chess {
@@ -195,33 +196,18 @@ void Ctrl_GameAjedrez::GuardarPartida() const {
 }
 
 bool Ctrl_GameAjedrez::ContinuarGuardada() {
-    const games::SavedMatch guardada(GetApp().Services(), games::kGameChess);
-    const games::SavedMatch::Read leida = guardada.Load();
-    if (!leida.record) {
-        if (guardada.Exists()) guardada.SetAside(*leida.problem);
-        return false;
-    }
-    const Replay r = ReplayMatch(*leida.record);
-    if (r.problem) {
-        guardada.SetAside(*r.problem);
-        return false;
-    }
-    if (r.over) {
-        guardada.Remove();
-        return false;
-    }
-    const bool contraCpu = r.header->mode == games::MatchMode::cpu;
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
-        gm->IniciarMusica(false);
-    }
-    if (contraCpu && ia) ia->nivelCPU = r.header->level;
+    const auto guardada =
+        games::ResumeSavedMatch(GetApp().Services(), games::kGameChess,
+                                [](const games::MatchRecord& record) { return ReplayMatch(record); });
+    if (!guardada) return false;
+    const Replay& r = guardada->replay;
+    if (r.header->mode == games::MatchMode::cpu && ia) ia->nivelCPU = r.header->level;
 
     // The moves again on this match's own board, so that every piece keeps its number.
     PosicionAjedrez posicion{tablero};
     Momento m{tablero, std::nullopt, 0, 0};
     historial_.Begin(m);
-    for (const games::RecordedMove& jugada : leida.record->moves) {
+    for (const games::RecordedMove& jugada : guardada->record.moves) {
         const ReadMovimiento leido = ReadMoveText(jugada.text, posicion.tablero);
         if (!leido.mov) break;  // the replay above read every move
         const int mueve = posicion.tablero.turnoAct;

@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "games/common/match_controls.h"
 #include "games/common/match_result.h"
+#include "games/common/resumed_match.h"
 #include "games/common/saved_match.h"
 #include "games/morris/ctrl_ficha_molino.h"
 #include "games/morris/ctrl_game_molino.h"
@@ -201,27 +202,12 @@ void Ctrl_GameMolino::GuardarPartida() const {
 }
 
 bool Ctrl_GameMolino::ContinuarGuardada() {
-    const games::SavedMatch guardada(GetApp().Services(), games::kGameMorris);
-    const games::SavedMatch::Read leida = guardada.Load();
-    if (!leida.record) {
-        if (guardada.Exists()) guardada.SetAside(*leida.problem);
-        return false;
-    }
-    const Replay r = ReplayMatch(*leida.record);
-    if (r.problem) {
-        guardada.SetAside(*r.problem);
-        return false;
-    }
-    if (r.over) {
-        guardada.Remove();
-        return false;
-    }
-    const bool contraCpu = r.header->mode == games::MatchMode::cpu;
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
-        gm->IniciarMusica(false);
-    }
-    if (contraCpu && iaMolino) iaMolino->nivelCPU = r.header->level;
+    const auto guardada =
+        games::ResumeSavedMatch(GetApp().Services(), games::kGameMorris,
+                                [](const games::MatchRecord& record) { return ReplayMatch(record); });
+    if (!guardada) return false;
+    const Replay& r = guardada->replay;
+    if (r.header->mode == games::MatchMode::cpu && iaMolino) iaMolino->nivelCPU = r.header->level;
 
     // A position of the rules as the match shows it between turns.
     const auto momento = [](const EstadoPartida& e, std::vector<int> ultima) {

@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "games/common/match_controls.h"
 #include "games/common/match_result.h"
+#include "games/common/resumed_match.h"
 #include "games/common/saved_match.h"
 #include "games/reversi/ctrl_ficha_reversi.h"
 #include "games/reversi/ctrl_game_reversi.h"
@@ -132,27 +133,12 @@ void Ctrl_GameReversi::GuardarPartida() const {
 }
 
 bool Ctrl_GameReversi::ContinuarGuardada() {
-    const games::SavedMatch guardada(GetApp().Services(), games::kGameReversi);
-    const games::SavedMatch::Read leida = guardada.Load();
-    if (!leida.record) {
-        if (guardada.Exists()) guardada.SetAside(*leida.problem);
-        return false;
-    }
-    const Replay r = ReplayMatch(*leida.record);
-    if (r.problem) {
-        guardada.SetAside(*r.problem);
-        return false;
-    }
-    if (r.over) {
-        guardada.Remove();
-        return false;
-    }
-    const bool contraCpu = r.header->mode == games::MatchMode::cpu;
-    if (app::GameManager* gm = app::GameManager::Instance()) {
-        gm->tipoAct = contraCpu ? tipoPartida::vsCpu : tipoPartida::multiLocal;
-        gm->IniciarMusica(false);
-    }
-    if (contraCpu && iaReversi) iaReversi->nivelIA = r.header->level;
+    const auto guardada =
+        games::ResumeSavedMatch(GetApp().Services(), games::kGameReversi,
+                                [](const games::MatchRecord& record) { return ReplayMatch(record); });
+    if (!guardada) return false;
+    const Replay& r = guardada->replay;
+    if (r.header->mode == games::MatchMode::cpu && iaReversi) iaReversi->nivelIA = r.header->level;
 
     Momento m;
     m.tablero = ObtTablero();
