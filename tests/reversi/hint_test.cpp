@@ -106,6 +106,20 @@ TEST(ReversiHint, AMoveMadeWhileItSearchesCancelsIt) {
     EXPECT_FALSE(m.h.Log().Contains("PistaReversi: suggests"));
 }
 
+// The desktop loop sleeps until the next input while no frame is asked for: a search under way
+// must keep asking, or its answer waits for the user's next tap.
+TEST(ReversiHint, WhileItSearchesEveryFrameAsksForTheNext) {
+    Match m(tipoPartida::multiLocal, kPlayer1Starts);
+    PistaReversi& hint = Hint(m);
+    hint.millis = 600000;  // far beyond the test: still searching over these frames
+    ASSERT_TRUE(hint.Request());
+    for (int frame = 0; frame < 3; ++frame) {
+        m.h.Advance(1.0 / 60.0);
+        EXPECT_TRUE(hint.Searching());
+        EXPECT_TRUE(m.h.App().NextFrameRequested()) << "frame " << frame;
+    }
+}
+
 TEST(ReversiHint, OnlyThePersonsRunningTurnTakesAHint) {
     {
         Match m(tipoPartida::vsCpu, kPlayer1Starts);

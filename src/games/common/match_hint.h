@@ -69,7 +69,12 @@ class MatchHint : public engine::Component {
             Cancel();
             return;
         }
-        if (!job_.Ready()) return;
+        if (!job_.Ready()) {
+            // The desktop loop sleeps while nothing on screen moves: the answer is looked for
+            // again on the next frame, not at the user's next input.
+            GetApp().RequestNextFrame();
+            return;
+        }
         std::optional<std::optional<Move>> answer = job_.Take();
         if (!answer || !*answer) {
             GetApp().LogLine(Name() + ": no move to suggest");
