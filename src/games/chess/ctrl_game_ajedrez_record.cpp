@@ -20,16 +20,6 @@
 
 namespace chess {
 
-namespace {
-
-// Against the computer the person plays player 1; 0 stands for a two-player match.
-int JugadorHumano() {
-    const app::GameManager* gm = app::GameManager::Instance();
-    return gm && gm->tipoAct == tipoPartida::multiLocal ? 0 : kJugador1;
-}
-
-}  // namespace
-
 Ctrl_GameAjedrez::Momento Ctrl_GameAjedrez::MomentoActual() const {
     return {tablero, ultimo_, jugadas_, reloj_};
 }
@@ -65,12 +55,12 @@ void Ctrl_GameAjedrez::RegistrarInicioTurno() {
 
 bool Ctrl_GameAjedrez::PuedeDeshacer() const {
     if (!tableroCompleto_ || !partidaIniciada_ || terminada_) return false;
-    return historial_.CanUndo(jugadaPendiente_, JugadorHumano());
+    return historial_.CanUndo(jugadaPendiente_, games::JugadorHumano());
 }
 
 void Ctrl_GameAjedrez::Deshacer() {
     if (!PuedeDeshacer()) return;
-    const Momento* destino = historial_.UndoFrom(jugadaPendiente_, JugadorHumano());
+    const Momento* destino = historial_.UndoFrom(jugadaPendiente_, games::JugadorHumano());
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
@@ -173,7 +163,7 @@ void Ctrl_GameAjedrez::RestaurarMomento(const Momento& m) {
 std::string Ctrl_GameAjedrez::TextoPartida() const {
     games::MatchHeader header;
     header.game = games::kGameChess;
-    header.mode = JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
+    header.mode = games::JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
     header.level = header.mode == games::MatchMode::cpu && ia ? ia->nivelCPU : 0;
     // The side to move without a legal move has lost, in check or not.
     const TableroAjedrez& ultimo = historial_.Current().tablero;

@@ -8,6 +8,11 @@
 
 namespace games {
 
+int JugadorHumano() {
+    const app::GameManager* gm = app::GameManager::Instance();
+    return gm && gm->tipoAct == tipoPartida::multiLocal ? 0 : 1;
+}
+
 void MostrarTurno(engine::Image* indicador, engine::Image* flecha, bool activo) {
     if (indicador) {
         indicador->color = activo ? engine::Color::White() : engine::Color::Black();

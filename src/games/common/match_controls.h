@@ -29,6 +29,10 @@ inline constexpr float kOpacidadDeshacerInactivo = 0.4f;
 // missing.
 void MostrarDeshacer(engine::Button* boton, bool puede);
 
+// The player the undo rules treat as the person: player 1 against the computer, 0 for a match
+// between two people (either may take back a move).
+int JugadorHumano();
+
 // Home: an interstitial, the banner hidden, then the menu.
 void VolverAlMenu(engine::App& app);
 

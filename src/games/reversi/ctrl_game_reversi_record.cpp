@@ -16,16 +16,6 @@
 
 namespace reversi {
 
-namespace {
-
-// Against the computer the person plays player 1; 0 stands for a two-player match.
-int JugadorHumano() {
-    const app::GameManager* gm = app::GameManager::Instance();
-    return gm && gm->tipoAct == tipoPartida::multiLocal ? 0 : kPlayer1;
-}
-
-}  // namespace
-
 Ctrl_GameReversi::Momento Ctrl_GameReversi::MomentoActual() const {
     Momento m;
     m.tablero = ObtTablero();
@@ -54,12 +44,12 @@ void Ctrl_GameReversi::RegistrarInicioTurno() {
 
 bool Ctrl_GameReversi::PuedeDeshacer() const {
     if (!partidaIniciada_ || terminado || !tableroCompleto_) return false;
-    return historial_.CanUndo(jugadaPendiente_, JugadorHumano());
+    return historial_.CanUndo(jugadaPendiente_, games::JugadorHumano());
 }
 
 void Ctrl_GameReversi::Deshacer() {
     if (!PuedeDeshacer()) return;
-    const Momento* destino = historial_.UndoFrom(jugadaPendiente_, JugadorHumano());
+    const Momento* destino = historial_.UndoFrom(jugadaPendiente_, games::JugadorHumano());
     if (!destino) return;
     const Momento copia = *destino;
     RestaurarMomento(copia);
@@ -107,7 +97,7 @@ void Ctrl_GameReversi::MarcarUltima(std::optional<Cell> celda) {
 std::string Ctrl_GameReversi::TextoPartida() const {
     games::MatchHeader header;
     header.game = games::kGameReversi;
-    header.mode = JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
+    header.mode = games::JugadorHumano() == 0 ? games::MatchMode::two : games::MatchMode::cpu;
     header.level = header.mode == games::MatchMode::cpu && iaReversi ? iaReversi->nivelIA : 0;
     header.firstPlayer = historial_.Begun() ? historial_.Start().turno : turnoJugador;
     // The counts decide a finished match.
