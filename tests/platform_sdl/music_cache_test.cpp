@@ -206,15 +206,19 @@ TEST_F(MusicCacheTest, AFolderThatCannotBeMadeIsReportedOnceAndNothingIsCached) 
 
 TEST_F(MusicCacheTest, ATrackThatCannotBeDecodedIsReportedAndTheOthersAreCached) {
     AddTrack("good", "win");
+    // Pages in the middle overwritten: the headers read, the samples do not.
     std::string bytes = FileContents(kShippedAudio / "lose.ogg");
-    WriteFile(audio_ / "cut.ogg", bytes.substr(0, bytes.size() / 3));
+    bytes.replace(bytes.size() / 2, 2000, 2000, '\x55');
+    WriteFile(audio_ / "damaged.ogg", bytes);
     WriteFile(audio_ / "noise.ogg", std::string(5000, 'n'));
-    RunCache({"noise", "cut", "absent", "good"});
+    RunCache({"noise", "damaged", "absent", "good"});
     EXPECT_TRUE(cache_->ReadyFile("good"));
     EXPECT_FALSE(cache_->ReadyFile("noise"));
     EXPECT_FALSE(cache_->ReadyFile("absent"));
-    EXPECT_EQ(log_.Lines().size(), cache_->ReadyFile("cut") ? 2u : 3u);
+    EXPECT_FALSE(cache_->ReadyFile("damaged"));
+    EXPECT_EQ(log_.Lines().size(), 3u);
     EXPECT_TRUE(log_.Contains("no cache of the music noise"));
+    EXPECT_TRUE(log_.Contains("no cache of the music damaged"));
     EXPECT_TRUE(log_.Contains("no cache of the music absent"));
     // Nothing half-written stays behind.
     for (const auto& file : CacheFiles()) EXPECT_EQ(file.extension(), ".wav") << file;
