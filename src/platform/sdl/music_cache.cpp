@@ -100,7 +100,7 @@ void MusicCache::WriteLogLines() {
 void MusicCache::WaitUntilSettled() {
     if (worker_.joinable()) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return givenUp_ || (queue_.empty() && !busy_); });
+        changed_.wait(lock, [this] { return finished_ || (queue_.empty() && !busy_); });
     }
     WriteLogLines();
 }
@@ -111,6 +111,15 @@ void MusicCache::Report(std::string line) {
 }
 
 void MusicCache::Run(std::stop_token stop) {
+    Work(stop);
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    changed_.notify_all();
+}
+
+void MusicCache::Work(const std::stop_token& stop) {
     for (;;) {
         Track track;
         {

@@ -65,6 +65,8 @@ class MusicCache {
     enum class Outcome { kReady, kSkipped, kFolderUnusable };
 
     void Run(std::stop_token stop);
+    // Caches the queued tracks until the cache goes or the folder turns out of no use.
+    void Work(const std::stop_token& stop);
     Outcome Cache(const Track& track, const std::stop_token& stop);
     void RemoveOthers(const std::string& name, const std::filesystem::path& keep);
     void Report(std::string line);
@@ -79,6 +81,8 @@ class MusicCache {
     std::vector<std::string> pendingLines_;
     bool busy_ = false;
     bool givenUp_ = false;
+    // The worker has ended.
+    bool finished_ = false;
     std::jthread worker_;
 };
 
