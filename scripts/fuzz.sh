@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh --list            names the targets
 #   scripts/fuzz.sh TARGET SECONDS    fuzzes TARGET for SECONDS (seeds: fuzz/corpus/TARGET/, and
 #                                     the words of fuzz/TARGET.dict when there is one)
-#   scripts/fuzz.sh --all SECONDS     builds every target once, then fuzzes each for SECONDS in turn
+#   scripts/fuzz.sh --all SECONDS     builds every target once, then fuzzes each for SECONDS, several
+#                                     at a time (FUZZ_JOBS, default: the number of cores)
 # Findings (crash-*, timeout-*, leak-*, oom-*) land in build-fuzz/findings/TARGET/; a run that
 # finds something exits non-zero. An input that takes over 1 s counts as a hang.
 set -euo pipefail
@@ -81,10 +82,24 @@ if (( ${#chosen[@]} == 1 )); then
   exit "$status"
 fi
 
+# The targets run side by side, as many at a time as there are cores (FUZZ_JOBS), each for the
+# full SECONDS: the same search per target, in less time on a machine with more cores.
+parallel=${FUZZ_JOBS:-$(nproc)}
+mkdir -p build-fuzz/logs
+for target in "${chosen[@]}"; do
+  while (( $(jobs -rp | wc -l) >= parallel )); do wait -n || true; done
+  rm -f "build-fuzz/logs/$target.status"
+  (
+    status=0
+    run_target "$target" || status=$?
+    echo "$status" >"build-fuzz/logs/$target.status"
+  ) &
+done
+wait
 passed=0
 failed=0
 for target in "${chosen[@]}"; do
-  if run_target "$target"; then
+  if [[ "$(cat "build-fuzz/logs/$target.status" 2>/dev/null)" == 0 ]]; then
     passed=$((passed + 1))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/logs/$target.log")
     echo "fuzz: $target clean, ${runs:-?} inputs in ${seconds} s"
