@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "engine/asset_text_resources.h"
@@ -16,11 +17,14 @@ namespace sdl {
 
 namespace {
 
-// Samples per mixing pass: about 23 ms at 44.1 kHz. An effect waits for the next pass and then for
-// the pass already queued, so a tap is heard within about 46 ms. Twice as many would halve the
-// audio thread's wake-ups while music plays, but put a click up to about 93 ms after its tap.
-constexpr int kChunkSize = 1024;
+// An effect waits for the next pass and then for the pass already queued: at the responsive pace
+// a tap is heard within about 46 ms, at the relaxed one it could be up to about 190 ms late.
 constexpr int kOutputChannels = 2;
+
+// While the quiet time is over but an effect still sounds, the pace is looked at this often.
+constexpr double kBusyRecheckSeconds = 0.25;
+// The music fades in over this much after a switch, so the seam does not click.
+constexpr int kSeamFadeMs = 25;
 
 // Sound files beyond this are refused rather than read (the longest shipped track is under 1 MB).
 constexpr std::size_t kMaxClipBytes = 64 * 1024 * 1024;
@@ -60,13 +64,17 @@ void MixerAudioDevice::Open() {
         GoSilent(std::string("no sound device (") + SDL_GetError() + ")");
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kResponsiveFrames) != 0) {
         const std::string error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         GoSilent("no sound device (" + error + ")");
         return;
     }
     state_ = State::Open;
+    spec_ = QuerySpec();
+    pace_ = Pace::Responsive;
+    chunkFrames_ = kResponsiveFrames;
+    quietSince_ = clock_;
     channelCount_ = Mix_AllocateChannels(kInitialChannels);
     for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
     for (auto& [name, clip] : mixerClips_) Decode(*clip);
@@ -167,7 +175,86 @@ void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
 
 void MixerAudioDevice::Update() {
     if (state_ != State::Open) return;
+    // The input came before this frame's step, when the clock still read the last frame's time.
+    if (inputSinceUpdate_) quietSince_ = clock_;
+    inputSinceUpdate_ = false;
     for (MixerVoice* voice : voices_) voice->Update();
+    if (state_ == State::Open && pace_ == Pace::Responsive &&
+        clock_ - quietSince_ >= kQuietSecondsBeforeRelaxing && !EffectBusy()) {
+        SwitchPace(Pace::Relaxed);
+    }
+}
+
+void MixerAudioDevice::NoteInput() {
+    inputSinceUpdate_ = true;
+    if (state_ == State::Open && pace_ == Pace::Relaxed) SwitchPace(Pace::Responsive);
+}
+
+double MixerAudioDevice::PaceCheckDue() const {
+    if (state_ != State::Open || pace_ == Pace::Relaxed) return -1.0;
+    if (inputSinceUpdate_) return clock_;
+    const double quietEnds = quietSince_ + kQuietSecondsBeforeRelaxing;
+    return clock_ < quietEnds ? quietEnds : clock_ + kBusyRecheckSeconds;
+}
+
+void MixerAudioDevice::EffectStarting() {
+    quietSince_ = clock_;
+    if (state_ == State::Open && pace_ == Pace::Relaxed) SwitchPace(Pace::Responsive);
+}
+
+bool MixerAudioDevice::EffectBusy() const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [](const MixerVoice* v) { return v->BusyWithEffect(); });
+}
+
+MixerAudioDevice::OutputSpec MixerAudioDevice::QuerySpec() {
+    OutputSpec spec;
+    Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+    return spec;
+}
+
+// SDL fixes the pass size when the device opens, so a new pace is a new device. No effect is
+// playing (the device relaxes only without one, and goes responsive before one starts); the
+// music is taken where it is heard and restarted there, with a short fade over the seam.
+void MixerAudioDevice::SwitchPace(Pace pace) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    const int frames = pace == Pace::Relaxed ? kRelaxedFrames : kResponsiveFrames;
+    // The audio already mixed but not yet heard: about one pass of the old pace.
+    const auto queuedMs =
+        static_cast<Uint64>(std::lround(1000.0 * chunkFrames_ / std::max(1, spec_.frequency)));
+    const int musicVolume = Mix_VolumeMusic(-1);
+    for (MixerVoice* voice : voices_) voice->BeforeReopen(queuedMs);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    if (Mix_OpenAudio(spec_.frequency, spec_.format, spec_.channels, frames) != 0) {
+        const std::string error = Mix_GetError();
+        // The samples and streams were made for the device that is gone.
+        for (auto& [name, clip] : mixerClips_) {
+            clip->chunk_.reset();
+            clip->music_.reset();
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        GoSilent("the sound device could not be opened again (" + error + ")");
+        return;
+    }
+    pace_ = pace;
+    chunkFrames_ = frames;
+    // Effects are decoded into the device's format; another one needs them decoded again.
+    if (const OutputSpec now = QuerySpec(); !(now == spec_)) {
+        spec_ = now;
+        for (auto& [name, clip] : mixerClips_) Decode(*clip);
+    }
+    // The re-opened mixer has a new channel table, at its own default size and volumes.
+    Mix_AllocateChannels(channelCount_);
+    Mix_VolumeMusic(musicVolume);
+    for (MixerVoice* voice : voices_) voice->AfterReopen(kSeamFadeMs);
+    if (traceSwitches_) {
+        const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        log_.Write("Audio: " + std::string(pace == Pace::Relaxed ? "relaxed" : "responsive") + " pace, " +
+                   std::to_string(frames) + "-frame passes (the switch took " + std::to_string(ms) + " ms)");
+    }
 }
 
 }  // namespace sdl

@@ -49,9 +49,23 @@ class MixerClip final : public engine::AudioClip {
 // Voices must go before the device. Update runs once a frame, after the app's step: voices
 // asked to play during the frame start together then, so that looping set right after Play (as
 // the audio manager does) applies from the first note.
+//
+// The open device mixes at one of two paces. Responsive passes are short, so an effect is heard
+// within about 46 ms of being asked for. While only music plays (the idle menu) the audio thread's
+// wake-ups are most of the app's work, so after a quiet time with no input and no effect started
+// the device is opened again with relaxed passes, four times as long. The first input, or an
+// effect asked to play, opens it responsive again before anything is heard. Each switch keeps the
+// music where it was heard, its volume and every channel's volume.
 class MixerAudioDevice final : public engine::AudioDevice {
   public:
     enum class State { Undecided, Open, Silent };
+    enum class Pace { Responsive, Relaxed };
+    // Samples per mixing pass: about 23 ms and 93 ms at 44.1 kHz.
+    static constexpr int kResponsiveFrames = 1024;
+    static constexpr int kRelaxedFrames = 4096;
+    // Longer than any computer's reply after a person's move (2.5 s at most), so the sound of that
+    // reply is never held up by a switch.
+    static constexpr double kQuietSecondsBeforeRelaxing = 5.0;
 
     // With `useDevice` false the device is silent from the start and Open does nothing.
     MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log, const double& appClock,
@@ -75,6 +89,19 @@ class MixerAudioDevice final : public engine::AudioDevice {
     int ChannelCount() const { return channelCount_; }
     static constexpr int kInitialChannels = 16;
 
+    Pace GetPace() const { return pace_; }
+    // Samples per mixing pass of the open device; 0 while it is not open.
+    int ChunkFrames() const { return state_ == State::Open ? chunkFrames_ : 0; }
+    // The person did something (pointed, typed, focused the window). The desktop loop says so
+    // before the app hears of it, so the click it may cause plays on a responsive device; the
+    // quiet time starts again at the next Update.
+    void NoteInput();
+    // The app time at which Update has a pace to decide (the quiet time is over), or negative
+    // when nothing is due: the desktop loop wakes by then even while nothing else moves.
+    double PaceCheckDue() const;
+    // Log one line per switch of pace, with how long it took.
+    void TraceSwitches(bool trace) { traceSwitches_ = trace; }
+
   private:
     friend class MixerVoice;
     int AcquireChannel();
@@ -87,6 +114,21 @@ class MixerAudioDevice final : public engine::AudioDevice {
     void GoSilent(const std::string& reason);
     // Decodes the samples of an effect, or opens the stream of a music clip, on an open device.
     void Decode(MixerClip& clip);
+    // An effect is about to start: a relaxed device goes responsive first.
+    void EffectStarting();
+    // Whether some effect is playing, paused or waiting to start.
+    bool EffectBusy() const;
+    // Closes the device and opens it again at `pace`, everything heard going on as it was.
+    void SwitchPace(Pace pace);
+
+    // What the open device gives, asked again after each re-open.
+    struct OutputSpec {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        bool operator==(const OutputSpec&) const = default;
+    };
+    static OutputSpec QuerySpec();
 
     std::filesystem::path folder_;
     engine::Log& log_;
@@ -96,6 +138,13 @@ class MixerAudioDevice final : public engine::AudioDevice {
     std::vector<int> freeChannels_;
     std::vector<MixerVoice*> voices_;
     MixerVoice* musicHolder_ = nullptr;
+    OutputSpec spec_;
+    Pace pace_ = Pace::Responsive;
+    int chunkFrames_ = kResponsiveFrames;
+    // App time from which the quiet time runs: the last input or effect start.
+    double quietSince_ = 0.0;
+    bool inputSinceUpdate_ = false;
+    bool traceSwitches_ = false;
     std::map<std::string, std::shared_ptr<MixerClip>> mixerClips_;
     std::map<std::string, engine::ClipRef> clips_;
 };

@@ -164,6 +164,10 @@ void MixerVoice::Start() {
             return;
         }
     } else if (mixerClip_ && mixerClip_->Chunk()) {
+        // A relaxed device goes responsive first, so the effect is heard soon; should that fail,
+        // the device has gone silent and this voice keeps time without it.
+        device_.EffectStarting();
+        if (Silent()) return;
         if (channel_ < 0) channel_ = device_.AcquireChannel();
         Mix_Volume(channel_, MixerVolume(volume_));
         if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
@@ -190,13 +194,61 @@ void MixerVoice::Update() {
 }
 
 void MixerVoice::DeviceWentSilent() {
-    if (state_ == State::Starting) {
+    if (state_ == State::Starting || (state_ == State::Playing && (loop_ || Sounding()))) {
+        // A voice that was playing when the device went away starts its clip's time afresh.
         silent_.Play();
-    } else if (state_ == State::Paused && pausedBeforeStart_) {
+    } else if (state_ == State::Paused) {
         silent_.Play();
         silent_.Pause();
     }
     state_ = State::Stopped;
+    heardMusic_.reset();
+}
+
+bool MixerVoice::BusyWithEffect() const {
+    if (Streamed()) return false;
+    if (state_ == State::Starting) return mixerClip_ != nullptr;
+    return (channel_ >= 0 && Mix_Playing(channel_) != 0) || (state_ == State::Playing && loop_);
+}
+
+void MixerVoice::BeforeReopen(Uint64 queuedMs) {
+    heardMusic_.reset();
+    if (!Streamed() || !HoldsMusic() || !Sounding() || !mixerClip_->Music()) return;
+    if (state_ != State::Playing && state_ != State::Paused) return;
+    HeardMusic heard;
+    heard.paused = state_ == State::Paused;
+    // A paused music has been heard up to where it stopped; a playing one is `queuedMs` behind.
+    const Uint64 stepBackMs = heard.paused ? 0 : queuedMs;
+    heard.playedMs = PlayedMs() - std::min(PlayedMs(), stepBackMs);
+    const double position = Mix_GetMusicPosition(mixerClip_->Music());
+    const double lengthSeconds = mixerClip_->Length();
+    if (position >= 0.0) {
+        heard.positionSeconds = std::max(0.0, position - static_cast<double>(stepBackMs) / 1000.0);
+    } else if (lengthSeconds > 0.0) {
+        // A format without positions: the time played tells where it is.
+        heard.positionSeconds = std::fmod(static_cast<double>(heard.playedMs) / 1000.0, lengthSeconds);
+    }
+    heardMusic_ = heard;
+}
+
+void MixerVoice::AfterReopen(int fadeMs) {
+    if (channel_ >= 0) Mix_Volume(channel_, MixerVolume(volume_));
+    if (!heardMusic_) return;
+    const HeardMusic heard = *heardMusic_;
+    heardMusic_.reset();
+    // The clip may have been opened again, for a device of another format.
+    if (!mixerClip_->Music() ||
+        Mix_FadeInMusicPos(mixerClip_->Music(), loop_ ? -1 : 0, fadeMs, heard.positionSeconds) < 0) {
+        device_.ReleaseMusic(this);
+        state_ = State::Stopped;
+        endAtMs_.reset();
+        return;
+    }
+    if (heard.paused) Mix_PauseMusic();
+    // The time played goes on from what was heard, so an end set by switching looping off still
+    // falls at the end of the clip's pass.
+    playedBeforeMs_ = heard.playedMs;
+    resumedAtMs_ = SDL_GetTicks64();
 }
 
 void MixerVoice::LostMusic() {
