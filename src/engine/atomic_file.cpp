@@ -38,7 +38,26 @@ bool IsTemporaryOf(const std::filesystem::path& file, const std::filesystem::pat
     return other.size() == prefix.size() + kRandomPart.size() && other.starts_with(prefix);
 }
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+AtomicFileWriter::~AtomicFileWriter() {
+    Discard();
+}
+
+void AtomicFileWriter::Discard() {
+    out_.Reset();
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+std::optional<std::string> AtomicFileWriter::Fail(const std::string& what) {
+    lastError_ = errno;
+    const std::string message = what + " " + temporary_.string() + " (" + ErrnoText(lastError_) + ")";
+    Discard();
+    return message;
+}
+
+std::optional<std::string> AtomicFileWriter::Begin(const std::filesystem::path& file) {
+    Discard();
+    file_ = file;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::string pattern = (folder / file.filename()).string();
     pattern += kTemporaryMark;
@@ -46,30 +65,46 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkostemp creates the file with O_CREAT | O_EXCL under a name no other file has.
-    FileDescriptor out(::mkostemp(name.data(), O_CLOEXEC));
-    if (out.Get() < 0)
-        return "cannot create a temporary file in " + folder.string() + " (" + ErrnoText(errno) + ")";
-    const std::filesystem::path temporary(name.data());
-    const auto fail = [&temporary](const std::string& what) -> std::optional<std::string> {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return what + " " + temporary.string() + " (" + ErrnoText(error) + ")";
-    };
+    out_ = FileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
+    if (!out_.IsOpen()) {
+        lastError_ = errno;
+        return "cannot create a temporary file in " + folder.string() + " (" + ErrnoText(lastError_) + ")";
+    }
+    temporary_ = name.data();
     // The new file keeps the old one's permissions (mkostemp makes it private to its owner).
     struct stat old {};
     const mode_t mode = ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : 0644;
-    if (::fchmod(out.Get(), mode) != 0) return fail("cannot set the permissions of");
-    if (!WriteAll(out.Get(), content.data(), content.size())) return fail("cannot write");
-    if (::fsync(out.Get()) != 0) return fail("cannot flush");
-    if (!out.Close()) return fail("cannot close");
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return "cannot put " + temporary.string() + " in the place of " + file.string() + " (" +
-               ErrnoText(error) + ")";
-    }
-    SyncFolder(folder);
+    if (::fchmod(out_.Get(), mode) != 0) return Fail("cannot set the permissions of");
     return std::nullopt;
+}
+
+std::optional<std::string> AtomicFileWriter::Write(std::string_view piece) {
+    if (!out_.IsOpen()) return "nothing is being written";
+    if (!WriteAll(out_.Get(), piece.data(), piece.size())) return Fail("cannot write");
+    return std::nullopt;
+}
+
+std::optional<std::string> AtomicFileWriter::Commit() {
+    if (!out_.IsOpen()) return "nothing is being written";
+    if (::fsync(out_.Get()) != 0) return Fail("cannot flush");
+    if (!out_.Close()) return Fail("cannot close");
+    if (::rename(temporary_.c_str(), file_.c_str()) != 0) {
+        lastError_ = errno;
+        const std::string message = "cannot put " + temporary_.string() + " in the place of " +
+                                    file_.string() + " (" + ErrnoText(lastError_) + ")";
+        Discard();
+        return message;
+    }
+    temporary_.clear();
+    SyncFolder(file_.has_parent_path() ? file_.parent_path() : ".");
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+    AtomicFileWriter writer;
+    if (auto problem = writer.Begin(file)) return problem;
+    if (auto problem = writer.Write(content)) return problem;
+    return writer.Commit();
 }
 
 std::vector<std::filesystem::path> LeftoverTemporaries(const std::filesystem::path& file) {

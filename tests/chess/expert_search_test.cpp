@@ -137,7 +137,9 @@ TEST(ExpertSearch, FindsEveryForcedMateOfUpToThreeMovesWithItsLength) {
         Position pos = Standard(c.fen);
         // The suite itself: a mate in exactly that many moves.
         ASSERT_TRUE(ForcesMate(pos, c.moves)) << c.fen;
-        if (c.moves > 1) ASSERT_FALSE(ForcesMate(pos, c.moves - 1)) << c.fen;
+        if (c.moves > 1) {
+            ASSERT_FALSE(ForcesMate(pos, c.moves - 1)) << c.fen;
+        }
 
         SearchLimits limits;
         limits.millis = 0;

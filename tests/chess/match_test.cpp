@@ -293,7 +293,9 @@ TEST(ChessMatch, NoLegalMoveLosesEvenWithoutCheck) {
         EXPECT_TRUE(m.Game().Terminada()) << c.name;
         // At a mate the check label says so until the result covers it.
         EXPECT_EQ(m.CheckLabel(), c.checkLabel) << c.name;
-        if (c.checkLabel) EXPECT_EQ(m.Game().txtJauqe->text, "Checkmate!");
+        if (c.checkLabel) {
+            EXPECT_EQ(m.Game().txtJauqe->text, "Checkmate!");
+        }
         m.h.Advance(1.9);
         EXPECT_FALSE(m.ResultShown()) << c.name;
         m.h.Advance(0.2);

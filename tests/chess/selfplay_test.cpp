@@ -59,7 +59,9 @@ TEST(ChessSelfPlay, TheExpertPlaysEitherSideThroughTheScene) {
         const auto result = selfplay.PlayMatch();
         ASSERT_TRUE(result) << selfplay.Error();
         EXPECT_EQ(result->winner, c.winner) << c.nivelP1 << "," << c.nivelP2;
-        if (c.fen) EXPECT_GE(result->promotions, 1);
+        if (c.fen) {
+            EXPECT_GE(result->promotions, 1);
+        }
         EXPECT_EQ(m.Ia().nivelCPU, c.nivelP2);
     }
 }

@@ -39,7 +39,9 @@ TEST(ChessUndo, TwoPlayersTakeBackMoveByMoveToTheStartScreen) {
         m.Play(At(mv[0]), At(mv[1]));
         m.h.Advance(0.5);
         screens.push_back(Screen(m.h));
-        if (++n == 6) EXPECT_TRUE(m.CheckLabel());
+        if (++n == 6) {
+            EXPECT_TRUE(m.CheckLabel());
+        }
     }
     ASSERT_EQ(m.Game().Historial().Moves(), 7u);
     for (int back = 6; back >= 0; --back) {

@@ -51,12 +51,12 @@ start_display() {
 }
 
 # start_app VAR=VALUE... [-- ARGS...]: the app with these variables set (and LANGUAGE unset, so
-# LANG alone says the locale), and its window's letterboxing.
+# LANG alone says the locale; its music cache in the work folder), and its window's letterboxing.
 start_app() {
   local vars=()
   while [[ $# -gt 0 && "$1" != "--" ]]; do vars+=("$1"); shift; done
   [[ "${1:-}" == "--" ]] && shift
-  env -u LANGUAGE "${vars[@]}" SDL_AUDIODRIVER=dummy "$bin" "$@" >>"$work/app.log" 2>&1 &
+  env -u LANGUAGE XDG_CACHE_HOME="$work/cache" "${vars[@]}" SDL_AUDIODRIVER=dummy "$bin" "$@" >>"$work/app.log" 2>&1 &
   app_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Board games$' | head -1) || fail "no window"
   measure

@@ -187,7 +187,9 @@ TEST(LocalAnalytics, AnythingButARegularFileIsSetAsideWithoutBlockingOrFollowing
         fs::path aside = file;
         aside += ".damaged";
         EXPECT_TRUE(c.stillThere(aside)) << "what stood there is kept as it was";
-        if (fs::exists(other)) EXPECT_EQ(Lines(other), std::vector<std::string>{"someone else's"});
+        if (fs::exists(other)) {
+            EXPECT_EQ(Lines(other), std::vector<std::string>{"someone else's"});
+        }
     }
 }
 

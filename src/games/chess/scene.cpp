@@ -193,7 +193,7 @@ void BuildChessScene(engine::Node& sceneRoot) {
                                   [&game] { game.Deshacer(); }, [&pista] { pista.Request(); }});
     // Back (Escape) leaves the match as the home button does, under any of its panels.
     raiz.AddComponent<engine::BackHandler>(acciones.home);
-    auto& ia = raiz.AddComponent<IA_Ajedrez>();
+    raiz.AddComponent<IA_Ajedrez>();
     game.lSpritesBlancas = Sprites("_light");
     game.lSpritesNegras = Sprites("_dark");
     game.lSpritesSiluetas = Sprites("_light", kColorSilueta);

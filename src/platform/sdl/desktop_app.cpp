@@ -10,6 +10,7 @@
 #include "engine/file_preference_store.h"
 #include "engine/instance_lock.h"
 #include "platform/sdl/app_window.h"
+#include "platform/sdl/cache_location.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/frame_painter.h"
@@ -96,6 +97,7 @@ int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerS
     PlatformOptions options;
     options.assets = FindAssetsFolder();
     options.analytics = desktop.analytics;
+    options.musicCache = MusicCacheFolder();
     log.Write("Start: assets from " + options.assets.string());
     SdlPlatform platform(options);
     engine::App& app = platform.App();

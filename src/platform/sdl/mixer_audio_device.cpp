@@ -32,9 +32,14 @@ constexpr std::size_t kMaxClipBytes = 64 * 1024 * 1024;
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log,
-                                   const double& appClock, bool useDevice)
+                                   const double& appClock, bool useDevice,
+                                   std::optional<std::filesystem::path> musicCacheFolder)
     : folder_(std::move(audioFolder)), log_(log), clock_(appClock) {
-    if (!useDevice) GoSilent("sound is off in this mode");
+    if (!useDevice) {
+        GoSilent("sound is off in this mode");
+    } else if (musicCacheFolder) {
+        musicCache_ = std::make_unique<MusicCache>(std::move(*musicCacheFolder), log_);
+    }
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
@@ -92,7 +97,13 @@ void MixerAudioDevice::Decode(MixerClip& clip) {
             return;
         }
         clip.music_.reset(Mix_LoadMUS(path.c_str()));
-        if (!clip.music_) log_.Write("Audio: cannot open " + path + ": " + Mix_GetError());
+        if (!clip.music_) {
+            log_.Write("Audio: cannot open " + path + ": " + Mix_GetError());
+            return;
+        }
+        clip.streamedFrom_ = clip.File();
+        // The device is open: the music's cache is made now (the first frame is on screen).
+        if (musicCache_) musicCache_->Start();
     } else {
         auto read = engine::ReadRegularFile(clip.File(), kMaxClipBytes);
         if (auto* problem = std::get_if<engine::FileReadProblem>(&read)) {
@@ -123,6 +134,8 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
                 if (state_ == State::Undecided || mixerClip->Chunk() || mixerClip->Music()) {
                     mixerClips_[name] = mixerClip;
                     clip = mixerClip;
+                    // Cached in the order the clips are loaded: the menu's music comes first.
+                    if (musicCache_ && mixerClip->Streamed()) musicCache_->Add(name, path);
                 }
             }
         } else {
@@ -162,9 +175,35 @@ void MixerAudioDevice::Unregister(MixerVoice* voice) {
     ReleaseMusic(voice);
 }
 
-void MixerAudioDevice::TakeMusic(MixerVoice* voice) {
+void MixerAudioDevice::TakeMusic(MixerVoice* voice, const MixerClip& clip) {
     if (musicHolder_ && musicHolder_ != voice) musicHolder_->LostMusic();
     musicHolder_ = voice;
+    if (musicCache_) {
+        if (auto it = mixerClips_.find(clip.Name()); it != mixerClips_.end()) StreamFromCache(*it->second);
+    }
+}
+
+// Only between plays: the stream is about to start from the beginning anyway, so nobody hears
+// the change of file. A cache that cannot be opened leaves the .ogg in use.
+void MixerAudioDevice::StreamFromCache(MixerClip& clip) {
+    if (clip.streamedFrom_ != clip.File()) return;
+    const auto cached = musicCache_->ReadyFile(clip.Name());
+    if (!cached) return;
+    const std::string path = cached->string();
+    auto opened = engine::OpenRegularFile(*cached);
+    if (auto* problem = std::get_if<engine::FileReadProblem>(&opened)) {
+        log_.Write("Audio: cannot open " + path + ": " + problem->reason);
+        return;
+    }
+    MusicPtr music(Mix_LoadMUS(path.c_str()));
+    if (!music) {
+        log_.Write("Audio: cannot open " + path + ": " + Mix_GetError());
+        return;
+    }
+    // The old stream may still be sounding (a voice restarting its clip): it stops before it goes.
+    Mix_HaltMusic();
+    clip.music_ = std::move(music);
+    clip.streamedFrom_ = *cached;
 }
 
 void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
@@ -175,6 +214,7 @@ void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
 
 void MixerAudioDevice::Update() {
     if (state_ != State::Open) return;
+    if (musicCache_) musicCache_->WriteLogLines();
     // The input came before this frame's step, when the clock still read the last frame's time.
     if (inputSinceUpdate_) quietSince_ = clock_;
     inputSinceUpdate_ = false;

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
 #include "engine/platform_services.h"
+#include "platform/sdl/music_cache.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace sdl {
@@ -27,10 +29,13 @@ class MixerClip final : public engine::AudioClip {
     const std::filesystem::path& File() const { return file_; }
     Mix_Chunk* Chunk() const { return chunk_.get(); }
     Mix_Music* Music() const { return music_.get(); }
+    // The file the music stream reads: File(), or its decoded copy in the music cache.
+    const std::filesystem::path& StreamedFrom() const { return streamedFrom_; }
 
   private:
     friend class MixerAudioDevice;
     std::filesystem::path file_;
+    std::filesystem::path streamedFrom_;
     ChunkPtr chunk_;
     MusicPtr music_;
 };
@@ -56,6 +61,11 @@ class MixerClip final : public engine::AudioClip {
 // the device is opened again with relaxed passes, four times as long. The first input, or an
 // effect asked to play, opens it responsive again before anything is heard. Each switch keeps the
 // music where it was heard, its volume and every channel's volume.
+//
+// Given a music cache folder, the device decodes every music clip into it on a background thread
+// once it is open (MusicCache), and a music clip that starts playing after its cache is ready is
+// reopened from the cached WAV, which costs next to nothing to stream; until then, and when there
+// is no cache, music streams from its .ogg file.
 class MixerAudioDevice final : public engine::AudioDevice {
   public:
     enum class State { Undecided, Open, Silent };
@@ -67,9 +77,10 @@ class MixerAudioDevice final : public engine::AudioDevice {
     // reply is never held up by a switch.
     static constexpr double kQuietSecondsBeforeRelaxing = 5.0;
 
-    // With `useDevice` false the device is silent from the start and Open does nothing.
+    // With `useDevice` false the device is silent from the start and Open does nothing. Without
+    // `musicCacheFolder` music always streams from its .ogg file.
     MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log, const double& appClock,
-                     bool useDevice);
+                     bool useDevice, std::optional<std::filesystem::path> musicCacheFolder = std::nullopt);
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
@@ -87,6 +98,8 @@ class MixerAudioDevice final : public engine::AudioDevice {
     // The voice playing on the music stream, or nullptr.
     const MixerVoice* MusicHolder() const { return musicHolder_; }
     int ChannelCount() const { return channelCount_; }
+    // The cache of decoded music, or nullptr when there is none.
+    MusicCache* Cache() { return musicCache_.get(); }
     static constexpr int kInitialChannels = 16;
 
     Pace GetPace() const { return pace_; }
@@ -107,8 +120,10 @@ class MixerAudioDevice final : public engine::AudioDevice {
     int AcquireChannel();
     void ReleaseChannel(int channel);
     void Register(MixerVoice* voice) { voices_.push_back(voice); }
-    // Gives the music stream to `voice`; the voice that held it is stopped.
-    void TakeMusic(MixerVoice* voice);
+    // Gives the music stream to `voice`, which is about to play `clip` on it; the voice that held
+    // it is stopped. A clip whose cache has become ready is reopened from it first.
+    void TakeMusic(MixerVoice* voice, const MixerClip& clip);
+    void StreamFromCache(MixerClip& clip);
     void ReleaseMusic(const MixerVoice* voice);
     void Unregister(MixerVoice* voice);
     void GoSilent(const std::string& reason);
@@ -147,6 +162,7 @@ class MixerAudioDevice final : public engine::AudioDevice {
     bool traceSwitches_ = false;
     std::map<std::string, std::shared_ptr<MixerClip>> mixerClips_;
     std::map<std::string, engine::ClipRef> clips_;
+    std::unique_ptr<MusicCache> musicCache_;
 };
 
 }  // namespace sdl

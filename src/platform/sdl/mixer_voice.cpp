@@ -156,7 +156,7 @@ Uint64 MixerVoice::PlayedMs() const {
 void MixerVoice::Start() {
     endAtMs_.reset();
     if (mixerClip_ && mixerClip_->Music()) {
-        device_.TakeMusic(this);
+        device_.TakeMusic(this, *mixerClip_);
         Mix_VolumeMusic(MixerVolume(volume_));
         if (Mix_PlayMusic(mixerClip_->Music(), loop_ ? -1 : 0) < 0) {
             device_.ReleaseMusic(this);

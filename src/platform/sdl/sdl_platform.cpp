@@ -62,7 +62,7 @@ SdlPlatform::SdlPlatform(PlatformOptions options)
       log_(options_.log ? options_.log : &sdlLog_),
       preferences_(MakePreferences(options_.userPreferences, *log_)),
       random_(options_.randomSeed.value_or(ClockSeed())),
-      audio_(options_.assets / "audio", *log_, clock_, options_.sound),
+      audio_(options_.assets / "audio", *log_, clock_, options_.sound, options_.musicCache),
       texts_(options_.assets, log_),
       device_(options_.languageName, options_.country),
       system_(*log_, options_.openUrls, options_.assets),

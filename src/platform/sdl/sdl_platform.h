@@ -32,6 +32,9 @@ struct PlatformOptions {
     std::optional<std::uint32_t> randomSeed;
     // Use the sound device; false runs silent.
     bool sound = true;
+    // The folder where music is kept decoded (the desktop app: the user's cache); without one,
+    // music streams from its .ogg files.
+    std::optional<std::filesystem::path> musicCache;
     // Fixed answers instead of the system's locale.
     std::optional<std::string> languageName;
     std::optional<std::string> country;
