@@ -214,6 +214,7 @@ TEST(DesktopLoop, InputMakesARelaxedSoundDeviceResponsive) {
         // Two frames of the quiet time: the first starts it again after the last case's input.
         platform.Step(static_cast<float>(sdl::MixerAudioDevice::kQuietSecondsBeforeRelaxing));
         platform.Step(static_cast<float>(sdl::MixerAudioDevice::kQuietSecondsBeforeRelaxing));
+        audio.WaitForSwitch();
         ASSERT_EQ(audio.GetPace(), Pace::Relaxed);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -222,6 +223,7 @@ TEST(DesktopLoop, InputMakesARelaxedSoundDeviceResponsive) {
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
         ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
         loop.Run();
+        audio.WaitForSwitch();
         EXPECT_EQ(audio.GetPace(), c.after);
     }
 }

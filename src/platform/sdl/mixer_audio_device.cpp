@@ -43,18 +43,32 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Lo
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    if (state_ == State::Switching) {
+        // The mixer is the switch thread's until it is done.
+        switcher_.join();
+        if (!switchOutcome_.opened) {
+            DropDecoded();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        state_ = State::Open;
+    }
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     // The samples and streams go before the device does.
     clips_.clear();
+    DropDecoded();
+    mixerClips_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioDevice::DropDecoded() {
     for (auto& [name, clip] : mixerClips_) {
         clip->chunk_.reset();
         clip->music_.reset();
     }
-    mixerClips_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudioDevice::GoSilent(const std::string& reason) {
@@ -131,8 +145,11 @@ engine::ClipRef MixerAudioDevice::LoadClip(const std::string& name) {
             } else {
                 auto mixerClip = std::make_shared<MixerClip>(name, *seconds, path);
                 if (state_ == State::Open) Decode(*mixerClip);
-                if (state_ == State::Undecided || mixerClip->Chunk() || mixerClip->Music()) {
+                // While the device is not open (or Switching) the clip is decoded once it is.
+                if (state_ == State::Undecided || state_ == State::Switching || mixerClip->Chunk() ||
+                    mixerClip->Music()) {
                     mixerClips_[name] = mixerClip;
+                    if (state_ == State::Switching) decodeAfterSwitch_.push_back(mixerClip.get());
                     clip = mixerClip;
                     // Cached in the order the clips are loaded: the menu's music comes first.
                     if (musicCache_ && mixerClip->Streamed()) musicCache_->Add(name, path);
@@ -166,7 +183,8 @@ int MixerAudioDevice::AcquireChannel() {
 }
 
 void MixerAudioDevice::ReleaseChannel(int channel) {
-    Mix_HaltChannel(channel);
+    // While Switching every channel has been halted by the switch thread.
+    if (state_ != State::Switching) Mix_HaltChannel(channel);
     freeChannels_.push_back(channel);
 }
 
@@ -208,16 +226,22 @@ void MixerAudioDevice::StreamFromCache(MixerClip& clip) {
 
 void MixerAudioDevice::ReleaseMusic(const MixerVoice* voice) {
     if (musicHolder_ != voice) return;
-    Mix_HaltMusic();
+    // While Switching the music has been halted by the switch thread and is not restarted.
+    if (state_ != State::Switching) Mix_HaltMusic();
     musicHolder_ = nullptr;
 }
 
 void MixerAudioDevice::Update() {
-    if (state_ != State::Open) return;
+    if (state_ != State::Open && state_ != State::Switching) return;
     if (musicCache_) musicCache_->WriteLogLines();
     // The input came before this frame's step, when the clock still read the last frame's time.
     if (inputSinceUpdate_) quietSince_ = clock_;
     inputSinceUpdate_ = false;
+    if (state_ == State::Switching) {
+        if (!SwitchThreadDone()) return;
+        FinishSwitch();
+        if (state_ != State::Open) return;
+    }
     for (MixerVoice* voice : voices_) voice->Update();
     if (state_ == State::Open && pace_ == Pace::Responsive &&
         clock_ - quietSince_ >= kQuietSecondsBeforeRelaxing && !EffectBusy()) {
@@ -227,19 +251,26 @@ void MixerAudioDevice::Update() {
 
 void MixerAudioDevice::NoteInput() {
     inputSinceUpdate_ = true;
-    if (state_ == State::Open && pace_ == Pace::Relaxed) SwitchPace(Pace::Responsive);
+    if (state_ == State::Open && pace_ == Pace::Relaxed) {
+        SwitchPace(Pace::Responsive);
+    } else if (state_ == State::Switching && pace_ == Pace::Relaxed) {
+        responsiveWanted_ = true;
+    }
 }
 
 double MixerAudioDevice::PaceCheckDue() const {
+    // A switch under way is finished by the first Update after its thread is done.
+    if (state_ == State::Switching) return clock_;
     if (state_ != State::Open || pace_ == Pace::Relaxed) return -1.0;
     if (inputSinceUpdate_) return clock_;
     const double quietEnds = quietSince_ + kQuietSecondsBeforeRelaxing;
     return clock_ < quietEnds ? quietEnds : clock_ + kBusyRecheckSeconds;
 }
 
-void MixerAudioDevice::EffectStarting() {
+bool MixerAudioDevice::EffectStarting() {
     quietSince_ = clock_;
     if (state_ == State::Open && pace_ == Pace::Relaxed) SwitchPace(Pace::Responsive);
+    return state_ == State::Open;
 }
 
 bool MixerAudioDevice::EffectBusy() const {
@@ -255,46 +286,82 @@ MixerAudioDevice::OutputSpec MixerAudioDevice::QuerySpec() {
 
 // SDL fixes the pass size when the device opens, so a new pace is a new device. No effect is
 // playing (the device relaxes only without one, and goes responsive before one starts); the
-// music is taken where it is heard and restarted there, with a short fade over the seam.
+// music is taken where it is heard, to be restarted there once the device is open again.
 void MixerAudioDevice::SwitchPace(Pace pace) {
-    const Uint64 started = SDL_GetPerformanceCounter();
-    const int frames = pace == Pace::Relaxed ? kRelaxedFrames : kResponsiveFrames;
+    switchStartedTicks_ = SDL_GetPerformanceCounter();
     // The audio already mixed but not yet heard: about one pass of the old pace.
     const auto queuedMs =
         static_cast<Uint64>(std::lround(1000.0 * chunkFrames_ / std::max(1, spec_.frequency)));
-    const int musicVolume = Mix_VolumeMusic(-1);
+    musicVolumeBeforeSwitch_ = Mix_VolumeMusic(-1);
     for (MixerVoice* voice : voices_) voice->BeforeReopen(queuedMs);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    if (Mix_OpenAudio(spec_.frequency, spec_.format, spec_.channels, frames) != 0) {
-        const std::string error = Mix_GetError();
-        // The samples and streams were made for the device that is gone.
-        for (auto& [name, clip] : mixerClips_) {
-            clip->chunk_.reset();
-            clip->music_.reset();
+    StartSwitchThread(pace);
+}
+
+void MixerAudioDevice::StartSwitchThread(Pace pace) {
+    pace_ = pace;
+    state_ = State::Switching;
+    switchDone_.store(false, std::memory_order_relaxed);
+    const int frames = pace == Pace::Relaxed ? kRelaxedFrames : kResponsiveFrames;
+    // Closing waits for the passes queued in the old device: the main thread does not wait with it.
+    switcher_ = std::jthread([this, frames, spec = spec_, channels = channelCount_] {
+        SwitchOutcome outcome;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        if (Mix_OpenAudio(spec.frequency, spec.format, spec.channels, frames) != 0) {
+            outcome.error = Mix_GetError();
+        } else {
+            outcome.opened = true;
+            outcome.spec = QuerySpec();
+            // The re-opened mixer has a new channel table, at its own default size and volumes.
+            Mix_AllocateChannels(channels);
         }
+        switchOutcome_ = std::move(outcome);
+        switchDone_.store(true, std::memory_order_release);
+    });
+}
+
+void MixerAudioDevice::FinishSwitch() {
+    switcher_.join();
+    if (!switchOutcome_.opened) {
+        // The samples and streams were made for the device that is gone.
+        DropDecoded();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        GoSilent("the sound device could not be opened again (" + error + ")");
+        GoSilent("the sound device could not be opened again (" + switchOutcome_.error + ")");
         return;
     }
-    pace_ = pace;
-    chunkFrames_ = frames;
-    // Effects are decoded into the device's format; another one needs them decoded again.
-    if (const OutputSpec now = QuerySpec(); !(now == spec_)) {
-        spec_ = now;
-        for (auto& [name, clip] : mixerClips_) Decode(*clip);
+    state_ = State::Open;
+    chunkFrames_ = pace_ == Pace::Relaxed ? kRelaxedFrames : kResponsiveFrames;
+    // Input, or an effect asked for, while it went relaxed: straight on to responsive, the music
+    // still to be restarted from where it was when the first switch began.
+    if (pace_ == Pace::Relaxed && (responsiveWanted_ || EffectBusy())) {
+        responsiveWanted_ = false;
+        StartSwitchThread(Pace::Responsive);
+        return;
     }
-    // The re-opened mixer has a new channel table, at its own default size and volumes.
-    Mix_AllocateChannels(channelCount_);
-    Mix_VolumeMusic(musicVolume);
+    responsiveWanted_ = false;
+    // Effects are decoded into the device's format; another one needs them decoded again. Clips
+    // loaded during the switch are decoded now.
+    if (!(switchOutcome_.spec == spec_)) {
+        spec_ = switchOutcome_.spec;
+        for (auto& [name, clip] : mixerClips_) Decode(*clip);
+    } else {
+        for (MixerClip* clip : decodeAfterSwitch_) Decode(*clip);
+    }
+    decodeAfterSwitch_.clear();
+    Mix_VolumeMusic(musicVolumeBeforeSwitch_);
     for (MixerVoice* voice : voices_) voice->AfterReopen(kSeamFadeMs);
     if (traceSwitches_) {
-        const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) /
+        const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - switchStartedTicks_) /
                           static_cast<double>(SDL_GetPerformanceFrequency());
-        log_.Write("Audio: " + std::string(pace == Pace::Relaxed ? "relaxed" : "responsive") + " pace, " +
-                   std::to_string(frames) + "-frame passes (the switch took " + std::to_string(ms) + " ms)");
+        log_.Write("Audio: " + std::string(pace_ == Pace::Relaxed ? "relaxed" : "responsive") + " pace, " +
+                   std::to_string(chunkFrames_) + "-frame passes (the switch took " + std::to_string(ms) +
+                   " ms)");
     }
+}
+
+void MixerAudioDevice::WaitForSwitch() {
+    while (state_ == State::Switching) FinishSwitch();
 }
 
 }  // namespace sdl

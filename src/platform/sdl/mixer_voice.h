@@ -43,13 +43,16 @@ class MixerVoice final : public engine::AudioVoice {
     // The device is about to close, to be opened again at another pace: the voice on the music
     // stream notes where its music is heard, `queuedMs` before the position the mixer has reached.
     void BeforeReopen(Uint64 queuedMs);
-    // The device opened again: the channel's volume is set again, and the music restarts where it
-    // was heard, fading in over `fadeMs` (a paused one stays paused there).
+    // The device opened again: the channel's volume is set again, and the music restarts where the
+    // clock has got to since it was heard, fading in over `fadeMs` at the volume set meanwhile
+    // (paused there if it was paused meanwhile).
     void AfterReopen(int fadeMs);
 
   private:
     enum class State { Stopped, Starting, Playing, Paused };
     bool Silent() const;
+    // Whether the device is being closed and opened again, so that no mixer call may be made.
+    bool Switching() const;
     bool Streamed() const;
     bool HoldsMusic() const;
     // Whether the mixer is still sounding this voice's clip.
@@ -75,8 +78,8 @@ class MixerVoice final : public engine::AudioVoice {
     // Where the music is restarted after a re-open of the device.
     struct HeardMusic {
         double positionSeconds = 0.0;
+        // The voice's time played when the music was heard at that position.
         Uint64 playedMs = 0;
-        bool paused = false;
     };
     std::optional<HeardMusic> heardMusic_;
 };
