@@ -322,3 +322,320 @@ TEST_F(AudioTest, WithoutADeviceItRunsSilentAndVoicesKeepTime) {
 }
 
 }  // namespace
+
+// The pace of the mixing passes: relaxed after a quiet time while only music plays, responsive again
+// before anything time-critical is heard. The app clock is moved by hand; each Update is a frame.
+class AudioPaceTest : public AudioTest {
+  protected:
+    using Pace = sdl::MixerAudioDevice::Pace;
+
+    void SetUp() override {
+        AudioTest::SetUp();
+        // The shipped menu music, as Ogg Vorbis: its stream tells its position to the sample.
+        fs::copy_file(fs::path(BOARDGAMES_ASSETS_DIR) / "audio" / "music_menu.ogg", folder_ / "tune.ogg");
+        device_->Open();
+        ASSERT_TRUE(device_->HasDevice()) << (log_.Lines().empty() ? "" : log_.Lines().front());
+    }
+
+    // One frame at app time `at`.
+    void FrameAt(double at) {
+        clock_ = at;
+        device_->Update();
+    }
+
+    std::unique_ptr<engine::AudioVoice> PlayingVoice(const std::string& clip, bool loop = false) {
+        auto voice = device_->CreateVoice();
+        voice->SetClip(device_->LoadClip(clip));
+        voice->Play();
+        voice->SetLoop(loop);
+        device_->Update();
+        return voice;
+    }
+
+    static int ChannelOf(const std::unique_ptr<engine::AudioVoice>& voice) {
+        return dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
+    }
+
+    ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
+    std::unique_ptr<sdl::MixerAudioDevice> device_ =
+        std::make_unique<sdl::MixerAudioDevice>(folder_, log_, clock_, true);
+};
+
+TEST_F(AudioPaceTest, RelaxesOnlyAfterAQuietTimeWithNoEffectAndNoInput) {
+    const auto music = PlayingVoice("tune", true);
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    EXPECT_EQ(device_->ChunkFrames(), sdl::MixerAudioDevice::kResponsiveFrames);
+    // The loop wakes for the end of the quiet time even when nothing else is due.
+    EXPECT_DOUBLE_EQ(device_->PaceCheckDue(), sdl::MixerAudioDevice::kQuietSecondsBeforeRelaxing);
+    FrameAt(4.9);
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    FrameAt(5.0);
+    // The switch runs on its own thread; the loop keeps its frames going until it is finished.
+    EXPECT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    EXPECT_TRUE(device_->HasDevice());
+    EXPECT_EQ(device_->ChunkFrames(), 0);
+    EXPECT_DOUBLE_EQ(device_->PaceCheckDue(), 5.0);
+    device_->WaitForSwitch();
+    EXPECT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Open);
+    EXPECT_EQ(device_->GetPace(), Pace::Relaxed);
+    EXPECT_EQ(device_->ChunkFrames(), sdl::MixerAudioDevice::kRelaxedFrames);
+    EXPECT_LT(device_->PaceCheckDue(), 0.0);
+    EXPECT_TRUE(music->IsPlaying());
+    // Switches are traced only when asked for.
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(AudioPaceTest, InputAndEffectsKeepItResponsiveForTheQuietTimeAfterThem) {
+    const auto music = PlayingVoice("tune", true);
+    // Input at 2 s, counted from the frame after it: relaxed no sooner than 7 s.
+    FrameAt(1.0);
+    clock_ = 2.0;
+    device_->NoteInput();
+    EXPECT_DOUBLE_EQ(device_->PaceCheckDue(), 2.0);
+    FrameAt(2.0);
+    FrameAt(6.9);
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    // An effect started at 6.9 s that has finished by 7.5 s: relaxed no sooner than 11.9 s.
+    clock_ = 6.9;
+    const auto effect = PlayingVoice("short");
+    FrameAt(7.5);
+    Mix_HaltChannel(ChannelOf(effect));  // as if its single pass had just finished
+    FrameAt(11.8);
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    FrameAt(11.9);
+    device_->WaitForSwitch();
+    EXPECT_EQ(device_->GetPace(), Pace::Relaxed);
+}
+
+TEST_F(AudioPaceTest, StaysResponsiveWhileAnEffectSoundsOrWaits) {
+    const auto music = PlayingVoice("tune", true);
+    const auto effect = PlayingVoice("long", true);
+    FrameAt(30.0);
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    // The quiet time is over: the pace is looked at again soon, in case the effect ends.
+    EXPECT_GT(device_->PaceCheckDue(), 30.0);
+    EXPECT_LT(device_->PaceCheckDue(), 31.0);
+    // Paused, it still holds its channel: the device is not opened again under it.
+    effect->Pause();
+    FrameAt(31.0);
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    effect->Stop();
+    FrameAt(31.1);
+    device_->WaitForSwitch();
+    EXPECT_EQ(device_->GetPace(), Pace::Relaxed);
+
+    // Asked to play while relaxed, an effect counts from its frame on: none sounds then.
+    const auto waiting = device_->CreateVoice();
+    waiting->SetClip(device_->LoadClip("short"));
+    waiting->Play();
+    EXPECT_EQ(device_->GetPace(), Pace::Relaxed);
+}
+
+TEST_F(AudioPaceTest, InputOrAnEffectMakesARelaxedDeviceResponsiveBeforeItIsHeard) {
+    const auto music = PlayingVoice("tune", true);
+    FrameAt(5.0);
+    device_->WaitForSwitch();
+    ASSERT_EQ(device_->GetPace(), Pace::Relaxed);
+    // The desktop loop says so before the app hears the event: the switch begins at once.
+    device_->NoteInput();
+    EXPECT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    device_->WaitForSwitch();
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    EXPECT_EQ(device_->ChunkFrames(), sdl::MixerAudioDevice::kResponsiveFrames);
+    FrameAt(5.1);
+    FrameAt(10.1);
+    device_->WaitForSwitch();
+    ASSERT_EQ(device_->GetPace(), Pace::Relaxed);
+    // A computer's move sound after a quiet time: the device switches, then the effect starts.
+    const auto effect = PlayingVoice("short");
+    EXPECT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    EXPECT_TRUE(effect->IsPlaying());
+    device_->WaitForSwitch();
+    device_->Update();
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    ASSERT_GE(ChannelOf(effect), 0);
+    EXPECT_TRUE(Mix_Playing(ChannelOf(effect)));
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(device_->MusicHolder(), &dynamic_cast<sdl::MixerVoice&>(*music));
+}
+
+TEST_F(AudioPaceTest, MusicAndVolumesGoOnAcrossSwitchesWhereTheyWere) {
+    auto music = PlayingVoice("tune", true);
+    music->SetVolume(0.5f);
+    ASSERT_EQ(Mix_SetMusicPosition(6.0), 0) << Mix_GetError();
+    Mix_Music* clip = dynamic_cast<const sdl::MixerClip&>(*device_->LoadClip("tune")).Music();
+    const auto passSeconds = [](int frames) { return static_cast<double>(frames) / MIX_DEFAULT_FREQUENCY; };
+    const double responsivePass = passSeconds(sdl::MixerAudioDevice::kResponsiveFrames);
+    const double relaxedPass = passSeconds(sdl::MixerAudioDevice::kRelaxedFrames);
+    // Two effects that have played, at their own volumes, and more channels than the mixer starts with.
+    const auto quiet = PlayingVoice("short");
+    quiet->SetVolume(0.25f);
+    const auto loud = PlayingVoice("short");
+    loud->SetVolume(0.75f);
+    std::vector<std::unique_ptr<engine::AudioVoice>> many;
+    for (int i = 0; i < sdl::MixerAudioDevice::kInitialChannels; ++i) many.push_back(PlayingVoice("short"));
+    Mix_HaltChannel(-1);
+    const int channels = device_->ChannelCount();
+    ASSERT_GT(channels, sdl::MixerAudioDevice::kInitialChannels);
+
+    // The music restarts a pass of the old pace before where the mixer had got to (what was mixed
+    // but not yet heard), moved on by the time the switch took; since then the new device has
+    // mixed about as long again, a pass less or two more.
+    Uint64 beforeTicks = 0;
+    const auto expectKept = [&](double before, double oldPass, double newPass) {
+        const double since = static_cast<double>(SDL_GetTicks64() - beforeTicks) / 1000.0;
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_TRUE(music->IsPlaying());
+        EXPECT_EQ(device_->MusicHolder(), &dynamic_cast<sdl::MixerVoice&>(*music));
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+        const double position = Mix_GetMusicPosition(clip);
+        EXPECT_GE(position, before - oldPass + since - newPass - 0.01);
+        EXPECT_LE(position, before - oldPass + since + 2 * newPass + 0.01);
+        EXPECT_EQ(Mix_Volume(ChannelOf(quiet), -1), MIX_MAX_VOLUME / 4);
+        EXPECT_EQ(Mix_Volume(ChannelOf(loud), -1), 96);
+        EXPECT_EQ(Mix_AllocateChannels(-1), channels);
+        EXPECT_EQ(device_->ChannelCount(), channels);
+    };
+    double before = Mix_GetMusicPosition(clip);
+    beforeTicks = SDL_GetTicks64();
+    FrameAt(5.0);
+    device_->WaitForSwitch();
+    ASSERT_EQ(device_->GetPace(), Pace::Relaxed);
+    {
+        SCOPED_TRACE("relaxed");
+        expectKept(before, responsivePass, relaxedPass);
+    }
+    before = Mix_GetMusicPosition(clip);
+    beforeTicks = SDL_GetTicks64();
+    device_->NoteInput();
+    device_->WaitForSwitch();
+    ASSERT_EQ(device_->GetPace(), Pace::Responsive);
+    {
+        SCOPED_TRACE("responsive again");
+        expectKept(before, relaxedPass, responsivePass);
+    }
+
+    // A paused music stays paused where it stopped, and resumes from there.
+    music->Pause();
+    const double pausedAt = Mix_GetMusicPosition(clip);
+    FrameAt(5.1);
+    FrameAt(10.1);
+    device_->WaitForSwitch();
+    ASSERT_EQ(device_->GetPace(), Pace::Relaxed);
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_NEAR(Mix_GetMusicPosition(clip), pausedAt, 0.001);
+    music->Play();
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+// While the switch thread has the mixer, voices take what they are asked and the device applies it
+// once it is open again.
+TEST_F(AudioPaceTest, WhatIsAskedForDuringASwitchHappensOnceTheDeviceIsOpenAgain) {
+    const auto music = PlayingVoice("tune", true);
+    const auto played = PlayingVoice("short");
+    Mix_HaltChannel(ChannelOf(played));
+    FrameAt(5.0);
+    ASSERT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    music->SetVolume(0.25f);
+    played->SetVolume(0.5f);
+    const auto waiting = device_->CreateVoice();
+    waiting->SetClip(device_->LoadClip("short"));
+    waiting->Play();
+    EXPECT_TRUE(waiting->IsPlaying());
+    EXPECT_TRUE(music->IsPlaying());
+    // Going relaxed, with an effect waiting: straight on to responsive, then the effect starts.
+    device_->WaitForSwitch();
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    EXPECT_EQ(ChannelOf(waiting), -1);
+    device_->Update();
+    ASSERT_GE(ChannelOf(waiting), 0);
+    EXPECT_TRUE(Mix_Playing(ChannelOf(waiting)));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(ChannelOf(played), -1), MIX_MAX_VOLUME / 2);
+
+    // Input while going relaxed brings it back too; a clip first loaded during a switch plays after it.
+    Mix_HaltChannel(-1);
+    FrameAt(10.0);
+    ASSERT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    device_->NoteInput();
+    const auto late = device_->CreateVoice();
+    late->SetClip(device_->LoadClip("long"));
+    device_->WaitForSwitch();
+    EXPECT_EQ(device_->GetPace(), Pace::Responsive);
+    late->Play();
+    device_->Update();
+    ASSERT_GE(ChannelOf(late), 0);
+    EXPECT_TRUE(Mix_Playing(ChannelOf(late)));
+}
+
+TEST_F(AudioPaceTest, MusicPausedOrResumedDuringASwitchIsSoAfterIt) {
+    const auto music = PlayingVoice("tune", true);
+    Mix_Music* clip = dynamic_cast<const sdl::MixerClip&>(*device_->LoadClip("tune")).Music();
+    FrameAt(5.0);
+    ASSERT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    music->Pause();
+    EXPECT_FALSE(music->IsPlaying());
+    device_->WaitForSwitch();
+    EXPECT_TRUE(Mix_PausedMusic());
+    const double pausedAt = Mix_GetMusicPosition(clip);
+
+    device_->NoteInput();
+    ASSERT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    device_->WaitForSwitch();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_GT(Mix_GetMusicPosition(clip), pausedAt);
+    EXPECT_EQ(device_->MusicHolder(), &dynamic_cast<sdl::MixerVoice&>(*music));
+
+    // Stopped during a switch, it is not restarted.
+    FrameAt(10.0);
+    music->Stop();
+    device_->WaitForSwitch();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(device_->MusicHolder(), nullptr);
+}
+
+TEST_F(AudioPaceTest, DestroyedDuringASwitchItClosesTheMixerForTheNextDevice) {
+    {
+        const auto music = PlayingVoice("tune", true);
+        FrameAt(5.0);
+        ASSERT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Switching);
+    }
+    device_.reset();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    device_ = std::make_unique<sdl::MixerAudioDevice>(folder_, log_, clock_, true);
+    device_->Open();
+    ASSERT_TRUE(device_->HasDevice());
+    const auto music = PlayingVoice("tune", true);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(AudioPaceTest, ADeviceThatCannotBeOpenedAgainGoesSilentAndVoicesKeepTime) {
+    const auto music = PlayingVoice("tune", true);
+    // The sound system goes away under the mixer, as when a device is unplugged, and comes back
+    // without one.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ScopedEnv gone("SDL_AUDIODRIVER", "no-such-driver");
+    FrameAt(5.0);
+    device_->WaitForSwitch();
+    EXPECT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Silent);
+    EXPECT_EQ(device_->ChunkFrames(), 0);
+    EXPECT_EQ(LinesContaining("running silent"), 1);
+    // The music keeps time on the app clock; a new effect keeps its length there.
+    EXPECT_TRUE(music->IsPlaying());
+    clock_ = 100.0;
+    EXPECT_TRUE(music->IsPlaying());
+    const auto effect = PlayingVoice("short");
+    EXPECT_TRUE(effect->IsPlaying());
+    clock_ = 100.3;
+    EXPECT_FALSE(effect->IsPlaying());
+    device_->NoteInput();
+    EXPECT_EQ(device_->GetState(), sdl::MixerAudioDevice::State::Silent);
+}

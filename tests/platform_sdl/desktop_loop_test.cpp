@@ -154,4 +154,78 @@ TEST(DesktopLoop, KeysAndTypedTextReachTheApp) {
     EXPECT_EQ(heard, (std::vector<std::string>{"left", "text e4", "ctrl+c"}));
 }
 
+SDL_Event OfType(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+SDL_Event Window(Uint8 what) {
+    SDL_Event e = OfType(SDL_WINDOWEVENT);
+    e.window.event = what;
+    return e;
+}
+
+// The loop tells the sound device of the person's input while it takes the events, before the app
+// steps on them, so the click an input causes plays on a responsive device.
+TEST(DesktopLoop, InputMakesARelaxedSoundDeviceResponsive) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    headless::CapturedLog log;
+    sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(libraries.Ok()) << libraries.Error();
+    sdl::AppWindow window(sdl::WindowSetup{"test", "software", std::nullopt}, log);
+    ASSERT_TRUE(window.Ok());
+    sdl::PlatformOptions options;
+    options.assets = engine::DefaultAssetsFolder();
+    options.userPreferences = false;
+    options.log = &log;
+    sdl::SdlPlatform platform(options);
+    platform.App().RegisterScene("Menu", [](engine::Node& root) { root.AddChild("Nothing to see"); });
+    platform.App().LoadSceneNow("Menu");
+    sdl::FontSet fonts(sdl::FontFiles{}, log);
+    sdl::FramePainter painter(window.Renderer(), options.assets / "pictures", fonts, log);
+    sdl::DesktopLoop loop(platform, window, painter, sdl::DesktopLoop::Options{});
+    sdl::MixerAudioDevice& audio = platform.Audio();
+    audio.Open();
+    ASSERT_TRUE(audio.HasDevice());
+
+    using Pace = sdl::MixerAudioDevice::Pace;
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        Pace after;
+    };
+    SDL_Event wheel = OfType(SDL_MOUSEWHEEL);
+    wheel.wheel.y = 1;
+    const Case cases[] = {
+        {"the pointer moving over the window", OfType(SDL_MOUSEMOTION), Pace::Responsive},
+        {"a button pressed", OfType(SDL_MOUSEBUTTONDOWN), Pace::Responsive},
+        {"the wheel", wheel, Pace::Responsive},
+        {"a finger down", OfType(SDL_FINGERDOWN), Pace::Responsive},
+        {"a key", Key(SDLK_LEFT), Pace::Responsive},
+        {"typed text", OfType(SDL_TEXTINPUT), Pace::Responsive},
+        {"the pointer entering the window", Window(SDL_WINDOWEVENT_ENTER), Pace::Responsive},
+        {"the window focused", Window(SDL_WINDOWEVENT_FOCUS_GAINED), Pace::Responsive},
+        {"the window moved by the system", Window(SDL_WINDOWEVENT_MOVED), Pace::Relaxed},
+        {"an event of the app's own", OfType(SDL_USEREVENT), Pace::Relaxed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Two frames of the quiet time: the first starts it again after the last case's input.
+        platform.Step(static_cast<float>(sdl::MixerAudioDevice::kQuietSecondsBeforeRelaxing));
+        platform.Step(static_cast<float>(sdl::MixerAudioDevice::kQuietSecondsBeforeRelaxing));
+        audio.WaitForSwitch();
+        ASSERT_EQ(audio.GetPace(), Pace::Relaxed);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event event = c.event;
+        SDL_Event quit = Quit();
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+        loop.Run();
+        audio.WaitForSwitch();
+        EXPECT_EQ(audio.GetPace(), c.after);
+    }
+}
+
 }  // namespace
