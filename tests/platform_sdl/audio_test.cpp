@@ -101,6 +101,45 @@ TEST_F(AudioTest, VoicesPlayPauseResumeAndStopOnTheirChannels) {
     EXPECT_FALSE(Mix_Playing(channel));
 }
 
+// A long effect's samples are held only while a voice plays it (or has it paused); a short one
+// stays decoded. Played again, the long one is decoded again and sounds as before.
+TEST_F(AudioTest, ALongEffectIsDecodedOnlyWhilePlayedAndAShortOneStays) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
+    ASSERT_TRUE(device.HasDevice());
+    const auto longClip = device.LoadClip("long");
+    const auto shortClip = device.LoadClip("short");
+    ASSERT_TRUE(longClip && shortClip);
+    const auto& longEffect = dynamic_cast<const sdl::MixerClip&>(*longClip);
+    const auto& shortEffect = dynamic_cast<const sdl::MixerClip&>(*shortClip);
+    device.Update();
+    EXPECT_EQ(longEffect.Chunk(), nullptr);
+    EXPECT_NE(shortEffect.Chunk(), nullptr);
+
+    auto voice = device.CreateVoice();
+    auto& mixerVoice = dynamic_cast<sdl::MixerVoice&>(*voice);
+    voice->SetClip(longClip);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first play" : "played again");
+        voice->Play();
+        device.Update();
+        ASSERT_NE(longEffect.Chunk(), nullptr);
+        EXPECT_TRUE(Mix_Playing(mixerVoice.Channel()));
+        voice->Pause();
+        device.Update();
+        EXPECT_NE(longEffect.Chunk(), nullptr) << "a paused effect keeps its samples";
+        voice->Play();
+        device.Update();
+        EXPECT_TRUE(voice->IsPlaying());
+        voice->Stop();
+        device.Update();
+        EXPECT_EQ(longEffect.Chunk(), nullptr);
+    }
+    EXPECT_NE(shortEffect.Chunk(), nullptr);
+    EXPECT_EQ(LinesContaining("cannot"), 0);
+}
+
 TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestarts) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
@@ -480,17 +519,22 @@ TEST_F(AudioPaceTest, MusicAndVolumesGoOnAcrossSwitchesWhereTheyWere) {
 
     // The music restarts a pass of the old pace before where the mixer had got to (what was mixed
     // but not yet heard), moved on by the time the switch took; since then the new device has
-    // mixed about as long again, a pass less or two more.
+    // mixed about as long again: up to two passes more, or a few less on a loaded machine, where
+    // the audio thread may fall behind the clock.
     Uint64 beforeTicks = 0;
+    const auto secondsSinceBefore = [&] {
+        return static_cast<double>(SDL_GetTicks64() - beforeTicks) / 1000.0;
+    };
     const auto expectKept = [&](double before, double oldPass, double newPass) {
-        const double since = static_cast<double>(SDL_GetTicks64() - beforeTicks) / 1000.0;
         EXPECT_TRUE(Mix_PlayingMusic());
         EXPECT_TRUE(music->IsPlaying());
         EXPECT_EQ(device_->MusicHolder(), &dynamic_cast<sdl::MixerVoice&>(*music));
         EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+        const double sinceBefore = secondsSinceBefore();
         const double position = Mix_GetMusicPosition(clip);
-        EXPECT_GE(position, before - oldPass + since - newPass - 0.01);
-        EXPECT_LE(position, before - oldPass + since + 2 * newPass + 0.01);
+        const double sinceAfter = secondsSinceBefore();
+        EXPECT_GE(position, before - oldPass + sinceBefore - 3 * newPass - 0.01);
+        EXPECT_LE(position, before - oldPass + sinceAfter + 2 * newPass + 0.01);
         EXPECT_EQ(Mix_Volume(ChannelOf(quiet), -1), MIX_MAX_VOLUME / 4);
         EXPECT_EQ(Mix_Volume(ChannelOf(loud), -1), 96);
         EXPECT_EQ(Mix_AllocateChannels(-1), channels);

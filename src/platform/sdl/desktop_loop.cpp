@@ -178,14 +178,18 @@ void DesktopLoop::Run() {
         const double wait =
             IdleWaitSeconds(FrameActivity{changed, stampMoved, app.NextFrameRequested(), app.AppTime(),
                                           app.Tasks().NextDueTime(), platform_.Audio().PaceCheckDue()});
-        if (wait == kWaitForEvent) {
-            // Nothing moves and nothing is pending: sleep until the user or the system does something.
-            if (changed || !settled_) painter_.Settle();
+        if (wait != 0.0 && (changed || !settled_)) {
+            // Nothing moves: what the frames no longer draw is let go, and freed memory goes back
+            // to the system, before the loop sleeps (once per still picture).
+            painter_.Settle();
             settled_ = true;
+        }
+        if (wait == kWaitForEvent) {
+            // Nothing is pending either: sleep until the user or the system does something.
             SDL_WaitEvent(nullptr);
             plannedWait = kWaitForEvent;
         } else if (wait > 0.0) {
-            // Nothing moves: sleep until an event arrives or the next task is due.
+            // Sleep until an event arrives or the next task is due.
             SDL_WaitEventTimeout(nullptr, static_cast<int>(CeilMs(wait)));
             plannedWait = wait;
         } else {

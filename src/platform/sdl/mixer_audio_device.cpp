@@ -243,6 +243,7 @@ void MixerAudioDevice::Update() {
         if (state_ != State::Open) return;
     }
     for (MixerVoice* voice : voices_) voice->Update();
+    if (state_ == State::Open) ReleaseIdleEffects();
     if (state_ == State::Open && pace_ == Pace::Responsive &&
         clock_ - quietSince_ >= kQuietSecondsBeforeRelaxing && !EffectBusy()) {
         SwitchPace(Pace::Relaxed);
@@ -271,6 +272,23 @@ bool MixerAudioDevice::EffectStarting() {
     quietSince_ = clock_;
     if (state_ == State::Open && pace_ == Pace::Relaxed) SwitchPace(Pace::Responsive);
     return state_ == State::Open;
+}
+
+Mix_Chunk* MixerAudioDevice::DecodedEffect(const MixerClip& clip) {
+    const auto it = mixerClips_.find(clip.Name());
+    if (it == mixerClips_.end() || it->second.get() != &clip) return clip.Chunk();
+    if (!it->second->chunk_) Decode(*it->second);
+    return it->second->Chunk();
+}
+
+void MixerAudioDevice::ReleaseIdleEffects() {
+    for (auto& [name, clip] : mixerClips_) {
+        if (!clip->chunk_ || !clip->KeptWhilePlaying()) continue;
+        const MixerClip& effect = *clip;
+        const bool playing = std::any_of(voices_.begin(), voices_.end(),
+                                         [&effect](const MixerVoice* v) { return v->BusyWith(effect); });
+        if (!playing) clip->chunk_.reset();
+    }
 }
 
 bool MixerAudioDevice::EffectBusy() const {

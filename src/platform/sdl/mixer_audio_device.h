@@ -18,9 +18,11 @@ namespace sdl {
 
 class MixerVoice;
 
-// A clip of the mixer backend. Its length comes from the file. A short clip (an effect) is decoded
-// whole by SDL_mixer into the device's format once the device is open; a long one (music) is
-// streamed from its file as it plays, so only a few blocks of it are ever in memory.
+// A clip of the mixer backend. Its length comes from the file. An effect is decoded whole by
+// SDL_mixer into the device's format once the device is open; a long one (music) is streamed from
+// its file as it plays, so only a few blocks of it are ever in memory. An effect of a second or
+// more (a match's win or loss, the splash chime: each heard once in a while, together over a
+// megabyte decoded) is let go once no voice plays it and decoded again when it is next played.
 class MixerClip final : public engine::AudioClip {
   public:
     MixerClip(std::string name, float lengthSeconds, std::filesystem::path file)
@@ -28,6 +30,9 @@ class MixerClip final : public engine::AudioClip {
     // Clips at least this long are streamed.
     static constexpr float kStreamedSeconds = 10.0f;
     bool Streamed() const { return Length() >= kStreamedSeconds; }
+    // Effects at least this long are kept decoded only while they play.
+    static constexpr float kKeptWhilePlayingSeconds = 1.0f;
+    bool KeptWhilePlaying() const { return !Streamed() && Length() >= kKeptWhilePlayingSeconds; }
     const std::filesystem::path& File() const { return file_; }
     Mix_Chunk* Chunk() const { return chunk_.get(); }
     Mix_Music* Music() const { return music_.get(); }
@@ -146,6 +151,11 @@ class MixerAudioDevice final : public engine::AudioDevice {
     // An effect is about to start: a relaxed device goes responsive first. False while the
     // device is not open for it yet: the effect waits.
     bool EffectStarting();
+    // The samples of an effect about to play on the open device, decoded again if they were let
+    // go; nullptr when the file no longer decodes.
+    Mix_Chunk* DecodedEffect(const MixerClip& clip);
+    // Lets go of the samples of long effects that no voice is playing.
+    void ReleaseIdleEffects();
     // Whether some effect is playing, paused or waiting to start.
     bool EffectBusy() const;
     // Notes what is heard and has the switch thread close the device and open it again at `pace`.

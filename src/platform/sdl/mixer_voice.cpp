@@ -179,13 +179,19 @@ void MixerVoice::Start() {
             state_ = State::Stopped;
             return;
         }
-    } else if (mixerClip_ && mixerClip_->Chunk()) {
+    } else if (mixerClip_ && !mixerClip_->Streamed() &&
+               (mixerClip_->Chunk() || mixerClip_->KeptWhilePlaying())) {
         // A relaxed device goes responsive first, so the effect is heard soon: it waits for the
         // switch, and keeps time without the device should that go silent.
         if (!device_.EffectStarting()) return;
+        Mix_Chunk* samples = device_.DecodedEffect(*mixerClip_);
+        if (!samples) {
+            state_ = State::Stopped;
+            return;
+        }
         if (channel_ < 0) channel_ = device_.AcquireChannel();
         Mix_Volume(channel_, MixerVolume(volume_));
-        if (Mix_PlayChannel(channel_, mixerClip_->Chunk(), loop_ ? -1 : 0) < 0) {
+        if (Mix_PlayChannel(channel_, samples, loop_ ? -1 : 0) < 0) {
             state_ = State::Stopped;
             return;
         }

@@ -40,6 +40,8 @@ class MixerVoice final : public engine::AudioVoice {
     void LostMusic();
     // Whether this voice's effect (not music) is playing, paused or waiting to start.
     bool BusyWithEffect() const;
+    // Whether this voice's effect is `clip` and busy so.
+    bool BusyWith(const MixerClip& clip) const { return mixerClip_ == &clip && BusyWithEffect(); }
     // The device is about to close, to be opened again at another pace: the voice on the music
     // stream notes where its music is heard, `queuedMs` before the position the mixer has reached.
     void BeforeReopen(Uint64 queuedMs);
