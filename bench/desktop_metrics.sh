@@ -15,7 +15,7 @@
 #   - menu ready: ms from exec until the menu is on screen, the splash done (the app only),
 #   - RSS and PSS after 5 s (PSS shares each shared library's pages among the processes using it),
 #   - main-thread and all-thread wake-ups (context switches) and CPU over 10 s idle after that,
-#   - CPU over 10 s of a reversi match against the computer with a tap every 0.25 s (the app only).
+#   - CPU over about 10 s of a reversi match against the computer with a tap every 0.25 s (the app only).
 # CPU is the time on a core from the kernel's scheduler statistics, in % of one core.
 # Not a test: the figures depend on the machine and on what else it is doing.
 set -euo pipefail
@@ -116,13 +116,37 @@ switches_of() {
   [[ -r "$1/status" ]] || { echo 0; return; }
   { cat "$1/status" 2>/dev/null || true; } | awk '/ctxt_switches/ {s += $2} END {print s + 0}'
 }
-main_switches() { switches_of "/proc/$1/task/$1"; }
-all_switches() {
-  local s=0 t
-  for t in /proc/"$1"/task/*; do s=$((s + $(switches_of "$t"))); done
-  echo "$s"
-}
 cpu_ns() { { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{s += $1} END {printf "%.0f\n", s}'; }
+# Over SECONDS, the nanoseconds on a core and the context switches of every thread of PID, and the
+# context switches of its main thread, and the seconds it took: "CPU_NS ALL_SWITCHES MAIN_SWITCHES
+# SECONDS" (the window runs from the first reading to the last). The threads are read
+# every tenth of a second and each counted from when it is first seen (from zero when it starts
+# within the window) to when it is last seen, so a thread that ends or is replaced meanwhile (the
+# sound device's thread when it changes pace) still counts.
+thread_counts() {  # thread_counts PID SECONDS
+  local pid=$1 samples i t start end
+  samples=$(awk -v s="$2" 'BEGIN { print int(s * 10) }')
+  start=$(date +%s%N)
+  for i in $(seq 0 "$samples"); do
+    for t in /proc/"$pid"/task/*; do
+      local tid=${t##*/} cpu sw
+      cpu=$(awk '{print $1}' "$t/schedstat" 2>/dev/null) || continue
+      sw=$(switches_of "$t")
+      echo "$i $tid ${cpu:-0} $sw"
+    done
+    if (( i < samples )); then
+      # The readings themselves take a little; the next is due a tenth of a second after the last.
+      end=$(awk -v s="$start" -v i="$i" -v n="$(date +%s%N)" 'BEGIN { d = (s + (i + 1) * 1e8 - n) / 1e9; print (d > 0) ? d : 0 }')
+      sleep "$end"
+    fi
+  done >"$work/threads"
+  end=$(date +%s%N)
+  awk -v main="$pid" -v secs="$(awk -v a="$start" -v b="$end" 'BEGIN { print (b - a) / 1e9 }')" '
+    { if (!($2 in last_cpu)) { first_cpu[$2] = ($1 == 0) ? $3 : 0; first_sw[$2] = ($1 == 0) ? $4 : 0 }
+      last_cpu[$2] = $3; last_sw[$2] = $4 }
+    END { for (t in last_cpu) { cpu += last_cpu[t] - first_cpu[t]; sw += last_sw[t] - first_sw[t] }
+          printf "%.0f %d %d %s\n", cpu, sw, last_sw[main] - first_sw[main], secs }' "$work/threads"
+}
 percent_of() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f", ns / 1e9 / s * 100 }'; }
 record() { echo "$1 $2 $3" >>"$work/results"; }  # record PROGRAM METRIC VALUE
 logged_ms() {  # logged_ms LOG PATTERN START: wall clock of the first matching line, from START
@@ -132,7 +156,7 @@ logged_ms() {  # logged_ms LOG PATTERN START: wall clock of the first matching l
 }
 
 measure_start() {  # measure_start PROGRAM
-  local name=$1 log="$work/run.log" begin mapped="" paint menu rss pss m0 m1 a0 a1 c0 c1
+  local name=$1 log="$work/run.log" begin mapped="" paint menu rss pss cpu all main secs
   begin=$(now_ms)
   start_program "$name" "$log"
   for _ in $(seq 2000); do
@@ -147,16 +171,10 @@ measure_start() {  # measure_start PROGRAM
   pss=$(awk '/^Pss:/ {print $2}' "/proc/$app_pid/smaps_rollup")
   record "$name" rss_mb "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
   record "$name" pss_mb "$(awk -v k="$pss" 'BEGIN { printf "%.1f", k / 1024 }')"
-  m0=$(main_switches "$app_pid")
-  a0=$(all_switches "$app_pid")
-  c0=$(cpu_ns "$app_pid")
-  sleep 10
-  m1=$(main_switches "$app_pid")
-  a1=$(all_switches "$app_pid")
-  c1=$(cpu_ns "$app_pid")
-  record "$name" idle_main_wakeups $((m1 - m0))
-  record "$name" idle_all_wakeups $((a1 - a0))
-  record "$name" idle_cpu_pct "$(percent_of $((c1 - c0)) 10)"
+  read -r cpu all main secs < <(thread_counts "$app_pid" 10)
+  record "$name" idle_main_wakeups "$main"
+  record "$name" idle_all_wakeups "$all"
+  record "$name" idle_cpu_pct "$(percent_of "$cpu" "$secs")"
   if [[ "$name" == app* ]] && grep -q 'Audio: .*running silent' "$log"; then
     [[ "$name" == app+sound ]] && echo "warning: app+sound ran silent: $(grep -o 'Audio: .*' "$log" | head -1)"
   fi
@@ -181,7 +199,7 @@ click_canvas() {  # click_canvas WINDOW X Y
 }
 
 measure_match() {  # measure_match PROGRAM (app+sound or app-silent)
-  local name=$1 window c0 c1 i cell
+  local name=$1 window c0 c1 t0 t1 i cell
   case "$name" in
     app+sound) launch "$work/match.log" "${sound_env[@]}" -- "$bin" --scene Scenes/Reversi ;;
     *) launch "$work/match.log" SDL_AUDIODRIVER=no-sound-device -- "$bin" --scene Scenes/Reversi ;;
@@ -196,7 +214,10 @@ measure_match() {  # measure_match PROGRAM (app+sound or app-silent)
   sleep 2
   click_canvas "$window" "$(awk -v a="$level_x" -v b="$level_w" 'BEGIN{print a + b / 2}')" \
     "$(awk -v a="$level_y" -v b="$level_h" 'BEGIN{print a + b / 2}')"
+  # A tap every quarter of a second keeps the sound device at its responsive pace, so its
+  # threads stay the same and two readings suffice.
   c0=$(cpu_ns "$app_pid")
+  t0=$(date +%s%N)
   for i in $(seq 0 39); do
     cell=$(((i * 29) % 64))
     click_canvas "$window" "$(awk -v a="$board_x" -v b="$board_w" -v c=$((cell % 8)) 'BEGIN{print a + (c + 0.5) * b / 8}')" \
@@ -204,7 +225,8 @@ measure_match() {  # measure_match PROGRAM (app+sound or app-silent)
     sleep 0.25
   done
   c1=$(cpu_ns "$app_pid")
-  record "$name" match_cpu_pct "$(percent_of $((c1 - c0)) 10)"
+  t1=$(date +%s%N)
+  record "$name" match_cpu_pct "$(percent_of $((c1 - c0)) "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')")"
   stop_app
 }
 
