@@ -20,9 +20,6 @@ TEST(FramePacing, SleepsOnlyWhileNothingMovesAndWakesForTheNextTask) {
         {"idle, a task in 30 s: one wait", {false, false, false, 10.0, 40.0}, 30.0},
         {"a task within the next frame", {false, false, false, 10.0, 10.01}, 0.0},
         {"a task overdue", {false, false, false, 10.0, 9.0}, 0.0},
-        {"idle, the sound's pace due in 5 s", {false, false, false, 10.0, -1.0, 15.0}, 5.0},
-        {"idle, a task before the sound's pace", {false, false, false, 10.0, 12.0, 15.0}, 2.0},
-        {"idle, the sound's pace before a task", {false, false, false, 10.0, 40.0, 10.5}, 0.5},
     };
     for (const auto& c : cases) EXPECT_NEAR(sdl::IdleWaitSeconds(c.activity), c.wait, 1e-9) << c.what;
 }

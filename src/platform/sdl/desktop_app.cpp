@@ -112,11 +112,8 @@ int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerS
 
     FontSet fonts(fontFiles.get(), log);
     FramePainter painter(window.Renderer(), platform.Assets() / "pictures", fonts, log);
-    const bool traceFrames = Traced(kTraceFramesVariable);
-    // A measurement of the frames also wants to see when the sound device changes its pace.
-    platform.Audio().TraceSwitches(traceFrames);
     DesktopLoop loop(platform, window, painter,
-                     DesktopLoop::Options{Traced(kTraceFirstFrameVariable), traceFrames});
+                     DesktopLoop::Options{Traced(kTraceFirstFrameVariable), Traced(kTraceFramesVariable)});
     loop.Run();
     WritePlacement(*placementStore, window.Placement());
     if (!placementStore->Save()) log.Write("Quit: the window's place could not be saved");

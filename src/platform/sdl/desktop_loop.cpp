@@ -47,33 +47,7 @@ bool DesktopLoop::HandleKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-bool IsPersonInput(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-        case SDL_KEYDOWN:
-        case SDL_TEXTINPUT:
-        case SDL_TEXTEDITING:
-            return true;
-        case SDL_WINDOWEVENT:
-            // The pointer coming over the window, or the window coming to the front, is an early
-            // hint that a tap or a key is on its way.
-            return event.window.event == SDL_WINDOWEVENT_ENTER ||
-                   event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                   event.window.event == SDL_WINDOWEVENT_TAKE_FOCUS;
-        default:
-            return false;
-    }
-}
-
 bool DesktopLoop::Handle(const SDL_Event& event) {
-    // Before the app hears of it, so that a click it causes plays on a responsive sound device.
-    if (IsPersonInput(event)) platform_.Audio().NoteInput();
     switch (event.type) {
         case SDL_QUIT:
             return false;
@@ -175,9 +149,8 @@ void DesktopLoop::Run() {
         const bool stampMoved = app.ChangeStamp() != stamp;
         stamp = app.ChangeStamp();
 
-        const double wait =
-            IdleWaitSeconds(FrameActivity{changed, stampMoved, app.NextFrameRequested(), app.AppTime(),
-                                          app.Tasks().NextDueTime(), platform_.Audio().PaceCheckDue()});
+        const double wait = IdleWaitSeconds(FrameActivity{changed, stampMoved, app.NextFrameRequested(),
+                                                          app.AppTime(), app.Tasks().NextDueTime()});
         if (wait != 0.0 && (changed || !settled_)) {
             // Nothing moves: what the frames no longer draw is let go, and freed memory goes back
             // to the system, before the loop sleeps (once per still picture).

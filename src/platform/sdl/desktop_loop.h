@@ -15,10 +15,6 @@ namespace sdl {
 // Everything visible this frame: the scene, then the kept objects on top.
 void CollectDrawList(engine::App& app, std::vector<engine::DrawCommand>& out);
 
-// Whether `event` is the person at the machine doing something (pointing, touching, typing,
-// bringing the window forward), which the sound device hears of before the app does.
-bool IsPersonInput(const SDL_Event& event);
-
 // The desktop app's main loop: events, the app's step, drawing when the picture changed, and
 // sleeping while nothing moves (until the next delayed task, or an event, wakes it).
 class DesktopLoop {

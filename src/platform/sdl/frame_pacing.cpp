@@ -4,22 +4,10 @@
 
 namespace sdl {
 
-namespace {
-
-// The earlier of two app times, a negative one meaning never.
-double EarlierDue(double a, double b) {
-    if (a < 0.0) return b;
-    if (b < 0.0) return a;
-    return std::min(a, b);
-}
-
-}  // namespace
-
 double IdleWaitSeconds(const FrameActivity& activity) {
     if (activity.drawListChanged || activity.changeStampMoved || activity.nextFrameRequested) return 0.0;
-    const double due = EarlierDue(activity.nextTaskDue, activity.audioPaceDue);
-    if (due < 0.0) return kWaitForEvent;
-    const double untilDue = due - activity.appTime;
+    if (activity.nextTaskDue < 0.0) return kWaitForEvent;
+    const double untilDue = activity.nextTaskDue - activity.appTime;
     if (untilDue <= kFramePeriod) return 0.0;
     return untilDue;
 }

@@ -14,13 +14,12 @@ struct FrameActivity {
     bool changeStampMoved = false;    // input, starts, tasks or removals happened
     bool nextFrameRequested = false;  // per-frame work that shows nothing (an audio fade) goes on
     double appTime = 0.0;
-    double nextTaskDue = -1.0;   // app time, negative when no task is pending
-    double audioPaceDue = -1.0;  // app time when the sound device decides its pace, or negative
+    double nextTaskDue = -1.0;  // app time, negative when no task is pending
 };
 
 // Seconds to wait for events before the next frame: none beyond the frame period while
-// something moves or a task is due within a frame, else until the next task (or the sound
-// device's pace check) is due, or kWaitForEvent (no timeout at all) when nothing is pending.
+// something moves or a task is due within a frame, else until the next task is due, or
+// kWaitForEvent (no timeout at all) when no task is pending.
 double IdleWaitSeconds(const FrameActivity& activity);
 
 // The app step for `elapsed` real seconds after having waited up to `plannedWait` for events

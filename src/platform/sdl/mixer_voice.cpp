@@ -37,15 +37,7 @@ bool MixerVoice::HoldsMusic() const {
     return device_.MusicHolder() == this;
 }
 
-bool MixerVoice::Switching() const {
-    return device_.GetState() == MixerAudioDevice::State::Switching;
-}
-
 bool MixerVoice::Sounding() const {
-    // Without an open mixer, the music that is to be restarted after a switch counts as sounding.
-    if (device_.GetState() != MixerAudioDevice::State::Open) {
-        return Streamed() && HoldsMusic() && heardMusic_.has_value();
-    }
     if (Streamed()) return HoldsMusic() && Mix_PlayingMusic() != 0;
     return channel_ >= 0 && Mix_Playing(channel_) != 0;
 }
@@ -59,8 +51,6 @@ void MixerVoice::SetClip(engine::ClipRef clip) {
 
 void MixerVoice::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    // During a switch the volume is applied once the device is open again.
-    if (Switching()) return;
     if (Streamed()) {
         if (HoldsMusic()) Mix_VolumeMusic(MixerVolume(volume_));
     } else if (channel_ >= 0) {
@@ -85,8 +75,7 @@ void MixerVoice::SetLoop(bool loop) {
     const Uint64 remaining = lengthMs - played % lengthMs;
     if (Streamed()) {
         endAtMs_ = played + remaining;
-    } else if (!Switching()) {
-        // No effect plays across a switch: the device is never switched under one.
+    } else {
         Mix_ExpireChannel(channel_, static_cast<int>(remaining));
     }
 }
@@ -98,9 +87,7 @@ void MixerVoice::Play() {
     }
     if (!mixerClip_) return;
     if (state_ == State::Paused && !pausedBeforeStart_ && (!Streamed() || HoldsMusic())) {
-        if (Switching()) {
-            // The music is restarted playing once the device is open again.
-        } else if (Streamed()) {
+        if (Streamed()) {
             Mix_ResumeMusic();
         } else {
             Mix_Resume(channel_);
@@ -121,9 +108,7 @@ void MixerVoice::Pause() {
         pausedBeforeStart_ = true;
         state_ = State::Paused;
     } else if (state_ == State::Playing && IsPlaying()) {
-        if (Switching()) {
-            // The music is restarted paused once the device is open again.
-        } else if (Streamed()) {
+        if (Streamed()) {
             Mix_PauseMusic();
         } else {
             Mix_Pause(channel_);
@@ -138,11 +123,10 @@ void MixerVoice::Stop() {
     if (state_ == State::Playing || state_ == State::Paused) {
         if (Streamed()) {
             device_.ReleaseMusic(this);
-        } else if (channel_ >= 0 && !Switching()) {
+        } else if (channel_ >= 0) {
             Mix_HaltChannel(channel_);
         }
     }
-    heardMusic_.reset();
     state_ = State::Stopped;
     pausedBeforeStart_ = false;
     endAtMs_.reset();
@@ -181,9 +165,6 @@ void MixerVoice::Start() {
         }
     } else if (mixerClip_ && !mixerClip_->Streamed() &&
                (mixerClip_->Chunk() || mixerClip_->KeptWhilePlaying())) {
-        // A relaxed device goes responsive first, so the effect is heard soon: it waits for the
-        // switch, and keeps time without the device should that go silent.
-        if (!device_.EffectStarting()) return;
         Mix_Chunk* samples = device_.DecodedEffect(*mixerClip_);
         if (!samples) {
             state_ = State::Stopped;
@@ -205,8 +186,6 @@ void MixerVoice::Start() {
 }
 
 void MixerVoice::Update() {
-    // Only an open mixer is touched: a switch may have begun earlier in this frame's Update.
-    if (device_.GetState() != MixerAudioDevice::State::Open) return;
     if (state_ == State::Starting) {
         Start();
     } else if (state_ == State::Playing && endAtMs_ && PlayedMs() >= *endAtMs_) {
@@ -217,75 +196,26 @@ void MixerVoice::Update() {
 }
 
 void MixerVoice::DeviceWentSilent() {
-    if (state_ == State::Starting || (state_ == State::Playing && (loop_ || Sounding()))) {
-        // A voice that was playing when the device went away starts its clip's time afresh.
+    if (state_ == State::Starting) {
         silent_.Play();
-    } else if (state_ == State::Paused) {
+    } else if (state_ == State::Paused && pausedBeforeStart_) {
         silent_.Play();
         silent_.Pause();
     }
     state_ = State::Stopped;
-    heardMusic_.reset();
-}
-
-bool MixerVoice::BusyWithEffect() const {
-    if (Streamed()) return false;
-    if (state_ == State::Starting) return mixerClip_ != nullptr;
-    return (channel_ >= 0 && Mix_Playing(channel_) != 0) || (state_ == State::Playing && loop_);
-}
-
-void MixerVoice::BeforeReopen(Uint64 queuedMs) {
-    heardMusic_.reset();
-    if (!Streamed() || !HoldsMusic() || !Sounding() || !mixerClip_->Music()) return;
-    if (state_ != State::Playing && state_ != State::Paused) return;
-    const bool paused = state_ == State::Paused;
-    // A paused music has been heard up to where it stopped; a playing one is `queuedMs` behind.
-    const Uint64 stepBackMs = paused ? 0 : queuedMs;
-    HeardMusic heard;
-    heard.playedMs = PlayedMs() - std::min(PlayedMs(), stepBackMs);
-    const double position = Mix_GetMusicPosition(mixerClip_->Music());
-    const double lengthSeconds = mixerClip_->Length();
-    if (position >= 0.0) {
-        heard.positionSeconds = std::max(0.0, position - static_cast<double>(stepBackMs) / 1000.0);
-    } else if (lengthSeconds > 0.0) {
-        // A format without positions: the time played tells where it is.
-        heard.positionSeconds = std::fmod(static_cast<double>(heard.playedMs) / 1000.0, lengthSeconds);
-    }
-    // The time played goes on from what was heard and keeps running through the switch, so the
-    // music restarts where the clock has got to and an end set by switching looping off still
-    // falls at the end of the clip's pass.
-    playedBeforeMs_ = heard.playedMs;
-    resumedAtMs_ = SDL_GetTicks64();
-    heardMusic_ = heard;
-}
-
-void MixerVoice::AfterReopen(int fadeMs) {
-    if (channel_ >= 0) Mix_Volume(channel_, MixerVolume(volume_));
-    if (!heardMusic_) return;
-    const HeardMusic heard = *heardMusic_;
-    heardMusic_.reset();
-    if (!HoldsMusic() || (state_ != State::Playing && state_ != State::Paused)) return;
-    double position = heard.positionSeconds + static_cast<double>(PlayedMs() - heard.playedMs) / 1000.0;
-    const double lengthSeconds = mixerClip_->Length();
-    const bool pastEnd = lengthSeconds > 0.0 && position >= lengthSeconds;
-    if (pastEnd && loop_) position = std::fmod(position, lengthSeconds);
-    // A single pass may have come to its end during the switch; the clip may have been opened
-    // again, for a device of another format.
-    if ((pastEnd && !loop_) || !mixerClip_->Music() ||
-        Mix_FadeInMusicPos(mixerClip_->Music(), loop_ ? -1 : 0, fadeMs, position) < 0) {
-        device_.ReleaseMusic(this);
-        state_ = State::Stopped;
-        endAtMs_.reset();
-        return;
-    }
-    Mix_VolumeMusic(MixerVolume(volume_));
-    if (state_ == State::Paused) Mix_PauseMusic();
 }
 
 void MixerVoice::LostMusic() {
     state_ = State::Stopped;
     pausedBeforeStart_ = false;
     endAtMs_.reset();
+}
+
+bool MixerVoice::BusyWith(const MixerClip& clip) const {
+    if (mixerClip_ != &clip) return false;
+    if (state_ == State::Starting) return true;
+    // A paused channel still counts as playing to the mixer.
+    return (channel_ >= 0 && Mix_Playing(channel_) != 0) || (state_ == State::Playing && loop_);
 }
 
 }  // namespace sdl

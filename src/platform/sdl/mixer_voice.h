@@ -38,23 +38,12 @@ class MixerVoice final : public engine::AudioVoice {
     void DeviceWentSilent();
     // Another voice took the music stream: this one has stopped.
     void LostMusic();
-    // Whether this voice's effect (not music) is playing, paused or waiting to start.
-    bool BusyWithEffect() const;
-    // Whether this voice's effect is `clip` and busy so.
-    bool BusyWith(const MixerClip& clip) const { return mixerClip_ == &clip && BusyWithEffect(); }
-    // The device is about to close, to be opened again at another pace: the voice on the music
-    // stream notes where its music is heard, `queuedMs` before the position the mixer has reached.
-    void BeforeReopen(Uint64 queuedMs);
-    // The device opened again: the channel's volume is set again, and the music restarts where the
-    // clock has got to since it was heard, fading in over `fadeMs` at the volume set meanwhile
-    // (paused there if it was paused meanwhile).
-    void AfterReopen(int fadeMs);
+    // Whether this voice's effect is `clip` and it is playing, paused or waiting to start.
+    bool BusyWith(const MixerClip& clip) const;
 
   private:
     enum class State { Stopped, Starting, Playing, Paused };
     bool Silent() const;
-    // Whether the device is being closed and opened again, so that no mixer call may be made.
-    bool Switching() const;
     bool Streamed() const;
     bool HoldsMusic() const;
     // Whether the mixer is still sounding this voice's clip.
@@ -76,14 +65,6 @@ class MixerVoice final : public engine::AudioVoice {
     Uint64 resumedAtMs_ = 0;
     // A streamed clip whose looping was switched off ends when this much of it has played.
     std::optional<Uint64> endAtMs_;
-
-    // Where the music is restarted after a re-open of the device.
-    struct HeardMusic {
-        double positionSeconds = 0.0;
-        // The voice's time played when the music was heard at that position.
-        Uint64 playedMs = 0;
-    };
-    std::optional<HeardMusic> heardMusic_;
 };
 
 }  // namespace sdl
