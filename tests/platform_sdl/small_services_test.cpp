@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_system_actions.h"
 #include "platform/sdl/svg_document.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -82,27 +83,7 @@ TEST(WebAddresses, ARefusedAddressIsLoggedAndNotOpened) {
     EXPECT_NE(log.Lines()[1].find("not opened"), std::string::npos);
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 TEST(WebAddresses, WithoutAnOpenerOnTheDesktopTheAddressIsLoggedAndNotOpened) {
     testsupport::TempFolder empty;

@@ -9,9 +9,9 @@ namespace testsupport {
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
   public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
+        ::setenv(name, value.c_str(), 1);
     }
     ~ScopedEnv() {
         if (old_) {
