@@ -28,9 +28,10 @@ std::unique_ptr<engine::AnalyticsService> LocalAnalytics(const std::filesystem::
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The picture workers at start would each get an allocator arena of their own, which stays
-    // resident for the life of the app; two arenas serve them as fast.
-    mallopt(M_ARENA_MAX, 2);
+    // Every thread allocates from the one arena: an arena of a worker's own (the picture workers at
+    // start, the music cache) stays resident for the life of the app, about a megabyte, and the
+    // picture workers are as fast with one (first paint and the menu's first frame measured alike).
+    mallopt(M_ARENA_MAX, 1);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = sdl::ParseLaunchOptions(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
