@@ -3,8 +3,10 @@
 # any SDL2 program and the peers, in one run:
 #   bench/desktop_metrics.sh [path/to/boardgames]     (default build/boardgames; ROUNDS=7)
 # The programs, started interleaved (one of each per round), each with a fresh home folder:
-#   - "app+sound": the app with a sound device. Where the machine has none, SDL's dummy audio
-#     driver stands in (it mixes and paces like a device, without output); the run says which.
+#   - "app+sound": the app with a sound device. Where the machine has none, a PulseAudio server
+#     of the bench's own with a null sink stands in when pulseaudio is installed, else SDL's dummy
+#     audio driver (it mixes and paces like a device, without output, but opens only one device at
+#     a time); the run says which.
 #   - "app-silent": the app without a sound device (an audio driver that does not exist).
 #   - "floor": a bare SDL2 program of ours (bench/floor/bare_sdl_window.cpp, built by this script)
 #     that opens a window of the app's size on the renderer the app picked, clears and presents once.
@@ -35,8 +37,10 @@ stop_app() {
   fi
   app_pid=""
 }
+pulse_pid=""
 cleanup() {
   stop_app
+  [[ -n "$pulse_pid" ]] && kill "$pulse_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -86,10 +90,24 @@ case "$renderer" in
   software) floor_renderer=software floor_accel=0 ;;
   *) floor_renderer=opengl floor_accel=1 ;;
 esac
-if grep -q 'Audio: .*running silent' "$work/probe.log"; then
+if grep -q 'Audio: .*running silent' "$work/probe.log" && command -v pulseaudio >/dev/null; then
+  # A sound server of its own, with a sink that plays to nothing at the pace of a sound card:
+  # the app reaches it as it reaches a desktop's (SDL's default driver order, no driver forced).
+  mkdir -p "$work/pulse"
+  XDG_RUNTIME_DIR="$work/pulse" HOME="$work/pulse" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    --disallow-exit --use-pid-file=no \
+    -L "module-native-protocol-unix socket=$work/pulse/socket auth-anonymous=1" \
+    -L "module-null-sink sink_name=bench rate=44100" >"$work/pulse/log" 2>&1 &
+  pulse_pid=$!
+  for _ in $(seq 50); do [[ -S "$work/pulse/socket" ]] && break; sleep 0.1; done
+  sound_env=(PULSE_SERVER="unix:$work/pulse/socket")
+  echo "No sound device on this machine ($(grep -o 'Audio: .*' "$work/probe.log" | head -1));"
+  echo "  app+sound plays to a PulseAudio server of the bench's own with a null sink, which stands in for one."
+elif grep -q 'Audio: .*running silent' "$work/probe.log"; then
   sound_env=(SDL_AUDIODRIVER=dummy)
   echo "No sound device on this machine ($(grep -o 'Audio: .*' "$work/probe.log" | head -1));"
-  echo "  app+sound runs on SDL's dummy audio driver, which stands in for one."
+  echo "  app+sound runs on SDL's dummy audio driver, which stands in for one. That driver opens one"
+  echo "  device at a time, so the app's effects share the music's device, with short passes."
 else
   sound_env=()
   echo "app+sound: the sound device SDL opens by itself."

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/mixer_audio_device.h"
 #include "platform/sdl/mixer_voice.h"
+#include "scripted_effect_devices.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
@@ -84,21 +86,22 @@ TEST_F(AudioTest, VoicesPlayPauseResumeAndStopOnTheirChannels) {
     device.Update();
     const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
     ASSERT_GE(channel, 0);
-    EXPECT_TRUE(Mix_Playing(channel));
+    sdl::EffectMixer& effects = *device.Effects();
+    EXPECT_TRUE(effects.Playing(channel));
 
     voice->Pause();
     EXPECT_FALSE(voice->IsPlaying());
-    EXPECT_TRUE(Mix_Paused(channel));
+    EXPECT_TRUE(effects.Paused(channel));
     voice->Play();
     EXPECT_TRUE(voice->IsPlaying());
-    EXPECT_FALSE(Mix_Paused(channel));
+    EXPECT_FALSE(effects.Paused(channel));
 
     voice->SetVolume(0.5f);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(effects.Volume(channel), sdl::EffectMixer::kMaxVolume / 2);
 
     voice->Stop();
     EXPECT_FALSE(voice->IsPlaying());
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(effects.Playing(channel));
 }
 
 // A long effect's samples are held only while a voice plays it (or has it paused); a short one
@@ -125,7 +128,7 @@ TEST_F(AudioTest, ALongEffectIsDecodedOnlyWhilePlayedAndAShortOneStays) {
         voice->Play();
         device.Update();
         ASSERT_NE(longEffect.Chunk(), nullptr);
-        EXPECT_TRUE(Mix_Playing(mixerVoice.Channel()));
+        EXPECT_TRUE(device.Effects()->Playing(mixerVoice.Channel()));
         voice->Pause();
         device.Update();
         EXPECT_NE(longEffect.Chunk(), nullptr) << "a paused effect keeps its samples";
@@ -140,7 +143,7 @@ TEST_F(AudioTest, ALongEffectIsDecodedOnlyWhilePlayedAndAShortOneStays) {
     EXPECT_EQ(LinesContaining("cannot"), 0);
 }
 
-TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestarts) {
+TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingGoesOn) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
     device.Open();
@@ -154,24 +157,25 @@ TEST_F(AudioTest, LoopingSetRightAfterPlayLoopsFromTheStartAndLateLoopingRestart
     voice->SetLoop(true);
     device.Update();
     EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_TRUE(device.Effects()->Looping(mixerVoice.Channel()));
 
-    // Looping switched on while a clip plays once: when the channel ends, Update restarts it.
+    // Looping switched on while a clip plays once: its channel goes on looping; switched off,
+    // the channel finishes the pass it is in.
     voice->SetLoop(false);
     voice->Play();
     device.Update();
+    EXPECT_FALSE(device.Effects()->Looping(mixerVoice.Channel()));
     voice->SetLoop(true);
-    Mix_HaltChannel(mixerVoice.Channel());  // as if the single pass had just finished
-    EXPECT_TRUE(voice->IsPlaying());
-    device.Update();
-    EXPECT_TRUE(Mix_Playing(mixerVoice.Channel()));
+    EXPECT_TRUE(device.Effects()->Looping(mixerVoice.Channel()));
+    voice->SetLoop(false);
+    EXPECT_FALSE(device.Effects()->Looping(mixerVoice.Channel()));
 
     // A voice not looping that ends is no longer playing.
-    voice->SetLoop(false);
-    Mix_HaltChannel(mixerVoice.Channel());
+    device.Effects()->Halt(mixerVoice.Channel());
     EXPECT_FALSE(voice->IsPlaying());
 }
 
-TEST_F(AudioTest, EachVoiceHasItsOwnChannelAndChannelsGrowAsNeeded) {
+TEST_F(AudioTest, EachVoiceHasItsOwnChannelAndAReleasedOneIsHandedOutAgain) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     sdl::MixerAudioDevice device(folder_, log_, clock_, true);
     device.Open();
@@ -186,14 +190,14 @@ TEST_F(AudioTest, EachVoiceHasItsOwnChannelAndChannelsGrowAsNeeded) {
     };
     std::vector<std::unique_ptr<engine::AudioVoice>> voices;
     std::vector<int> channels;
-    for (int i = 0; i < sdl::MixerAudioDevice::kInitialChannels + 3; ++i) {
+    for (int i = 0; i < 20; ++i) {
         voices.push_back(playingVoice());
         channels.push_back(dynamic_cast<sdl::MixerVoice&>(*voices.back()).Channel());
         EXPECT_TRUE(voices.back()->IsPlaying());
     }
     std::sort(channels.begin(), channels.end());
     EXPECT_EQ(std::adjacent_find(channels.begin(), channels.end()), channels.end());
-    EXPECT_GE(device.ChannelCount(), sdl::MixerAudioDevice::kInitialChannels + 3);
+    EXPECT_EQ(device.Effects()->ChannelCount(), 20);
     // A released channel is handed out again.
     const int freed = dynamic_cast<sdl::MixerVoice&>(*voices.front()).Channel();
     voices.erase(voices.begin());
@@ -255,6 +259,72 @@ TEST_F(AudioTest, LongClipsStreamOnTheMusicStreamWhichTheLastVoiceToStartHolds) 
     EXPECT_TRUE(log_.Lines().empty());
 }
 
+// While only music plays, the effects' device stays closed: no thread wakes for effects. An
+// effect opens it and plays there to its end; once it has been quiet a while it closes, and the
+// next effect opens it again.
+TEST_F(AudioTest, TheEffectsDeviceIsOpenOnlyWhileEffectsSound) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    WriteWav(folder_ / "tune.wav", 12.0);
+    WriteWav(folder_ / "tick.wav", 0.01);
+    auto devices = std::make_shared<testsupport::ScriptedEffectDevices>();
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true, std::nullopt, {0.02, devices});
+    device.Open();
+    ASSERT_TRUE(device.HasDevice());
+    ASSERT_FALSE(device.EffectsShareMusicDevice());
+    using State = sdl::EffectOutput::State;
+    sdl::EffectOutput& output = *device.EffectsOutput();
+    // Opened first at the start, the splash chime coming next; closed when quiet.
+    EXPECT_EQ(devices->Opened(), 1);
+    for (int pass = 0; pass < 3; ++pass) devices->RunPass();
+    ASSERT_TRUE(output.WaitFor(State::Closed, std::chrono::seconds(10)));
+
+    auto music = device.CreateVoice();
+    music->SetClip(device.LoadClip("tune"));
+    music->Play();
+    music->SetLoop(true);
+    device.Update();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(output.GetState(), State::Closed);
+
+    auto effect = device.CreateVoice();
+    effect->SetClip(device.LoadClip("tick"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first effect" : "after the device closed");
+        effect->Play();
+        device.Update();
+        EXPECT_EQ(output.GetState(), State::Open);
+        EXPECT_EQ(devices->Opened(), 2 + round);
+        EXPECT_TRUE(effect->IsPlaying());
+        // The 0.01 s tick fits in one pass.
+        const auto heard = devices->RunPass();
+        EXPECT_GT(std::count_if(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; }), 400);
+        EXPECT_FALSE(effect->IsPlaying()) << "the effect was played to its end";
+        for (int pass = 0; pass < 2; ++pass) devices->RunPass();
+        ASSERT_TRUE(output.WaitFor(State::Closed, std::chrono::seconds(10)));
+        device.Update();
+        EXPECT_EQ(output.GetState(), State::Closed);
+    }
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+// SDL's dummy driver opens one device at a time, as some phones' do: the effects are added to
+// the music's device, and still play.
+TEST_F(AudioTest, WhereOnlyOneDeviceOpensEffectsShareTheMusicsDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    sdl::MixerAudioDevice device(folder_, log_, clock_, true);
+    device.Open();
+    ASSERT_TRUE(device.HasDevice());
+    EXPECT_TRUE(device.EffectsShareMusicDevice());
+    EXPECT_EQ(device.EffectsOutput(), nullptr);
+    EXPECT_TRUE(log_.Lines().empty());
+    auto effect = device.CreateVoice();
+    effect->SetClip(device.LoadClip("long"));
+    effect->Play();
+    device.Update();
+    EXPECT_TRUE(device.Effects()->Playing(dynamic_cast<sdl::MixerVoice&>(*effect).Channel()));
+}
+
 TEST_F(AudioTest, TheShippedOggSoundsOpenOnTheMixer) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     const fs::path shipped = fs::path(BOARDGAMES_ASSETS_DIR) / "audio";
@@ -290,7 +360,7 @@ TEST_F(AudioTest, SoundsAskedForBeforeTheDeviceOpensStartWhenItDoes) {
     device.Update();
     const int channel = dynamic_cast<sdl::MixerVoice&>(*voice).Channel();
     ASSERT_GE(channel, 0);
-    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_TRUE(device.Effects()->Playing(channel));
     EXPECT_TRUE(log_.Lines().empty());
 }
 

@@ -16,10 +16,6 @@ namespace sdl {
 
 namespace {
 
-// Samples per mixing pass: about 23 ms at 44.1 kHz. An effect waits for the next pass and then for
-// the pass already queued, so a tap is heard within about 46 ms. Twice as many would halve the
-// audio thread's wake-ups while music plays, but put a click up to about 93 ms after its tap.
-constexpr int kChunkSize = 1024;
 constexpr int kOutputChannels = 2;
 
 // Sound files beyond this are refused rather than read (the longest shipped track is under 1 MB).
@@ -29,8 +25,9 @@ constexpr std::size_t kMaxClipBytes = 64 * 1024 * 1024;
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log,
                                    const double& appClock, bool useDevice,
-                                   std::optional<std::filesystem::path> musicCacheFolder)
-    : folder_(std::move(audioFolder)), log_(log), clock_(appClock) {
+                                   std::optional<std::filesystem::path> musicCacheFolder,
+                                   EffectsSetup effectsSetup)
+    : folder_(std::move(audioFolder)), log_(log), clock_(appClock), effectsSetup_(std::move(effectsSetup)) {
     if (!useDevice) {
         GoSilent("sound is off in this mode");
     } else if (musicCacheFolder) {
@@ -40,9 +37,12 @@ MixerAudioDevice::MixerAudioDevice(std::filesystem::path audioFolder, engine::Lo
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (state_ != State::Open) return;
-    Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    // The samples and streams go before the device does.
+    // Nothing reads the effects' samples once their device is closed and SDL_mixer's no longer
+    // adds them; the samples and streams go before SDL_mixer's device does.
+    effectsOutput_.reset();
+    Mix_SetPostMix(nullptr, nullptr);
+    effects_.reset();
     clips_.clear();
     for (auto& [name, clip] : mixerClips_) {
         clip->chunk_.reset();
@@ -59,21 +59,45 @@ void MixerAudioDevice::GoSilent(const std::string& reason) {
     for (MixerVoice* voice : voices_) voice->DeviceWentSilent();
 }
 
+namespace {
+void SDLCALL AddEffects(void* effects, Uint8* stream, int length) {
+    static_cast<EffectMixer*>(effects)->AddInto(stream, length);
+}
+}  // namespace
+
+// Both devices are opened in the one format the effects are decoded in (SDL converts for the
+// hardware). The effects' device opens first: the splash chime comes next, and a failure to open
+// the music's device beside it tells that the driver opens one device at a time (SDL's dummy
+// driver, some phones'). The effects are then added to the music's device after SDL_mixer's
+// pass, with short passes so that a tap is still heard at once.
 void MixerAudioDevice::Open() {
     if (state_ != State::Undecided) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         GoSilent(std::string("no sound device (") + SDL_GetError() + ")");
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-        const std::string error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        GoSilent("no sound device (" + error + ")");
-        return;
+    const EffectOutput::Format format{MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels};
+    const auto openMixer = [&format](int passFrames) {
+        return Mix_OpenAudioDevice(format.frequency, format.format, format.channels, passFrames, nullptr,
+                                   0) == 0;
+    };
+    effects_ = std::make_unique<EffectMixer>(format.format);
+    effectsOutput_ = std::make_unique<EffectOutput>(*effects_, format, log_, effectsSetup_.quietSeconds,
+                                                    effectsSetup_.driver);
+    if (effectsOutput_->Open() || !openMixer(kMusicPassFrames)) {
+        effectsOutput_.reset();
+        if (!openMixer(kSharedPassFrames)) {
+            const std::string error = Mix_GetError();
+            effects_.reset();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            GoSilent("no sound device (" + error + ")");
+            return;
+        }
+        Mix_SetPostMix(&AddEffects, effects_.get());
     }
     state_ = State::Open;
-    channelCount_ = Mix_AllocateChannels(kInitialChannels);
-    for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
+    // SDL_mixer's own channels stay unused: effects are mixed by the effect mixer.
+    Mix_AllocateChannels(0);
     for (auto& [name, clip] : mixerClips_) Decode(*clip);
 }
 
@@ -144,24 +168,6 @@ std::unique_ptr<engine::AudioVoice> MixerAudioDevice::CreateVoice() {
     return std::make_unique<MixerVoice>(*this);
 }
 
-int MixerAudioDevice::AcquireChannel() {
-    if (freeChannels_.empty()) {
-        const int wanted = std::max(kInitialChannels, channelCount_ * 2);
-        const int now = Mix_AllocateChannels(wanted);
-        for (int c = now - 1; c >= channelCount_; --c) freeChannels_.push_back(c);
-        channelCount_ = now;
-    }
-    const int channel = freeChannels_.back();
-    freeChannels_.pop_back();
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    return channel;
-}
-
-void MixerAudioDevice::ReleaseChannel(int channel) {
-    Mix_HaltChannel(channel);
-    freeChannels_.push_back(channel);
-}
-
 void MixerAudioDevice::Unregister(MixerVoice* voice) {
     std::erase(voices_, voice);
     ReleaseMusic(voice);
@@ -208,6 +214,7 @@ void MixerAudioDevice::Update() {
     if (state_ != State::Open) return;
     if (musicCache_) musicCache_->WriteLogLines();
     for (MixerVoice* voice : voices_) voice->Update();
+    if (effectsOutput_ && effects_->AnySounding()) effectsOutput_->EnsureOpen();
     ReleaseIdleEffects();
 }
 

@@ -9,6 +9,8 @@
 
 #include "engine/audio.h"
 #include "engine/platform_services.h"
+#include "platform/sdl/effect_mixer.h"
+#include "platform/sdl/effect_output.h"
 #include "platform/sdl/music_cache.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -45,10 +47,15 @@ class MixerClip final : public engine::AudioClip {
     MusicPtr music_;
 };
 
-// The audio backend over SDL_mixer: clips are assets/audio/NAME.ogg (or NAME.wav). Every voice of
-// an effect has a mixer channel of its own (channels are added as voices need them); streamed
-// clips play on the mixer's one music stream, which the voice that started last holds. When there is no sound
-// device, or sound is not wanted, it runs silent: one log line says so, and voices keep time on the app clock
+// The audio backend over SDL_mixer: clips are assets/audio/NAME.ogg (or NAME.wav). Streamed
+// clips play on the mixer's one music stream, which the voice that started last holds; SDL_mixer's
+// device mixes in long passes (about 93 ms), so while only music plays its thread wakes about
+// eleven times a second. Effects are decoded by SDL_mixer into that device's format but played on
+// a device of their own with short passes (EffectOutput), opened while effects sound: every voice
+// of an effect has a channel of its own there (EffectMixer). Where the driver opens only one device
+// at a time (SDL's dummy driver, some phones'), the effects are added to the music's device
+// instead, which then keeps short passes. When there is no sound device, or
+// sound is not wanted, it runs silent: one log line says so, and voices keep time on the app clock
 // like the headless ones, so the game behaves the same.
 //
 // The device is opened by Open, which the desktop loop calls after its first frame is on screen
@@ -64,6 +71,13 @@ class MixerClip final : public engine::AudioClip {
 // once it is open (MusicCache), and a music clip that starts playing after its cache is ready is
 // reopened from the cached WAV, which costs next to nothing to stream; until then, and when there
 // is no cache, music streams from its .ogg file.
+// Where and how the effects' device is opened: by default SDL's, closed two seconds after the last
+// effect.
+struct EffectsSetup {
+    double quietSeconds = EffectOutput::kQuietSeconds;
+    std::shared_ptr<EffectDeviceDriver> driver;
+};
+
 class MixerAudioDevice final : public engine::AudioDevice {
   public:
     enum class State { Undecided, Open, Silent };
@@ -71,7 +85,8 @@ class MixerAudioDevice final : public engine::AudioDevice {
     // With `useDevice` false the device is silent from the start and Open does nothing. Without
     // `musicCacheFolder` music always streams from its .ogg file.
     MixerAudioDevice(std::filesystem::path audioFolder, engine::Log& log, const double& appClock,
-                     bool useDevice, std::optional<std::filesystem::path> musicCacheFolder = std::nullopt);
+                     bool useDevice, std::optional<std::filesystem::path> musicCacheFolder = std::nullopt,
+                     EffectsSetup effectsSetup = {});
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
@@ -88,15 +103,20 @@ class MixerAudioDevice final : public engine::AudioDevice {
     const double& Clock() const { return clock_; }
     // The voice playing on the music stream, or nullptr.
     const MixerVoice* MusicHolder() const { return musicHolder_; }
-    int ChannelCount() const { return channelCount_; }
+    // The effects' channels and their device, once the device is open; nullptr before.
+    EffectMixer* Effects() const { return effects_.get(); }
+    EffectOutput* EffectsOutput() const { return effectsOutput_.get(); }
     // The cache of decoded music, or nullptr when there is none.
     MusicCache* Cache() { return musicCache_.get(); }
-    static constexpr int kInitialChannels = 16;
+    // Frames per pass of SDL_mixer's device while it plays only music (about 93 ms at 44.1 kHz),
+    // and while effects share it (about 23 ms: a tap is heard within about 46 ms).
+    static constexpr int kMusicPassFrames = 8192;
+    static constexpr int kSharedPassFrames = 1024;
+    // Whether effects are added to the music's device, the driver opening one device only.
+    bool EffectsShareMusicDevice() const { return effects_ && !effectsOutput_; }
 
   private:
     friend class MixerVoice;
-    int AcquireChannel();
-    void ReleaseChannel(int channel);
     void Register(MixerVoice* voice) { voices_.push_back(voice); }
     // Gives the music stream to `voice`, which is about to play `clip` on it; the voice that held
     // it is stopped. A clip whose cache has become ready is reopened from it first.
@@ -116,9 +136,10 @@ class MixerAudioDevice final : public engine::AudioDevice {
     std::filesystem::path folder_;
     engine::Log& log_;
     const double& clock_;
+    const EffectsSetup effectsSetup_;
     State state_ = State::Undecided;
-    int channelCount_ = 0;
-    std::vector<int> freeChannels_;
+    std::unique_ptr<EffectMixer> effects_;
+    std::unique_ptr<EffectOutput> effectsOutput_;
     std::vector<MixerVoice*> voices_;
     MixerVoice* musicHolder_ = nullptr;
     std::map<std::string, std::shared_ptr<MixerClip>> mixerClips_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/effect_mixer.h"
 #include "platform/sdl/mixer_audio_device.h"
 
 namespace sdl {
@@ -21,7 +22,7 @@ MixerVoice::MixerVoice(MixerAudioDevice& device) : device_(device), silent_(devi
 
 MixerVoice::~MixerVoice() {
     device_.Unregister(this);
-    if (channel_ >= 0) device_.ReleaseChannel(channel_);
+    if (channel_ >= 0) device_.Effects()->ReleaseChannel(channel_);
 }
 
 // Whether the device turned out to have no sound output.
@@ -39,7 +40,7 @@ bool MixerVoice::HoldsMusic() const {
 
 bool MixerVoice::Sounding() const {
     if (Streamed()) return HoldsMusic() && Mix_PlayingMusic() != 0;
-    return channel_ >= 0 && Mix_Playing(channel_) != 0;
+    return channel_ >= 0 && device_.Effects()->Playing(channel_);
 }
 
 void MixerVoice::SetClip(engine::ClipRef clip) {
@@ -54,7 +55,7 @@ void MixerVoice::SetVolume(float volume) {
     if (Streamed()) {
         if (HoldsMusic()) Mix_VolumeMusic(MixerVolume(volume_));
     } else if (channel_ >= 0) {
-        Mix_Volume(channel_, MixerVolume(volume_));
+        device_.Effects()->SetVolume(channel_, MixerVolume(volume_));
     }
 }
 
@@ -63,6 +64,12 @@ void MixerVoice::SetLoop(bool loop) {
     if (loop == loop_) return;
     loop_ = loop;
     if (Silent() || (state_ != State::Playing && state_ != State::Paused)) return;
+    if (!Streamed()) {
+        // An effect switched to looping goes on and starts over at its end; switched off, it
+        // finishes the pass it is in.
+        if (channel_ >= 0) device_.Effects()->SetLooping(channel_, loop);
+        return;
+    }
     if (loop) {
         // A clip started once cannot be told to loop: it is restarted looping when it ends (Update).
         endAtMs_.reset();
@@ -72,12 +79,7 @@ void MixerVoice::SetLoop(bool loop) {
     const auto lengthMs = static_cast<Uint64>(std::lround(mixerClip_->Length() * 1000.0f));
     if (lengthMs == 0) return;
     const Uint64 played = PlayedMs();
-    const Uint64 remaining = lengthMs - played % lengthMs;
-    if (Streamed()) {
-        endAtMs_ = played + remaining;
-    } else {
-        Mix_ExpireChannel(channel_, static_cast<int>(remaining));
-    }
+    endAtMs_ = played + (lengthMs - played % lengthMs);
 }
 
 void MixerVoice::Play() {
@@ -90,7 +92,7 @@ void MixerVoice::Play() {
         if (Streamed()) {
             Mix_ResumeMusic();
         } else {
-            Mix_Resume(channel_);
+            device_.Effects()->Resume(channel_);
         }
         resumedAtMs_ = SDL_GetTicks64();
         state_ = State::Playing;
@@ -111,7 +113,7 @@ void MixerVoice::Pause() {
         if (Streamed()) {
             Mix_PauseMusic();
         } else {
-            Mix_Pause(channel_);
+            device_.Effects()->Pause(channel_);
         }
         playedBeforeMs_ += SDL_GetTicks64() - resumedAtMs_;
         state_ = State::Paused;
@@ -124,7 +126,7 @@ void MixerVoice::Stop() {
         if (Streamed()) {
             device_.ReleaseMusic(this);
         } else if (channel_ >= 0) {
-            Mix_HaltChannel(channel_);
+            device_.Effects()->Halt(channel_);
         }
     }
     state_ = State::Stopped;
@@ -170,12 +172,10 @@ void MixerVoice::Start() {
             state_ = State::Stopped;
             return;
         }
-        if (channel_ < 0) channel_ = device_.AcquireChannel();
-        Mix_Volume(channel_, MixerVolume(volume_));
-        if (Mix_PlayChannel(channel_, samples, loop_ ? -1 : 0) < 0) {
-            state_ = State::Stopped;
-            return;
-        }
+        EffectMixer& effects = *device_.Effects();
+        if (channel_ < 0) channel_ = effects.AcquireChannel();
+        effects.SetVolume(channel_, MixerVolume(volume_));
+        effects.Play(channel_, samples->abuf, samples->alen, loop_);
     } else {
         state_ = State::Stopped;
         return;
@@ -190,7 +190,8 @@ void MixerVoice::Update() {
         Start();
     } else if (state_ == State::Playing && endAtMs_ && PlayedMs() >= *endAtMs_) {
         Stop();
-    } else if (state_ == State::Playing && loop_ && !Sounding()) {
+    } else if (state_ == State::Playing && loop_ && Streamed() && !Sounding()) {
+        // Music switched to looping while it played once: it starts over when it ends.
         Start();
     }
 }
@@ -214,8 +215,8 @@ void MixerVoice::LostMusic() {
 bool MixerVoice::BusyWith(const MixerClip& clip) const {
     if (mixerClip_ != &clip) return false;
     if (state_ == State::Starting) return true;
-    // A paused channel still counts as playing to the mixer.
-    return (channel_ >= 0 && Mix_Playing(channel_) != 0) || (state_ == State::Playing && loop_);
+    // A paused channel still counts as playing.
+    return (channel_ >= 0 && device_.Effects()->Playing(channel_)) || (state_ == State::Playing && loop_);
 }
 
 }  // namespace sdl

@@ -12,7 +12,7 @@ namespace sdl {
 class MixerAudioDevice;
 class MixerClip;
 
-// One voice on its own SDL_mixer channel, taken when it first plays on an open device; a voice of a
+// One voice on its own effect channel, taken when it first plays on an open device; a voice of a
 // streamed clip plays on the mixer's music stream instead. Made before the device was opened, it
 // waits to start; if the device turns out silent, it keeps time like a silent voice from then on.
 class MixerVoice final : public engine::AudioVoice {
@@ -30,7 +30,7 @@ class MixerVoice final : public engine::AudioVoice {
     void Stop() override;
     bool IsPlaying() override;
 
-    // The mixer channel, or -1 before the voice first played on an open device.
+    // The effect channel, or -1 before the voice first played on an open device.
     int Channel() const { return channel_; }
     // Starts a requested play; restarts a voice whose looping was switched on while it played once.
     void Update();
