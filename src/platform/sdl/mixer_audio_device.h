@@ -49,8 +49,8 @@ class MixerClip final : public engine::AudioClip {
 
 // The audio backend over SDL_mixer: clips are assets/audio/NAME.ogg (or NAME.wav). Streamed
 // clips play on the mixer's one music stream, which the voice that started last holds; SDL_mixer's
-// device mixes in long passes (about 93 ms), so while only music plays its thread wakes about
-// eleven times a second. Effects are decoded by SDL_mixer into that device's format but played on
+// device mixes in long passes (about 186 ms), so while only music plays its thread wakes a few
+// times a second. Effects are decoded by SDL_mixer into that device's format but played on
 // a device of their own with short passes (EffectOutput), opened while effects sound: every voice
 // of an effect has a channel of its own there (EffectMixer). Where the driver opens only one device
 // at a time (SDL's dummy driver, some phones'), the effects are added to the music's device
@@ -108,8 +108,9 @@ class MixerAudioDevice final : public engine::AudioDevice {
     EffectOutput* EffectsOutput() const { return effectsOutput_.get(); }
     // The cache of decoded music, or nullptr when there is none.
     MusicCache* Cache() { return musicCache_.get(); }
-    // Frames per pass of SDL_mixer's device while it plays only music (about 93 ms at 44.1 kHz),
-    // and while effects share it (about 23 ms: a tap is heard within about 46 ms).
+    // Frames per pass of SDL_mixer's device while it plays only music (about 186 ms at 44.1 kHz:
+    // a new track starts, and a stopped one ends, within about 0.37 s), and while effects share it
+    // (about 23 ms: a tap is heard within about 46 ms).
     static constexpr int kMusicPassFrames = 8192;
     static constexpr int kSharedPassFrames = 1024;
     // Whether effects are added to the music's device, the driver opening one device only.
