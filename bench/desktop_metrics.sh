@@ -107,7 +107,8 @@ elif grep -q 'Audio: .*running silent' "$work/probe.log"; then
   sound_env=(SDL_AUDIODRIVER=dummy)
   echo "No sound device on this machine ($(grep -o 'Audio: .*' "$work/probe.log" | head -1));"
   echo "  app+sound runs on SDL's dummy audio driver, which stands in for one. That driver opens one"
-  echo "  device at a time, so the app's effects share the music's device, with short passes."
+  echo "  device at a time, so the app's effects share the music's device, with short passes"
+  echo "  (install pulseaudio to measure the app on a sound server, where it opens both)."
 else
   sound_env=()
   echo "app+sound: the sound device SDL opens by itself."
