@@ -116,24 +116,26 @@ void FramePainter::Paint(const std::vector<engine::DrawCommand>& commands, Pixel
     if (output != lastOutput_) ClearCaches();
     lastOutput_ = output;
     const CanvasFit fit = FitCanvas(output);
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),
-                           ColorByte(kLetterboxColor.b), 255);
-    SDL_RenderClear(&renderer_);
     const SDL_Rect canvas = ToPixels(fit.CanvasRect());
-    SDL_SetRenderDrawColor(&renderer_, ColorByte(kCanvasColor.r), ColorByte(kCanvasColor.g),
-                           ColorByte(kCanvasColor.b), 255);
-    SDL_RenderFillRect(&renderer_, &canvas);
-    // Nothing a scene draws spills onto the bars.
-    SDL_RenderSetClipRect(&renderer_, &canvas);
     std::vector<PictureCache::Request> pictures;
     for (const auto& command : commands) {
         if (command.kind != engine::DrawCommand::Kind::Picture) continue;
         const SDL_Rect px = PictureRect(command, pictures_.Document(command.picture), fit);
         if (px.w > 0 && px.h > 0) pictures.push_back({command.picture, px.w, px.h});
     }
-    pictures_.Prepare(pictures);
+    // The bars and the canvas are filled while the new pictures are drawn.
+    pictures_.Prepare(pictures, [this, &canvas] {
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&renderer_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),
+                               ColorByte(kLetterboxColor.b), 255);
+        SDL_RenderClear(&renderer_);
+        SDL_SetRenderDrawColor(&renderer_, ColorByte(kCanvasColor.r), ColorByte(kCanvasColor.g),
+                               ColorByte(kCanvasColor.b), 255);
+        SDL_RenderFillRect(&renderer_, &canvas);
+        // Nothing a scene draws spills onto the bars.
+        SDL_RenderSetClipRect(&renderer_, &canvas);
+    });
     text_.PrepareFitGroups(commands, fit);
     for (const auto& command : commands) {
         switch (command.kind) {
