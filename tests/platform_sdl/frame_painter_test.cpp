@@ -119,6 +119,16 @@ TEST_F(FramePainterTest, TintAndOpacityApplyToPictures) {
     EXPECT_TRUE(Near(canvas.Pixel(20, 50), half));
 }
 
+TEST_F(FramePainterTest, APictureTooFaintToChangeAPixelIsNeitherDrawnNorRasterized) {
+    AddImage("Faint", {0, 0, 400, 200}, "flag", engine::Color{1.0f, 1.0f, 1.0f, 0.001f});
+    AddImage("Missing", {0, 400, 400, 200}, "no_such_picture", engine::Color{1.0f, 1.0f, 1.0f, 0.001f});
+    SoftwareCanvas canvas({360, 640}, folder_);
+    canvas.Paint(h_.App());
+    EXPECT_TRUE(Near(canvas.Pixel(20, 50), sdl::kCanvasColor, 0));
+    EXPECT_TRUE(Near(canvas.Pixel(20, 250), sdl::kCanvasColor, 0));
+    EXPECT_EQ(canvas.Painter().CachedTextureCount(), 0u);
+}
+
 TEST_F(FramePainterTest, AMissingPictureIsAPlaceholderReportedOnce) {
     AddImage("Ghost", {100, 100, 200, 200}, "no_such_picture", engine::Color::White());
     SoftwareCanvas canvas({720, 1280}, folder_);
