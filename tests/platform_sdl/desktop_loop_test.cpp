@@ -90,6 +90,42 @@ TEST(DesktopLoop, ClosingOrBackFromTheLastScreenEndsTheLoopWithThePreferencesSav
     fs::remove_all(home);
 }
 
+TEST(DesktopLoop, TheFirstFrameIsOnScreenBeforeAnyEventThenWhatWaitedForItStarts) {
+    headless::CapturedLog log;
+    sdl::SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(libraries.Ok()) << libraries.Error();
+    sdl::AppWindow window(sdl::WindowSetup{"test", "software", std::nullopt}, log);
+    ASSERT_TRUE(window.Ok());
+    sdl::PlatformOptions options;
+    options.assets = engine::DefaultAssetsFolder();
+    options.sound = false;
+    options.userPreferences = false;
+    options.log = &log;
+    sdl::SdlPlatform platform(options);
+    platform.App().RegisterScene("Splash", [](engine::Node& root) { root.AddChild("Still"); });
+    platform.App().LoadSceneNow("Splash");
+    int fontsAsked = 0;
+    sdl::FontSet fonts(
+        [&fontsAsked] {
+            ++fontsAsked;
+            return sdl::FontFiles{};
+        },
+        log);
+    sdl::FramePainter painter(window.Renderer(), options.assets / "pictures", fonts, log);
+    int started = 0;
+    sdl::DesktopLoop::Options loopOptions;
+    loopOptions.afterFirstFrame = [&started] { ++started; };
+    sdl::DesktopLoop loop(platform, window, painter, loopOptions);
+
+    // The window is closed before the loop runs: the first frame still goes on screen.
+    SDL_Event quit = Quit();
+    ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+    loop.Run();
+    EXPECT_EQ(started, 1);
+    // A frame without text has no need of the fonts.
+    EXPECT_EQ(fontsAsked, 0);
+}
+
 // Hears the keyboard, and goes back (which, with nothing to close, ends the loop) on Ctrl+C.
 class KeyLog final : public engine::KeyHandler {
   public:

@@ -88,6 +88,28 @@ TEST_F(FramePainterTest, AResizedOutputKeepsOnlyTexturesOfItsNewSize) {
     EXPECT_EQ(canvas.Painter().CachedTextureCount(), perSize);
 }
 
+TEST_F(FramePainterTest, ATallPictureDrawnInBandsHasEveryRowInPlace) {
+    // Four stripes from top to bottom; at 640 rows the picture is drawn in several bands side by
+    // side (as many as there are cores, up to six), stacked into one texture.
+    std::ofstream(folder_ / "stripes.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"1280\" viewBox=\"0 0 720 1280\">"
+           "<rect width=\"720\" height=\"320\" fill=\"#ff0000\"/>"
+           "<rect y=\"320\" width=\"720\" height=\"320\" fill=\"#00ff00\"/>"
+           "<rect y=\"640\" width=\"720\" height=\"320\" fill=\"#0000ff\"/>"
+           "<rect y=\"960\" width=\"720\" height=\"320\" fill=\"#ffff00\"/></svg>";
+    AddImage("Stripes", {0, 0, 720, 1280}, "stripes", engine::Color::White());
+    AddImage("Flag", {0, 0, 20, 10}, "flag", engine::Color::White());
+    SoftwareCanvas canvas({360, 640}, folder_);
+    canvas.Paint(h_.App());
+    const std::pair<int, std::uint32_t> rows[] = {{1, 0xFF0000},   {150, 0xFF0000}, {170, 0x00FF00},
+                                                  {310, 0x00FF00}, {330, 0x0000FF}, {470, 0x0000FF},
+                                                  {490, 0xFFFF00}, {638, 0xFFFF00}};
+    for (const auto& [y, colour] : rows) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(Near(canvas.Pixel(180, y), engine::Color::Hex(colour)));
+    }
+}
+
 TEST_F(FramePainterTest, TintAndOpacityApplyToPictures) {
     AddImage("Dim", {0, 0, 400, 200}, "flag", engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
     SoftwareCanvas canvas({360, 640}, folder_);
@@ -95,6 +117,16 @@ TEST_F(FramePainterTest, TintAndOpacityApplyToPictures) {
     const engine::Color half{(1.0f + sdl::kCanvasColor.r) / 2, sdl::kCanvasColor.g / 2,
                              sdl::kCanvasColor.b / 2, 1};
     EXPECT_TRUE(Near(canvas.Pixel(20, 50), half));
+}
+
+TEST_F(FramePainterTest, APictureTooFaintToChangeAPixelIsNeitherDrawnNorRasterized) {
+    AddImage("Faint", {0, 0, 400, 200}, "flag", engine::Color{1.0f, 1.0f, 1.0f, 0.001f});
+    AddImage("Missing", {0, 400, 400, 200}, "no_such_picture", engine::Color{1.0f, 1.0f, 1.0f, 0.001f});
+    SoftwareCanvas canvas({360, 640}, folder_);
+    canvas.Paint(h_.App());
+    EXPECT_TRUE(Near(canvas.Pixel(20, 50), sdl::kCanvasColor, 0));
+    EXPECT_TRUE(Near(canvas.Pixel(20, 250), sdl::kCanvasColor, 0));
+    EXPECT_EQ(canvas.Painter().CachedTextureCount(), 0u);
 }
 
 TEST_F(FramePainterTest, AMissingPictureIsAPlaceholderReportedOnce) {

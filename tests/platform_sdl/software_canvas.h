@@ -40,7 +40,7 @@ class SoftwareCanvas {
         SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
         return c;
     }
-    bool HasFonts() const { return fonts_.Available(); }
+    bool HasFonts() { return fonts_.Available(); }
     sdl::FramePainter& Painter() { return painter_; }
 
     headless::CapturedLog log;

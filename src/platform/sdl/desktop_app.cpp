@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <future>
 #include <memory>
 
 #include "engine/file_preference_store.h"
@@ -12,7 +11,7 @@
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/cache_location.h"
 #include "platform/sdl/desktop_loop.h"
-#include "platform/sdl/font_locator.h"
+#include "platform/sdl/font_lookup.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/launch_options.h"
@@ -78,8 +77,6 @@ int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerS
     // Held until the app has saved its last file.
     const auto instanceLock = LockDataFolder(log, alreadyRunning);
     if (alreadyRunning) return kAlreadyRunningExitCode;
-    // fontconfig reads its caches meanwhile the window opens.
-    auto fontFiles = std::async(std::launch::async, [&log] { return LocateFonts(log); });
     // SDL would keep the screen awake on its own; whether it stays on is the app's choice
     // (KeepScreenOn).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -110,10 +107,13 @@ int RunDesktop(const DesktopOptions& desktop, const SceneRegistration& registerS
         log.Write("Start: no scenes are registered; the window stays empty");
     }
 
-    FontSet fonts(fontFiles.get(), log);
+    // The fonts are looked up once the first frame is on screen (or when a first frame has text).
+    FontLookup fontLookup(log);
+    FontSet fonts([&fontLookup] { return fontLookup.Files(); }, log);
     FramePainter painter(window.Renderer(), platform.Assets() / "pictures", fonts, log);
     DesktopLoop loop(platform, window, painter,
-                     DesktopLoop::Options{Traced(kTraceFirstFrameVariable), Traced(kTraceFramesVariable)});
+                     DesktopLoop::Options{Traced(kTraceFirstFrameVariable), Traced(kTraceFramesVariable),
+                                          [&fontLookup] { fontLookup.Start(); }});
     loop.Run();
     WritePlacement(*placementStore, window.Placement());
     if (!placementStore->Save()) log.Write("Quit: the window's place could not be saved");

@@ -103,6 +103,7 @@ void DesktopLoop::Present() {
         }
     }
     if (!presentedOnce_) {
+        if (options_.afterFirstFrame) options_.afterFirstFrame();
         // Looking for a sound device can take a while when there is none; the first frame is
         // already showing by now, and sounds asked for meanwhile start when it is open.
         platform_.Audio().Open();
@@ -120,7 +121,9 @@ void DesktopLoop::Run() {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         bool quit = false;
-        while (!quit && SDL_PollEvent(&event)) quit = !Handle(event);
+        // The first frame goes on screen before the events are first looked at (the window's own
+        // first events only ask for a frame, which follows at once).
+        while (presentedOnce_ && !quit && SDL_PollEvent(&event)) quit = !Handle(event);
         if (quit) break;
 
         const double elapsed = SecondsBetween(last, frameStart);

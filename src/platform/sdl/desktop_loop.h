@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class DesktopLoop {
         bool traceFirstFrame = false;
         // Log the frames' work times when the loop ends (for measuring that no frame waits).
         bool traceFrames = false;
+        // Called once the first frame is on screen, for work that need not delay it.
+        std::function<void()> afterFirstFrame;
     };
     DesktopLoop(SdlPlatform& platform, AppWindow& window, FramePainter& painter, Options options)
         : platform_(platform), window_(window), painter_(painter), options_(options) {}
@@ -37,7 +40,8 @@ class DesktopLoop {
     // Handles one event; false when it asks the app to quit.
     bool Handle(const SDL_Event& event);
     bool HandleKey(const SDL_KeyboardEvent& key);
-    // Paints what is shown and puts it on screen; after the first frame, opens the sound device.
+    // Paints what is shown and puts it on screen; after the first frame, starts what waited for it
+    // and opens the sound device.
     void Present();
 
     SdlPlatform& platform_;

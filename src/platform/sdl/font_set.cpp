@@ -9,16 +9,24 @@ namespace sdl {
 
 FontSet::FontSet(FontFiles files, engine::Log& log) : files_(std::move(files)), log_(log) {}
 
+FontSet::FontSet(std::function<FontFiles()> files, engine::Log& log) : source_(std::move(files)), log_(log) {}
+
+const FontFiles& FontSet::Files() {
+    if (!files_) files_ = source_();
+    return *files_;
+}
+
 TTF_Font* FontSet::Get(const FontKey& requested) {
-    if (!files_.regular) return nullptr;
+    const FontFiles& files = Files();
+    if (!files.regular) return nullptr;
     FontKey key = requested;
     key.pixelSize = std::max(kMinPixelSize, key.pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
         it->second.used = true;
         return it->second.font.get();
     }
-    const bool ownBoldFace = key.bold && files_.bold.has_value();
-    const std::string file = (ownBoldFace ? *files_.bold : *files_.regular).string();
+    const bool ownBoldFace = key.bold && files.bold.has_value();
+    const std::string file = (ownBoldFace ? *files.bold : *files.regular).string();
     FontPtr font(TTF_OpenFont(file.c_str(), key.pixelSize));
     if (!font) {
         if (!reportedOpenFailure_) log_.Write("Fonts: cannot open " + file + ": " + TTF_GetError());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/platform_services.h"
 #include "platform/sdl/font_locator.h"
@@ -15,10 +17,12 @@ namespace sdl {
 class FontSet final : public TextMeasurer {
   public:
     FontSet(FontFiles files, engine::Log& log);
+    // The files are asked of `files` when text is first measured or drawn, not before.
+    FontSet(std::function<FontFiles()> files, engine::Log& log);
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    bool Available() const { return files_.regular.has_value(); }
+    bool Available() { return Files().regular.has_value(); }
     // The font for `key`, or nullptr when there is none. A missing bold face falls back to the
     // regular one drawn with SDL_ttf's synthetic bold.
     TTF_Font* Get(const FontKey& key);
@@ -38,7 +42,10 @@ class FontSet final : public TextMeasurer {
         FontPtr font;
         bool used = true;
     };
-    FontFiles files_;
+    const FontFiles& Files();
+
+    std::function<FontFiles()> source_;
+    std::optional<FontFiles> files_;
     engine::Log& log_;
     std::map<FontKey, Entry> fonts_;
     bool reportedOpenFailure_ = false;

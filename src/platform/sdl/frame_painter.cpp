@@ -31,6 +31,12 @@ engine::Rect FitAspect(const engine::Rect& rect, float pictureW, float pictureH)
     return {rect.x + (rect.w - w) / 2.0f, rect.y + (rect.h - h) / 2.0f, w, h};
 }
 
+// A picture whose opacity rounds to no change of any pixel (the splash's logo on its first frame,
+// a fade's first and last steps): neither drawn nor rasterized.
+bool TooFaintToShow(const engine::DrawCommand& command) {
+    return ColorByte(command.color.a) == 0;
+}
+
 // The rect with both edges on whole pixels, so neighbours neither overlap nor leave a gap.
 SDL_Rect ToPixels(const engine::Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x));
@@ -62,6 +68,7 @@ SDL_Rect FramePainter::PictureRect(const engine::DrawCommand& command, const Svg
 }
 
 void FramePainter::DrawPicture(const engine::DrawCommand& command, const CanvasFit& fit) {
+    if (TooFaintToShow(command)) return;
     const SvgDocument* doc = pictures_.Document(command.picture);
     const SDL_Rect px = PictureRect(command, doc, fit);
     if (px.w <= 0 || px.h <= 0) return;
@@ -116,24 +123,26 @@ void FramePainter::Paint(const std::vector<engine::DrawCommand>& commands, Pixel
     if (output != lastOutput_) ClearCaches();
     lastOutput_ = output;
     const CanvasFit fit = FitCanvas(output);
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),
-                           ColorByte(kLetterboxColor.b), 255);
-    SDL_RenderClear(&renderer_);
     const SDL_Rect canvas = ToPixels(fit.CanvasRect());
-    SDL_SetRenderDrawColor(&renderer_, ColorByte(kCanvasColor.r), ColorByte(kCanvasColor.g),
-                           ColorByte(kCanvasColor.b), 255);
-    SDL_RenderFillRect(&renderer_, &canvas);
-    // Nothing a scene draws spills onto the bars.
-    SDL_RenderSetClipRect(&renderer_, &canvas);
     std::vector<PictureCache::Request> pictures;
     for (const auto& command : commands) {
-        if (command.kind != engine::DrawCommand::Kind::Picture) continue;
+        if (command.kind != engine::DrawCommand::Kind::Picture || TooFaintToShow(command)) continue;
         const SDL_Rect px = PictureRect(command, pictures_.Document(command.picture), fit);
         if (px.w > 0 && px.h > 0) pictures.push_back({command.picture, px.w, px.h});
     }
-    pictures_.Prepare(pictures);
+    // The bars and the canvas are filled while the new pictures are drawn.
+    pictures_.Prepare(pictures, [this, &canvas] {
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&renderer_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),
+                               ColorByte(kLetterboxColor.b), 255);
+        SDL_RenderClear(&renderer_);
+        SDL_SetRenderDrawColor(&renderer_, ColorByte(kCanvasColor.r), ColorByte(kCanvasColor.g),
+                               ColorByte(kCanvasColor.b), 255);
+        SDL_RenderFillRect(&renderer_, &canvas);
+        // Nothing a scene draws spills onto the bars.
+        SDL_RenderSetClipRect(&renderer_, &canvas);
+    });
     text_.PrepareFitGroups(commands, fit);
     for (const auto& command : commands) {
         switch (command.kind) {

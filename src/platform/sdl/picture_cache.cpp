@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <list>
+#include <mutex>
 #include <thread>
 
 #include "engine/asset_text_resources.h"
@@ -72,21 +74,19 @@ SurfacePtr Rasterize(const SvgDocument& doc, int w, int h) {
     return RasterizeBand(doc, w, h, 0, h);
 }
 
-// Stacks the bands of one picture into one surface.
-SurfacePtr Stack(std::vector<SurfacePtr>& bands, const std::vector<int>& firstRows, int w, int h) {
-    if (bands.size() == 1) return std::move(bands.front());
-    for (const auto& b : bands) {
-        if (!b) return nullptr;
-    }
-    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands.front()->format->format));
-    if (!whole) return nullptr;
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        // Copied as they are, transparency included.
-        SDL_SetSurfaceBlendMode(bands[i].get(), SDL_BLENDMODE_NONE);
-        SDL_Rect at{0, firstRows[i], bands[i]->w, bands[i]->h};
-        SDL_BlitSurface(bands[i].get(), nullptr, whole.get(), &at);
-    }
-    return whole;
+// The format SDL_CreateTextureFromSurface gives the texture of a surface of `format` (without a
+// colour key) on a renderer that takes `info`'s formats: the surface's own when it is among them,
+// else the first plain one that has alpha as the surface has, else the renderer's first. Safe on
+// any thread.
+Uint32 TextureFormatIn(const SDL_RendererInfo& info, Uint32 format) {
+    const auto* first = info.texture_formats;
+    const auto* last = info.texture_formats + info.num_texture_formats;
+    if (std::find(first, last, format) != last) return format;
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
+    const auto* same = std::find_if(first, last, [alpha](Uint32 f) {
+        return !SDL_ISPIXELFORMAT_FOURCC(f) && static_cast<bool>(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha;
+    });
+    return same != last ? *same : *first;
 }
 
 }  // namespace
@@ -113,19 +113,25 @@ SDL_Texture* PictureCache::Texture(const std::string& name, int w, int h) {
     return textures_.at(key).texture.get();
 }
 
-void PictureCache::Prepare(const std::vector<Request>& requests) {
+void PictureCache::Prepare(const std::vector<Request>& requests, const std::function<void()>& meanwhile) {
+    // Each picture is drawn by bands into one surface in the format its texture will have, so
+    // that making the texture here is a plain copy: the stacking and the conversion happen on
+    // the workers, beside each other.
     struct Picture {
         std::tuple<std::string, int, int> key;
         const SvgDocument* doc;
         std::vector<int> firstRows;
-        std::vector<SurfacePtr> bands;
+        std::mutex made;
+        SurfacePtr whole;
+        bool failed = false;
     };
     struct Band {
         std::size_t picture;
         std::size_t index;
     };
     const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), kMaxRasterThreads);
-    std::vector<Picture> pictures;
+    std::list<Picture> pictures;
+    std::vector<Picture*> byIndex;
     std::vector<Band> bands;
     for (const auto& r : requests) {
         auto key = std::make_tuple(r.name, ClampSide(r.w), ClampSide(r.h));
@@ -141,32 +147,64 @@ void PictureCache::Prepare(const std::vector<Request>& requests) {
         // in fixed point from where it starts.
         const int count =
             doc->HasViewBox() ? std::clamp<int>(h / kMinBandRows, 1, static_cast<int>(threads)) : 1;
-        Picture picture{std::move(key), doc, {}, {}};
+        Picture& picture = pictures.emplace_back();
+        picture.key = std::move(key);
+        picture.doc = doc;
         for (int i = 0; i < count; ++i) {
             picture.firstRows.push_back(h * i / count);
-            bands.push_back(Band{pictures.size(), static_cast<std::size_t>(i)});
+            bands.push_back(Band{byIndex.size(), static_cast<std::size_t>(i)});
         }
-        picture.bands.resize(static_cast<std::size_t>(count));
-        pictures.push_back(std::move(picture));
+        byIndex.push_back(&picture);
     }
-    if (bands.size() < 2) return;  // one picture in one piece is drawn as fast where it is needed
+    if (bands.size() < 2) {
+        // One picture in one piece is drawn as fast where it is needed.
+        if (meanwhile) meanwhile();
+        return;
+    }
+    // The format follows the first band drawn; the renderer is asked here, on its own thread.
+    SDL_RendererInfo info{};
+    const bool knowsFormats = SDL_GetRendererInfo(&renderer_, &info) == 0 && info.num_texture_formats > 0;
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t j = next++; j < bands.size(); j = next++) {
-            Picture& p = pictures[bands[j].picture];
+            Picture& p = *byIndex[bands[j].picture];
             const std::size_t i = bands[j].index;
+            const int w = std::get<1>(p.key);
             const int h = std::get<2>(p.key);
             const int first = p.firstRows[i];
             const int end = i + 1 < p.firstRows.size() ? p.firstRows[i + 1] : h;
-            p.bands[i] = RasterizeBand(*p.doc, std::get<1>(p.key), h, first, end - first);
+            SurfacePtr band = RasterizeBand(*p.doc, w, h, first, end - first);
+            std::unique_lock lock(p.made);
+            if (!band || p.failed) {
+                p.failed = true;
+                continue;
+            }
+            if (!p.whole) {
+                const Uint32 format =
+                    knowsFormats ? TextureFormatIn(info, band->format->format) : band->format->format;
+                p.whole.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+                if (!p.whole) {
+                    p.failed = true;
+                    continue;
+                }
+            }
+            lock.unlock();
+            // Rows of their own in the shared surface: no two bands write the same bytes.
+            auto* rows =
+                static_cast<Uint8*>(p.whole->pixels) + static_cast<std::ptrdiff_t>(first) * p.whole->pitch;
+            if (SDL_ConvertPixels(band->w, band->h, band->format->format, band->pixels, band->pitch,
+                                  p.whole->format->format, rows, p.whole->pitch) != 0) {
+                lock.lock();
+                p.failed = true;
+            }
         }
     };
     std::vector<std::thread> workers;
     for (std::size_t t = 1; t < std::min<std::size_t>(threads, bands.size()); ++t) workers.emplace_back(work);
+    if (meanwhile) meanwhile();
     work();
     for (auto& w : workers) w.join();
-    for (auto& p : pictures)
-        Store(p.key, Stack(p.bands, p.firstRows, std::get<1>(p.key), std::get<2>(p.key)));
+    for (auto& p : pictures) Store(p.key, p.failed ? nullptr : std::move(p.whole));
 }
 
 void PictureCache::Sweep() {

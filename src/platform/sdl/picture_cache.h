@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,8 +38,9 @@ class PictureCache {
     };
     // Rasterizes the requested pictures that are not cached yet, several at a time on worker
     // threads (textures are then made here, on the drawing thread), so a new scene full of
-    // pictures appears sooner.
-    void Prepare(const std::vector<Request>& requests);
+    // pictures appears sooner. `meanwhile` runs here while the workers draw (or first, when there
+    // are none); it must not touch this cache.
+    void Prepare(const std::vector<Request>& requests, const std::function<void()>& meanwhile = {});
     // Releases textures not drawn since the previous sweep.
     void Sweep();
 

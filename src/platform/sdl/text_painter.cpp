@@ -173,12 +173,13 @@ int TextPainter::DrawnPixelSize(const engine::DrawCommand& command, const Canvas
 
 void TextPainter::PrepareFitGroups(const std::vector<engine::DrawCommand>& commands, const CanvasFit& fit) {
     groupSizes_.clear();
-    if (!fonts_.Available()) return;
     std::vector<FitGroupMember> members;
     for (const auto& command : commands) {
         const bool text = command.kind == engine::DrawCommand::Kind::Text ||
                           command.kind == engine::DrawCommand::Kind::RichText;
         if (!text || !command.style.shrinkToFit || command.style.fitGroup.empty()) continue;
+        // Asked only when there is text to fit: a frame without any needs no fonts yet.
+        if (!fonts_.Available()) return;
         const FontKey font = FullFont(command, fit);
         if (font.pixelSize < FontSet::kMinPixelSize) continue;
         const bool rich = command.kind == engine::DrawCommand::Kind::RichText;
