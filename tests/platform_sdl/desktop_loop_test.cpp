@@ -35,6 +35,16 @@ SDL_Event Quit() {
     return e;
 }
 
+// A platform for a loop under test: the shipped assets, no sound, no preference file.
+sdl::PlatformOptions SilentWithoutPreferences(headless::CapturedLog& log) {
+    sdl::PlatformOptions options;
+    options.assets = engine::DefaultAssetsFolder();
+    options.sound = false;
+    options.userPreferences = false;
+    options.log = &log;
+    return options;
+}
+
 SDL_Event Escape() {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -96,11 +106,7 @@ TEST(DesktopLoop, TheFirstFrameIsOnScreenBeforeAnyEventThenWhatWaitedForItStarts
     ASSERT_TRUE(libraries.Ok()) << libraries.Error();
     sdl::AppWindow window(sdl::WindowSetup{"test", "software", std::nullopt}, log);
     ASSERT_TRUE(window.Ok());
-    sdl::PlatformOptions options;
-    options.assets = engine::DefaultAssetsFolder();
-    options.sound = false;
-    options.userPreferences = false;
-    options.log = &log;
+    const sdl::PlatformOptions options = SilentWithoutPreferences(log);
     sdl::SdlPlatform platform(options);
     platform.App().RegisterScene("Splash", [](engine::Node& root) { root.AddChild("Still"); });
     platform.App().LoadSceneNow("Splash");
@@ -157,11 +163,7 @@ TEST(DesktopLoop, KeysAndTypedTextReachTheApp) {
     ASSERT_TRUE(libraries.Ok()) << libraries.Error();
     sdl::AppWindow window(sdl::WindowSetup{"test", "software", std::nullopt}, log);
     ASSERT_TRUE(window.Ok());
-    sdl::PlatformOptions options;
-    options.assets = engine::DefaultAssetsFolder();
-    options.sound = false;
-    options.userPreferences = false;
-    options.log = &log;
+    const sdl::PlatformOptions options = SilentWithoutPreferences(log);
     sdl::SdlPlatform platform(options);
     std::vector<std::string> heard;
     platform.App().RegisterScene("Match", [&heard](engine::Node& root) { root.AddComponent<KeyLog>(heard); });
