@@ -50,8 +50,8 @@ TEST_F(EffectOutputTest, OpensForAnEffectAndClosesAfterTheQuietPasses) {
     const int channel = StartEffect(600);
     ASSERT_TRUE(output_.EnsureOpen());
     EXPECT_EQ(output_.GetState(), State::Open);
-    EXPECT_EQ(devices_->Spec().samples, sdl::EffectOutput::kPassFrames);
-    EXPECT_EQ(devices_->Spec().freq, 44100);
+    EXPECT_EQ(devices_->Asked().samples, sdl::EffectOutput::kPassFrames);
+    EXPECT_EQ(devices_->Asked().freq, 44100);
     EXPECT_EQ(Loud(devices_->RunPass()), 512 * 2);
     EXPECT_EQ(Loud(devices_->RunPass()), 88 * 2);
     EXPECT_FALSE(mixer_.Playing(channel));

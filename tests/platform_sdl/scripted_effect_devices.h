@@ -24,7 +24,7 @@ class ScriptedEffectDevices final : public sdl::EffectDeviceDriver {
             error = *failure_;
             return 0;
         }
-        spec_ = wanted;
+        asked_ = wanted;
         silence = 0;
         open_ = ++opened_;
         return open_;
@@ -38,15 +38,15 @@ class ScriptedEffectDevices final : public sdl::EffectDeviceDriver {
 
     // One pass of the open device: its samples, or nothing when no device is open.
     std::vector<std::int16_t> RunPass() {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec asked;
         {
             std::lock_guard lock(mutex_);
             if (open_ == 0) return {};
-            spec = spec_;
+            asked = asked_;
         }
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(spec.samples) * spec.channels, 12345);
-        spec.callback(spec.userdata, reinterpret_cast<Uint8*>(samples.data()),
-                      static_cast<int>(samples.size() * sizeof(std::int16_t)));
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(asked.samples) * asked.channels, 12345);
+        asked.callback(asked.userdata, reinterpret_cast<Uint8*>(samples.data()),
+                       static_cast<int>(samples.size() * sizeof(std::int16_t)));
         return samples;
     }
     void FailWith(std::string error) {
@@ -66,15 +66,16 @@ class ScriptedEffectDevices final : public sdl::EffectDeviceDriver {
         std::lock_guard lock(mutex_);
         return closed_;
     }
-    SDL_AudioSpec Spec() const {
+    // What the last device was opened with.
+    SDL_AudioSpec Asked() const {
         std::lock_guard lock(mutex_);
-        return spec_;
+        return asked_;
     }
 
   private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec asked_{};
     SDL_AudioDeviceID opened_ = 0;
     SDL_AudioDeviceID open_ = 0;
     std::vector<SDL_AudioDeviceID> closed_;

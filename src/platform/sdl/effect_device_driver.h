@@ -7,7 +7,7 @@
 namespace sdl {
 
 // Where the effects' output opens its sound devices: SDL's audio devices, or a stand-in that a
-// test drives pass by pass. A device calls the spec's callback for every pass until it is closed;
+// test drives pass by pass. A device calls the callback it was opened with for every pass until it is closed;
 // closing may come from another thread than opening, never at the same time.
 class EffectDeviceDriver {
   public:
