@@ -32,7 +32,7 @@ class MixerVoice final : public engine::AudioVoice {
 
     // The effect channel, or -1 before the voice first played on an open device.
     int Channel() const { return channel_; }
-    // Starts a requested play; restarts a voice whose looping was switched on while it played once.
+    // Starts a requested play; restarts music whose looping was switched on while it played once.
     void Update();
     // The device found no sound output: a voice waiting to start starts keeping time silently.
     void DeviceWentSilent();
