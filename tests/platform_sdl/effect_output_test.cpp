@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/headless/headless_services.h"
@@ -74,7 +77,8 @@ TEST_F(EffectOutputTest, OpensForAnEffectAndClosesAfterTheQuietPasses) {
 }
 
 // The device's thread may find it quiet and decide to close just after the main thread saw it
-// open and started an effect: the effect is not left unheard until a later frame asks again.
+// open and started an effect: the effect is not left unheard until a later frame asks again, and
+// the main thread does not wait for the close (SDL takes two passes to drain a device).
 TEST_F(EffectOutputTest, AnEffectStartedAsTheDeviceClosesOpensItAgainAtOnce) {
     StartEffect(10);
     ASSERT_TRUE(output_.EnsureOpen());
@@ -82,6 +86,17 @@ TEST_F(EffectOutputTest, AnEffectStartedAsTheDeviceClosesOpensItAgainAtOnce) {
     for (int pass = 0; pass < 3; ++pass) devices_->RunPass();
     ASSERT_TRUE(output_.WaitFor(State::Closing, kPatience));
     StartEffect(50);
+    // Should the main thread wait for the close after all, the close is let go after a while and
+    // the state below tells.
+    std::jthread watchdog([this](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        never.wait_for(lock, stop, kPatience, [] { return false; });
+        devices_->HoldClosing(false);
+    });
+    EXPECT_TRUE(output_.EnsureOpen());
+    EXPECT_EQ(output_.GetState(), State::Closing) << "the main thread waited for the close";
     devices_->HoldClosing(false);
     ASSERT_TRUE(output_.WaitFor(State::Open, kPatience));
     EXPECT_EQ(devices_->Opened(), 2);

@@ -52,9 +52,11 @@ SDL_AudioDeviceID EffectOutput::OpenDevice(std::string& error) {
 
 std::optional<std::string> EffectOutput::Open() {
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return state_ != State::Closing; });
-        if (state_ == State::Open) return std::nullopt;
+        std::lock_guard lock(mutex_);
+        // A close in progress is not waited for (SDL drains the device as it closes): the closing
+        // thread opens the device again if an effect is sounding by then, and otherwise the next
+        // frame's call finds it closed and opens it.
+        if (state_ == State::Open || state_ == State::Closing) return std::nullopt;
         state_ = State::Opening;
     }
     // SDL is called with no lock held: the device's thread takes the lock in every pass.

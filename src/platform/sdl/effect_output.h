@@ -44,8 +44,9 @@ class EffectOutput {
     EffectOutput& operator=(const EffectOutput&) = delete;
     ~EffectOutput();
 
-    // Opens the device unless it is open, after a close in progress has finished; the error when
-    // it cannot. Main thread only.
+    // Opens the device unless it is open or closing (the closing thread reopens it for a sounding
+    // effect, so the main thread never waits for the close); the error when it cannot. Main thread
+    // only.
     std::optional<std::string> Open();
     // Open, but without a device the channels are stopped (nothing would ever play them) and one
     // log line says why.

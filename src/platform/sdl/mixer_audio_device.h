@@ -49,7 +49,7 @@ class MixerClip final : public engine::AudioClip {
 
 // The audio backend over SDL_mixer: clips are assets/audio/NAME.ogg (or NAME.wav). Streamed
 // clips play on the mixer's one music stream, which the voice that started last holds; SDL_mixer's
-// device mixes in long passes (about 186 ms), so while only music plays its thread wakes a few
+// device mixes in long passes (about 372 ms), so while only music plays its thread wakes a few
 // times a second. Effects are decoded by SDL_mixer into that device's format but played on
 // a device of their own with short passes (EffectOutput), opened while effects sound: every voice
 // of an effect has a channel of its own there (EffectMixer). Where the driver opens only one device
@@ -108,10 +108,12 @@ class MixerAudioDevice final : public engine::AudioDevice {
     EffectOutput* EffectsOutput() const { return effectsOutput_.get(); }
     // The cache of decoded music, or nullptr when there is none.
     MusicCache* Cache() { return musicCache_.get(); }
-    // Frames per pass of SDL_mixer's device while it plays only music (about 186 ms at 44.1 kHz:
-    // a new track starts, and a stopped one ends, within about 0.37 s), and while effects share it
-    // (about 23 ms: a tap is heard within about 46 ms).
-    static constexpr int kMusicPassFrames = 8192;
+    // Frames per pass of SDL_mixer's device while it plays only music (about 372 ms at 44.1 kHz:
+    // a change to the music is mixed within one pass, so a new track starts, and a stopped one
+    // ends, about 0.2 s after the call on average and 0.37 s at most, plus the driver's own delay),
+    // and while effects share it (about 23 ms: a tap is heard within about 46 ms). On PulseAudio the
+    // device's thread wakes two or three times a pass, whatever its length.
+    static constexpr int kMusicPassFrames = 16384;
     static constexpr int kSharedPassFrames = 1024;
     // Whether effects are added to the music's device, the driver opening one device only.
     bool EffectsShareMusicDevice() const { return effects_ && !effectsOutput_; }
