@@ -100,6 +100,10 @@ void ForEachTarget(Node* node, Fn fn) {
 
 Node* App::HitTestSubtree(Node& node, Vec2 position) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+    // A turned object is touched where it is drawn: the point is turned back about its centre,
+    // for the object and all it holds.
+    if (node.rotation.z != 0.0f)
+        position = TurnedAbout(position, node.WorldRect().Center(), -node.rotation.z);
     // Later children are drawn on top, so they are asked first.
     const auto& children = node.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -34,6 +34,9 @@ struct Rect {
     friend bool operator==(Rect, Rect) = default;
 };
 
+// `p` turned by `degrees` (clockwise on the screen, whose y grows downwards) about `pivot`.
+Vec2 TurnedAbout(Vec2 p, Vec2 pivot, float degrees);
+
 struct Color {
     float r = 1.0f;
     float g = 1.0f;

@@ -112,4 +112,12 @@ Rect Node::WorldRect() const {
     return Rect{p.x, p.y, size.x, size.y};
 }
 
+Vec2 Node::DrawnCentre() const {
+    Vec2 centre = WorldRect().Center();
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (n->rotation.z != 0.0f) centre = TurnedAbout(centre, n->WorldRect().Center(), n->rotation.z);
+    }
+    return centre;
+}
+
 }  // namespace engine

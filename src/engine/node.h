@@ -94,6 +94,9 @@ class Node {
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 world);
     Rect WorldRect() const;
+    // The centre of the rectangle where it is drawn: carried by the turns of the objects it is in
+    // (an object's turn turns its children about its centre).
+    Vec2 DrawnCentre() const;
     // Position in this node's parent space whose world position is `world`.
     Vec3 WorldToParentLocal(Vec3 world) const;
 

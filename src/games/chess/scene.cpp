@@ -238,17 +238,22 @@ void BuildChessScene(engine::Node& sceneRoot) {
     jaque.AddComponent<localization::SetText>("ui_chess_check");
     jaque.SetActive(false);
     game.posJaque = {jaque.localPosition, kJaqueP2};
+    // The player in check, and the one choosing a promotion, is the one to move.
+    const auto player2Moves = [&game] { return game.tablero.turnoAct == kJugador2; };
+    games::NoticeFacing* facing = nullptr;
     if (games::FaceToFace(raiz.GetApp(), match.twoPlayers)) {
         games::TurnBadgeToTop(p2);
         game.piezasP2Giradas = true;
-        // The player in check is the one to move.
-        raiz.AddComponent<games::NoticeFacing>().Add(jaque,
-                                                     [&game] { return game.tablero.turnoAct == kJugador2; });
+        facing = &raiz.AddComponent<games::NoticeFacing>();
+        facing->Add(jaque, player2Moves);
     }
 
     game.pDificultad = &ui::MakeDifficultyPanel(
         raiz, [&game](int nivel) { game.SetDificultad(nivel); }, acciones.home);
     game.pPromocion = &MakePromocion(raiz, game);
+    // Player 2 picks the piece from the top of the device; the chooser's card is turned about its
+    // centre, so it stays in its place.
+    if (facing) facing->Add(*game.pPromocion->GetNode().Find("Card"), player2Moves);
     auto& keyboard = games::AddMatchKeyboard(raiz, tablero, kCasilla,
                                              std::make_unique<ChessKeys>(game, game.pPromocion->GetNode()));
     keyboard.onUndo = acciones.undo;

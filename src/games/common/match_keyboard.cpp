@@ -15,9 +15,10 @@ namespace {
 constexpr char kHintKey = 'h';
 constexpr char kHintText = 'H';
 
-// Where a finger lands on `node`.
+// Where a finger lands on `node`: the middle of where it is drawn (a chooser turned to face the
+// top of the device has its pieces the other way round).
 engine::Vec2 CentreOf(const engine::Node& node) {
-    return node.WorldRect().Center();
+    return node.DrawnCentre();
 }
 
 // The index of the point nearest the middle of all points: where the cursor first appears.

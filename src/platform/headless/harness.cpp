@@ -64,7 +64,8 @@ void Harness::Advance(double seconds) {
 
 bool Harness::Tap(engine::Node& node) {
     if (!node.ActiveInHierarchy()) return false;
-    TapAt(node.WorldRect().Center());
+    // Where a person sees it: inside a turned object, its place turns with it.
+    TapAt(node.DrawnCentre());
     return true;
 }
 
