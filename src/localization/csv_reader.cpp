@@ -101,7 +101,7 @@ std::string CleanField(std::string_view raw) {
 
 const CsvValue* CsvRow::Find(std::string_view column) const {
     for (const auto& cell : cells) {
-        if (cell.column == column) return &cell.value;
+        if (*cell.column == column) return &cell.value;
     }
     return nullptr;
 }
@@ -138,6 +138,10 @@ CsvDocument CSVReader::ReadDocument(std::string_view data) {
         }
     }
     if (lines.size() <= 1) return document;
+    std::vector<std::shared_ptr<const std::string>> columnNames;
+    columnNames.reserve(document.header.size());
+    for (const CsvHeaderName& name : document.header)
+        columnNames.push_back(std::make_shared<const std::string>(name.name));
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i].text;
@@ -154,8 +158,7 @@ CsvDocument CSVReader::ReadDocument(std::string_view data) {
         row.endColumn = columns.At(line.size());
         const std::size_t named = std::min(document.header.size(), fields.size());
         for (std::size_t j = 0; j < named; ++j) {
-            row.cells.push_back(
-                {document.header[j].name, Classify(CleanField(fields[j].text)), row.fieldStarts[j]});
+            row.cells.push_back({columnNames[j], Classify(CleanField(fields[j].text)), row.fieldStarts[j]});
         }
         for (std::size_t j = named; j < fields.size(); ++j) {
             if (!CleanField(fields[j].text).empty()) {

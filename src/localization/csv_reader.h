@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,7 +23,9 @@ struct CsvPosition {
 };
 
 struct CsvCell {
-    std::string column;  // the header name of the field's column
+    // The header name of the field's column, one string for all the column's cells: a copy in
+    // each would make a long name on a table of many lines take memory of their product.
+    std::shared_ptr<const std::string> column;
     CsvValue value;
     CsvPosition position;  // where the raw field begins
 };

@@ -83,7 +83,7 @@ void CheckRow(const CsvRow& row, std::size_t headerSize, std::map<std::string, i
         const CsvCell& cell = row.cells[j];
         if (!TextOf(cell.value)) {
             problems.push_back(
-                {cell.position, (j == 0 ? "the text code " : "the cell of " + Quoted(cell.column) + " ") +
+                {cell.position, (j == 0 ? "the text code " : "the cell of " + Quoted(*cell.column) + " ") +
                                     "reads as the number " + NumberText(cell.value)});
         }
     }

@@ -1,6 +1,7 @@
 #include "localization/csv_reader.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -141,6 +142,21 @@ TEST(CsvReader, ReadsVeryLongLinesWhole) {
     EXPECT_EQ(row.fieldStarts.back(), (CsvPosition{2, static_cast<int>(commas) + 6}));
     EXPECT_EQ(row.endColumn, static_cast<int>(line.size()) + 1);
     EXPECT_EQ(row.firstFilledExtraField, static_cast<int>(commas) + 1);
+}
+
+// A table's memory follows its size: a long column name on a table of many lines is not kept
+// once per line (a 200 KB table would take 200 MB).
+TEST(CsvReader, ALongColumnNameOnManyLinesIsKeptOnce) {
+    const std::size_t nameLength = 20000;
+    const int lines = 10000;
+    std::string table = "Code," + std::string(nameLength, 'N') + "\n";
+    for (int i = 0; i < lines; ++i) table += "k" + std::to_string(i) + ",x\n";
+    const std::size_t before = mallinfo2().uordblks;
+    const auto document = CSVReader::ReadDocument(table);
+    const std::size_t held = mallinfo2().uordblks - before;
+    ASSERT_EQ(document.rows.size(), static_cast<std::size_t>(lines));
+    ASSERT_NE(document.rows.back().Find(std::string(nameLength, 'N')), nullptr);
+    EXPECT_LT(held, 32u * 1024 * 1024) << "bytes held for a table of " << table.size();
 }
 
 }  // namespace
